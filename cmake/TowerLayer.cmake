@@ -1,0 +1,36 @@
+# tower_layer(<name> DEPS <targets...>)
+# A library built from every .cpp below the calling directory. A layer with no sources yet is an
+# interface library, so later layers can depend on it already.
+function(tower_layer name)
+    cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(srcs)
+        add_library(${name} STATIC ${srcs})
+        target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${L_DEPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${L_DEPS})
+    endif()
+endfunction()
+
+# tower_tests(<layer-dir> DEPS <targets...>)
+# One GoogleTest binary per test directory; every case is registered with CTest.
+function(tower_tests dir)
+    cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    if(NOT srcs)
+        return()
+    endif()
+    set(exe ${dir}_tests)
+    add_executable(${exe} ${srcs})
+    target_link_libraries(${exe} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${exe} PRIVATE TOWER_ASSET_DIR="${TOWER_ASSET_DIR}"
+        TOWER_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/data")
+    if(TARGET assets)
+        add_dependencies(${exe} assets)
+    endif()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,61 @@
+#include "engine/storage/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FileUtils& FileUtils::instance() {
+    static FileUtils utils;
+    return utils;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    std::string d = dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    writablePath_ = d.empty() ? "." : d;
+    std::error_code ec;
+    fs::create_directories(writablePath_, ec);
+}
+
+std::string FileUtils::writableFile(const std::string& name) const {
+    std::error_code ec;
+    fs::create_directories(writablePath_, ec);
+    return writablePath_ + "/" + name;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return isFileExist(name) ? name : std::string();
+    for (const auto& dir : searchPaths_) {
+        std::string p = dir.empty() ? name : dir + "/" + name;
+        if (isFileExist(p)) return p;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+std::optional<std::string> FileUtils::readResource(const std::string& name) const {
+    std::string p = fullPathForFilename(name);
+    if (p.empty()) return std::nullopt;
+    return readFile(p);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where the game reads resources from and writes its files to. Set up once by the shell.
+class FileUtils {
+  public:
+    static FileUtils& instance();
+
+    // Directory for saves and settings; created on demand. Always ends without a slash.
+    void setWritablePath(const std::string& dir);
+    const std::string& getWritablePath() const { return writablePath_; }
+    std::string writableFile(const std::string& name) const;
+
+    // Resource lookup: the first search path holding `name` wins.
+    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+    void addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Full path of a resource, or empty when no search path holds it. Absolute names pass through
+    // when they exist.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    static bool isFileExist(const std::string& path);
+    static std::optional<std::string> readFile(const std::string& path);
+    // Reads a resource found through the search paths.
+    std::optional<std::string> readResource(const std::string& name) const;
+
+  private:
+    std::string writablePath_ = ".";
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// Persistent string-keyed store of bool, int32 and int64 values (a JSON object on disk).
+// `flush` writes atomically. A damaged file gives defaults, is moved aside, and is reported by
+// `damagedFileKeptAs`; it is never overwritten in place.
+class SettingsStore {
+  public:
+    // The process-wide store in the writable directory ("settings.json").
+    static SettingsStore& shared();
+    // Drops the shared store so the next `shared()` reloads from disk (tests, restart).
+    static void resetShared();
+
+    explicit SettingsStore(std::string path);
+
+    bool getBoolForKey(const std::string& key, bool def = false) const;
+    int32_t getIntegerForKey(const std::string& key, int32_t def = 0) const;
+    int64_t getInt64ForKey(const std::string& key, int64_t def = 0) const;
+    void setBoolForKey(const std::string& key, bool v);
+    void setIntegerForKey(const std::string& key, int32_t v);
+    void setInt64ForKey(const std::string& key, int64_t v);
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+    // Returns false when the file could not be written (the values stay in memory).
+    bool flush();
+
+    const std::string& path() const { return path_; }
+    const std::string& damagedFileKeptAs() const { return damagedAs_; }
+
+  private:
+    using Value = std::variant<bool, int32_t, int64_t>;
+    void load();
+    std::string path_;
+    std::map<std::string, Value> values_;
+    std::string damagedAs_;
+};
+
+}  // namespace engine
