@@ -1,0 +1,280 @@
+#include "model/TarnPerson.h"
+
+#include <cstdio>
+
+#include "model/JsonRead.h"
+
+namespace {
+PersonWorldHooks& hooksSlot() {
+    static PersonWorldHooks hooks;
+    return hooks;
+}
+PersonPresenter*& presenterSlot() {
+    static PersonPresenter* presenter = nullptr;
+    return presenter;
+}
+
+std::string format(const char* fmt, int a) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, a);
+    return buf;
+}
+}  // namespace
+
+TarnPerson* TarnPerson::create() {
+    return engine::makeAutoreleased<TarnPerson>();
+}
+
+TarnPerson::~TarnPerson() = default;
+
+void TarnPerson::setWorldHooks(PersonWorldHooks hooks) {
+    hooksSlot() = std::move(hooks);
+}
+const PersonWorldHooks& TarnPerson::worldHooks() {
+    return hooksSlot();
+}
+void TarnPerson::setPresenter(PersonPresenter* presenter) {
+    presenterSlot() = presenter;
+}
+PersonPresenter* TarnPerson::presenter() {
+    return presenterSlot();
+}
+
+// ---- save file -------------------------------------------------------------------------------
+
+bool TarnPerson::initWithJson(const Node& node) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string& key = it.key();
+            const Node& v = it.value();
+            if (v.is_null()) continue;
+            if (key == "personID") {
+                JsonRead::toInt64(v, personID_);
+            } else if (key == "name") {
+                JsonRead::toString(v, name_);
+            } else if (key == "homeShopID") {
+                JsonRead::toInt32(v, homeShopID_);
+            } else if (key == "workShopID") {
+                JsonRead::toInt32(v, workShopID_);
+            } else if (key == "skills" && v.is_array()) {
+                size_t i = 0;
+                for (const Node& e : v) {
+                    if (i >= skills_.size()) break;
+                    if (e.is_null()) continue;  // skipped; a non-number keeps its slot's value
+                    JsonRead::toInt32(e, skills_[i]);
+                    ++i;
+                }
+            } else if (key == "imageParts" && v.is_array()) {
+                size_t i = 0;
+                for (const Node& e : v) {
+                    if (i >= imageParts_.size()) break;
+                    if (e.is_null()) continue;
+                    JsonRead::toInt32(e, imageParts_[i]);
+                    ++i;
+                }
+            } else if (key == "vipType") {
+                JsonRead::toInt32(v, vipType_);
+            } else if (key == "sex") {
+                JsonRead::toInt32(v, sex_);
+            } else if (key == "djShopGenre") {
+                JsonRead::toInt32(v, dreamJobShopGenre_);
+            } else if (key == "djShopType") {
+                JsonRead::toInt32(v, dreamJobShopTypeInGenre_);
+            } else if (key == "purchasedAvatars" && v.is_array()) {
+                for (const Node& e : v) {
+                    if (e.is_string()) purchasedAvatars_[e.get_ref<const std::string&>()] = 1;
+                }
+            }
+        }
+    }
+    resetRunTimeFields();
+    return true;
+}
+
+void TarnPerson::encodeWithJson(Node& node) {
+    node["personID"] = personID_;
+    node["name"] = name_;
+    node["homeShopID"] = homeShopID_;
+    node["workShopID"] = workShopID_;
+    Node skills = Node::array();
+    for (int32_t s : skills_) skills.push_back(s);
+    node["skills"] = std::move(skills);
+    Node parts = Node::array();
+    for (int32_t p : imageParts_) parts.push_back(p);
+    node["imageParts"] = std::move(parts);
+    node["vipType"] = vipType_;
+    node["sex"] = sex_;
+    node["djShopGenre"] = dreamJobShopGenre_;
+    node["djShopType"] = dreamJobShopTypeInGenre_;
+    Node avatars = Node::array();
+    for (const auto& entry : purchasedAvatars_) avatars.push_back(entry.first);
+    node["purchasedAvatars"] = std::move(avatars);
+}
+
+void TarnPerson::resetRunTimeFields() {
+    showupAtWork_ = false;
+    moveInNotification_ = 0;
+    visitShopID_ = -1;
+    isRichVisitor_ = false;
+    walkingStarted_ = false;
+}
+
+// ---- model ---------------------------------------------------------------------------------
+
+TarnShop* TarnPerson::getHomeShop() const {
+    if (homeShopID_ == -1 || !hooksSlot().shopFromID) return nullptr;
+    return hooksSlot().shopFromID(homeShopID_);
+}
+
+TarnShop* TarnPerson::getWorkShop() const {
+    if (workShopID_ == -1 || !hooksSlot().shopFromID) return nullptr;
+    return hooksSlot().shopFromID(workShopID_);
+}
+
+std::optional<std::string> TarnPerson::imagePartName(int32_t part) const {
+    const char* p = sex_ == 0 ? "male" : "female";
+    const auto& P = imageParts_;
+    char buf[96];
+    switch (part) {
+        case BodyPartHead:
+            std::snprintf(buf, sizeof buf, "%s_%d_head_%d.png", p, P[0], P[1]);
+            break;
+        case BodyPartHair:
+            std::snprintf(buf, sizeof buf, "%s_hair_%d.png", p, P[2]);
+            break;
+        case BodyPartNoseMouth:
+            std::snprintf(buf, sizeof buf, "%s_nose_mouth_%d.png", p, P[3]);
+            break;
+        case BodyPartBody:
+            std::snprintf(buf, sizeof buf, "%s_%d_body_%d.png", p, P[0], P[4]);
+            break;
+        case BodyPartLeftArm:
+            std::snprintf(buf, sizeof buf, "%s_%d_larm_%d.png", p, P[0], P[4]);
+            break;
+        case BodyPartRightArm:
+            std::snprintf(buf, sizeof buf, "%s_%d_rarm_%d.png", p, P[0], P[4]);
+            break;
+        case BodyPartLeftFoot:
+            std::snprintf(buf, sizeof buf, "%s_%d_lfoot_%d.png", p, P[0], P[5]);
+            break;
+        case BodyPartRightFoot:
+            std::snprintf(buf, sizeof buf, "%s_%d_rfoot_%d.png", p, P[0], P[5]);
+            break;
+        default:
+            return std::nullopt;
+    }
+    return std::string(buf);
+}
+
+void TarnPerson::update2VIPAvatarImagesskinColor(int32_t avatarIndex, int32_t skinColour) {
+    imageParts_[0] = skinColour;
+    for (int i = 1; i <= 5; ++i) imageParts_[i] = avatarIndex;
+}
+
+std::string TarnPerson::avatarKey(int32_t avatarIndex, int32_t sex) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d_%d", sex, avatarIndex);
+    return buf;
+}
+
+bool TarnPerson::isAvatarPurchasedavatarSex(int32_t avatarIndex, int32_t sex) const {
+    return purchasedAvatars_.count(avatarKey(avatarIndex, sex)) != 0;
+}
+
+void TarnPerson::purchaseAvatarsex(int32_t avatarIndex, int32_t sex) {
+    purchasedAvatars_[avatarKey(avatarIndex, sex)] = 1;
+}
+
+// ---- presentation --------------------------------------------------------------------------
+
+void TarnPerson::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+    if (auto* p = presenterSlot()) p->setOpacity(*this, opacity);
+}
+
+void TarnPerson::setUpSceneObjects(float layoutScale) {
+    layoutScale_ = layoutScale;
+    if (auto* p = presenterSlot()) avatar_ = p->createFigure(*this);
+}
+
+void TarnPerson::refreshAvatar() {
+    if (auto* p = presenterSlot(); p && avatar_) p->refreshFigure(*this);
+}
+
+void TarnPerson::prepare4Vehicle(bool boarding) {
+    auto* p = presenterSlot();
+    if (p) p->setFacingMirrored(*this);
+    if (boarding && moveInStatusBar_) {
+        if (p) p->removeStatusBar(*this, moveInStatusBar_.get());
+        moveInStatusBar_ = nullptr;
+    }
+}
+
+void TarnPerson::startRandomWalking() {
+    if (walkingStarted_ || !avatar_) return;
+    walkingStarted_ = true;
+    if (auto* p = presenterSlot()) p->startRandomWalk(*this);
+    if (moveInNotification_ == 2) startMoveInNotification();
+}
+
+PersonPresenter::LobbyLabel TarnPerson::lobbyLabel() const {
+    PersonPresenter::LobbyLabel label;
+    if (isRichVisitor_) {
+        label.coinIcon = true;
+    } else {
+        label.text = isVIP() ? std::string("VIP") : format("%d", targetDoorNumber_ + 2);
+    }
+    return label;
+}
+
+void TarnPerson::displayWaitingLabelInLobby() {
+    if (auto* p = presenterSlot()) {
+        if (moveInStatusBar_) p->removeStatusBar(*this, moveInStatusBar_.get());
+        moveInStatusBar_ = p->showLobbyLabel(*this, lobbyLabel());
+    }
+}
+
+int32_t TarnPerson::notificationCoins() const {
+    if (moveInNotification_ != 1 && moveInNotification_ != 2) return 0;
+    // Computed in 64 bits: the door number comes from the save file's world and is not bounded.
+    int64_t t = (isRichVisitor_ ? 30 : 3) * (static_cast<int64_t>(targetDoorNumber_) + 2);
+    if (t < 0) return 0;
+    if (t > INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(t);
+}
+
+PersonPresenter::Notification TarnPerson::notification() const {
+    PersonPresenter::Notification n;
+    n.code = moveInNotification_;
+    if (n.code == 1) {
+        n.coinIcon = true;
+        n.text = format("+%d", notificationCoins());
+    } else if (n.code == 2) {
+        n.text = "Moved In";
+    } else if (n.code == 3) {
+        n.text = "VIP";
+    } else if (n.code >= 20 && n.code - 20 <= 2) {
+        if (getVisitShopID() != -1 && hooksSlot().shopFromID && hooksSlot().shopFromID(visitShopID_)) {
+            n.buyerSlot = n.code - 20;
+            n.buyerShopID = visitShopID_;
+        }
+    }
+    return n;
+}
+
+void TarnPerson::startMoveInNotification() {
+    if (auto* p = presenterSlot()) {
+        if (moveInStatusBar_) p->removeStatusBar(*this, moveInStatusBar_.get());
+        moveInStatusBar_ = p->showNotification(*this, notification());
+    }
+}
+
+void TarnPerson::moveInNotificationDone() {
+    if (moveInStatusBar_) {
+        if (auto* p = presenterSlot()) p->removeStatusBar(*this, moveInStatusBar_.get());
+        moveInStatusBar_ = nullptr;
+    }
+    int32_t coins = notificationCoins();
+    if (coins > 0 && hooksSlot().addCoin) hooksSlot().addCoin(coins);
+    moveInNotification_ = 0;
+}
