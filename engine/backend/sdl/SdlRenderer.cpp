@@ -1,0 +1,265 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
+
+SDL_BlendMode additiveIntoTarget() {
+    // Like GL's (source alpha, one) on colour and alpha, so an additive draw into a transparent
+    // render texture leaves coverage behind.
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* ren, SDL_Surface* surface, Size points, float scale)
+    : ren_(ren), surface_(surface), points_(points), scale_(scale) {
+    fit_ = Letterbox::fit(points_, points_.width * scale_, points_.height * scale_);
+}
+
+SdlRenderer* SdlRenderer::createHeadless(Size points, float contentScale) {
+    if (contentScale <= 0) contentScale = 1;
+    int w = std::max(1, (int)std::lround(points.width * contentScale));
+    int h = std::max(1, (int)std::lround(points.height * contentScale));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return new SdlRenderer(r, s, points, contentScale);
+}
+
+SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, Size points, float contentScale) {
+    if (contentScale <= 0) contentScale = 1;
+    bool vsync = true;
+    SDL_Renderer* r = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    auto* sr = new SdlRenderer(r, nullptr, points, contentScale);
+    sr->vsync_ = vsync;
+    return sr;
+}
+
+SdlRenderer::~SdlRenderer() {
+    targets_.clear();
+    if (Renderer::current() == this) {
+        TextureCache::instance().removeAll();
+        SpriteFrameCache::instance().removeAll();
+    }
+    Texture::detachAllOwnedBy(this);
+    if (ren_) SDL_DestroyRenderer(ren_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SdlRenderer::Mapping SdlRenderer::mapping() const {
+    if (!targets_.empty()) {
+        Texture* t = targets_.back().get();
+        return {scale_, 0, 0, t->getPixelsHigh() / scale_, true};
+    }
+    return {fit_.unitsPerPoint, fit_.offsetX, fit_.offsetY, points_.height, false};
+}
+
+Size SdlRenderer::getTargetSize() const {
+    if (!targets_.empty()) {
+        Texture* t = targets_.back().get();
+        return {t->getPixelsWide() / scale_, t->getPixelsHigh() / scale_};
+    }
+    return points_;
+}
+
+void SdlRenderer::applyBlend(SDL_Texture* tex, BlendMode blend) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (blend == BlendMode::Additive) {
+        if (targets_.empty()) {
+            mode = SDL_BLENDMODE_ADD;
+        } else {
+            // Software targets cannot do custom modes; plain blending keeps the coverage.
+            if (customAdditive_ < 0) {
+                customAdditive_ = tex ? (SDL_SetTextureBlendMode(tex, additiveIntoTarget()) == 0 ? 1 : 0) : 0;
+            }
+            mode = customAdditive_ == 1 ? additiveIntoTarget() : SDL_BLENDMODE_BLEND;
+        }
+    }
+    if (tex)
+        SDL_SetTextureBlendMode(tex, mode);
+    else
+        SDL_SetRenderDrawBlendMode(ren_, mode == additiveIntoTarget() ? SDL_BLENDMODE_BLEND : mode);
+}
+
+void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Color4B tint, BlendMode blend) {
+    if (!tex || !tex->getHandle() || tint.a == 0) return;
+    SDL_Texture* h = tex->getHandle();
+    Mapping m = mapping();
+    auto px = [&](Vec2 p) {
+        float x = m.offsetX + p.x * m.unitsPerPoint;
+        float y = m.bottomUp ? p.y * m.unitsPerPoint : m.offsetY + (m.heightPoints - p.y) * m.unitsPerPoint;
+        return SDL_FPoint{x, y};
+    };
+    SDL_FPoint bl = px(q.bl), br = px(q.br), tl = px(q.tl), tr = px(q.tr);
+    applyBlend(h, blend);
+    bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
+    if (axisAligned) {
+        SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(h, tint.a);
+        SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
+        SDL_FRect d{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x),
+                    std::fabs(bl.y - tl.y)};
+        int flip = SDL_FLIP_NONE;
+        if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
+        return;
+    }
+    SDL_SetTextureColorMod(h, 255, 255, 255);
+    SDL_SetTextureAlphaMod(h, 255);
+    float tw = (float)tex->getPixelsWide(), th = (float)tex->getPixelsHigh();
+    float u0 = src.getMinX() / tw, u1 = src.getMaxX() / tw, v0 = src.getMinY() / th, v1 = src.getMaxY() / th;
+    SDL_Color c{tint.r, tint.g, tint.b, tint.a};
+    SDL_Vertex v[4] = {{tl, c, {u0, v0}}, {tr, c, {u1, v0}}, {bl, c, {u0, v1}}, {br, c, {u1, v1}}};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(ren_, h, v, 4, idx, 6);
+}
+
+void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
+    if (color.a == 0) return;
+    Mapping m = mapping();
+    auto px = [&](Vec2 p) {
+        float x = m.offsetX + p.x * m.unitsPerPoint;
+        float y = m.bottomUp ? p.y * m.unitsPerPoint : m.offsetY + (m.heightPoints - p.y) * m.unitsPerPoint;
+        return SDL_FPoint{x, y};
+    };
+    SDL_FPoint bl = px(q.bl), br = px(q.br), tl = px(q.tl), tr = px(q.tr);
+    applyBlend(nullptr, blend);
+    bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
+    if (axisAligned) {
+        SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
+        SDL_FRect d{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x),
+                    std::fabs(bl.y - tl.y)};
+        SDL_RenderFillRectF(ren_, &d);
+        return;
+    }
+    SDL_Color c{color.r, color.g, color.b, color.a};
+    SDL_Vertex v[4] = {{tl, c, {0, 0}}, {tr, c, {0, 0}}, {bl, c, {0, 0}}, {br, c, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(ren_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderer::clear(Color4B color) {
+    SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
+    if (targets_.empty() && !surface_) {
+        // Only the screen area; the bars are cleared in beginFrame.
+        SDL_FRect d{fit_.offsetX, fit_.offsetY, points_.width * fit_.unitsPerPoint,
+                    points_.height * fit_.unitsPerPoint};
+        SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(ren_, &d);
+        return;
+    }
+    SDL_RenderClear(ren_);
+}
+
+void SdlRenderer::beginFrame(Color4B clearColor) {
+    if (!surface_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(ren_, &w, &h) == 0 && w > 0 && h > 0)
+            fit_ = Letterbox::fit(points_, w, h);
+        SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+        SDL_RenderClear(ren_);
+    }
+    clear(clearColor);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(ren_);
+}
+
+bool SdlRenderer::pushTarget(Texture* target) {
+    if (!target || !target->getHandle()) return false;
+    if (SDL_SetRenderTarget(ren_, target->getHandle()) != 0) return false;
+    targets_.push_back(target);
+    return true;
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.empty()) return;
+    targets_.pop_back();
+    SDL_SetRenderTarget(ren_, targets_.empty() ? nullptr : targets_.back()->getHandle());
+}
+
+RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return RefPtr<Texture>::adopt(new Texture(t, surface->w, surface->h, density, this));
+}
+
+RefPtr<Texture> SdlRenderer::createTargetTexture(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto tex = RefPtr<Texture>::adopt(new Texture(t, w, h, scale_, this));
+    tex->setBottomUp(true);
+    SDL_Texture* prev = SDL_GetRenderTarget(ren_);
+    SDL_SetRenderTarget(ren_, t);
+    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 0);
+    SDL_RenderClear(ren_);
+    SDL_SetRenderTarget(ren_, prev);
+    return tex;
+}
+
+SDL_Surface* SdlRenderer::readScreen() {
+    SDL_Texture* prev = SDL_GetRenderTarget(ren_);
+    if (prev) SDL_SetRenderTarget(ren_, nullptr);
+    SDL_RenderFlush(ren_);
+    SDL_Surface* out = nullptr;
+    if (surface_) {
+        out = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ren_, &w, &h);
+        out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (out &&
+            SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    if (prev) SDL_SetRenderTarget(ren_, prev);
+    return out;
+}
+
+Color4B SdlRenderer::readPixel(Vec2 point) {
+    SDL_Surface* s = readScreen();
+    if (!s) return {0, 0, 0, 0};
+    Vec2 o = fit_.toOutput(point);
+    int x = (int)std::floor(o.x), y = (int)std::floor(o.y);
+    Color4B c{0, 0, 0, 0};
+    if (x >= 0 && y >= 0 && x < s->w && y < s->h) {
+        const uint8_t* p = (const uint8_t*)s->pixels + y * s->pitch + x * 4;
+        c = {p[0], p[1], p[2], p[3]};  // RGBA32 is byte order R, G, B, A
+    }
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace engine

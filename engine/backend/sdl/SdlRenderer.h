@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// Renderer over an SDL_Renderer: either a window's accelerated renderer or, headless, SDL's
+// software renderer on an offscreen surface. The screen is `points` × content scale pixels; in a
+// window of another size it is letterboxed.
+class SdlRenderer : public Renderer {
+  public:
+    // Headless: needs no display and no video subsystem. Null when SDL cannot make the surface.
+    static SdlRenderer* createHeadless(Size points, float contentScale);
+    // Window: accelerated with vsync when possible, software otherwise. Null on failure.
+    static SdlRenderer* createForWindow(SDL_Window* window, Size points, float contentScale);
+    ~SdlRenderer() override;
+
+    void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint,
+                     BlendMode blend) override;
+    void fillQuad(const Quad& where, Color4B color, BlendMode blend) override;
+    void clear(Color4B color) override;
+    float getContentScale() const override { return scale_; }
+    Size getTargetSize() const override;
+    bool pushTarget(Texture* target) override;
+    void popTarget() override;
+    RefPtr<Texture> createTexture(SDL_Surface* surface, float density) override;
+    RefPtr<Texture> createTargetTexture(int pixelsWide, int pixelsHigh) override;
+    SDL_Surface* readScreen() override;
+    // Colour of the screen pixel under a point (bottom-left origin, y up); for tests and tools.
+    Color4B readPixel(Vec2 point);
+
+    // Starts a frame: refits the screen into the window's current size and clears the bars.
+    void beginFrame(Color4B clearColor);
+    void present();
+    // Where the screen sits in the window's pixels (identity when headless).
+    const Letterbox& getLetterbox() const { return fit_; }
+    bool isHeadless() const { return surface_ != nullptr; }
+    bool hasVsync() const { return vsync_; }
+    SDL_Renderer* getSdlRenderer() const { return ren_; }
+
+  private:
+    SdlRenderer(SDL_Renderer* ren, SDL_Surface* surface, Size points, float scale);
+    struct Mapping {
+        float unitsPerPoint, offsetX, offsetY, heightPoints;
+        bool bottomUp;
+    };
+    Mapping mapping() const;
+    void applyBlend(SDL_Texture* tex, BlendMode blend);
+
+    SDL_Renderer* ren_;
+    SDL_Surface* surface_;  // headless only
+    Size points_;
+    float scale_;
+    Letterbox fit_;
+    bool vsync_ = false;
+    std::vector<RefPtr<Texture>> targets_;
+    int customAdditive_ = -1;  // -1 unknown, 0 unsupported, 1 supported
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// What the game implements to be told about its life: launch, going to the background (minimised,
+// hidden, or about to quit: save now) and coming back.
+class ApplicationDelegate {
+  public:
+    virtual ~ApplicationDelegate() = default;
+    // Runs once the window, director and audio exist; return false to quit at once.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace engine

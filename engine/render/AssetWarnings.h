@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A missing or broken asset is reported once per name on stderr, then drawn as nothing.
+class AssetWarnings {
+  public:
+    // Returns true when this call printed (the first time for `name`).
+    static bool warnOnce(const std::string& name, const std::string& what);
+    static int count();  // warnings printed so far
+    static void reset();
+};
+
+}  // namespace engine

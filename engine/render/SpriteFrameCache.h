@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/SpriteFrame.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Named frames of sprite sheets. A sheet "<stem>.<anything>" is read from "<stem>.json" (JSON-hash
+// atlas, pixel units) and its image (meta.image, else "<stem>.png").
+class SpriteFrameCache {
+  public:
+    static SpriteFrameCache& instance();
+
+    // Adds every frame of the sheet; false (one warning) when the sheet or its image is unusable.
+    // Later sheets replace frames of the same name.
+    bool addSpriteFramesWithFile(const std::string& sheetName);
+    // Parses atlas text against an already loaded texture; returns the number of frames added.
+    int addSpriteFramesFromJson(const std::string& json, Texture* tex, const std::string& sheetName);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    SpriteFrame* getSpriteFrame(const std::string& name) const;
+    // The frame of that name, else the whole image file of that name, else null with one warning.
+    SpriteFrame* frameOrImage(const std::string& name);
+    void removeAll();
+
+  private:
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::map<std::string, RefPtr<SpriteFrame>> imageFrames_;
+};
+
+}  // namespace engine
