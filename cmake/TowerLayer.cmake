@@ -32,5 +32,6 @@ function(tower_tests dir)
         add_dependencies(${exe} assets)
     endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+    # (one variable per property: the discovery script splits a list value into separate properties)
 endfunction()

@@ -1,0 +1,89 @@
+// Sprite-sheet frames, the frame-then-file fallback, and missing or damaged sheets.
+#include "RenderTestSupport.h"
+
+using engine::AssetWarnings;
+using engine::Color4B;
+using engine::SpriteFrameCache;
+using testsupport::AssetDir;
+using testsupport::Screen;
+
+namespace {
+
+const char* kAtlas = R"({"frames": {
+  "left.png": {"frame": {"x":0,"y":0,"w":4,"h":4}, "rotated": false, "trimmed": false,
+               "spriteSourceSize": {"x":0,"y":0,"w":4,"h":4}, "sourceSize": {"w":4,"h":4}},
+  "right.png": {"frame": {"x":4,"y":0,"w":4,"h":4}, "rotated": false, "trimmed": true,
+               "spriteSourceSize": {"x":1,"y":2,"w":4,"h":4}, "sourceSize": {"w":6,"h":8}},
+  "outside.png": {"frame": {"x":6,"y":0,"w":40,"h":4}},
+  "broken.png": "not an object"
+ }, "meta": {"image": "pair.png", "size": {"w":8,"h":4}, "scale": "2"}})";
+
+struct FrameCacheTest : ::testing::Test {
+    AssetDir dir;
+    Screen screen{{8, 8}, 1};
+    void SetUp() override {
+        AssetWarnings::reset();
+        dir.png("pair.png", 8, 4, [](int x, int) {
+            return x < 4 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+        });
+        dir.write("pair.json", kAtlas);
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameCacheTest, SheetLoadsUnderTheNameAsked) {
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("pair.plist"));
+    auto* left = cache.getSpriteFrame("left.png");
+    auto* right = cache.getSpriteFrame("right.png");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->getTexture(), right->getTexture()) << "one sheet texture";
+    EXPECT_EQ(right->getRect(), engine::Rect(4, 0, 4, 4));
+    EXPECT_EQ(right->getOffset(), engine::Vec2(1, 2));
+    EXPECT_EQ(right->getOriginalSize(), engine::Size(3, 4)) << "untrimmed size in points at 2x";
+    EXPECT_EQ(cache.getSpriteFrame("outside.png"), nullptr) << "cell outside the texture is dropped";
+    EXPECT_EQ(cache.getSpriteFrame("broken.png"), nullptr);
+}
+
+TEST_F(FrameCacheTest, FrameThenFileThenNothing) {
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("pair.plist"));
+    dir.solidPng("left.png", 2, 2, {0, 255, 0, 255});  // a file with a frame's name: the frame wins
+    dir.solidPng("loose.png", 6, 2, {0, 255, 0, 255});
+    EXPECT_EQ(cache.frameOrImage("left.png"), cache.getSpriteFrame("left.png"));
+    auto* loose = cache.frameOrImage("loose.png");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->getOriginalSize(), engine::Size(3, 1));
+    EXPECT_EQ(cache.frameOrImage("loose.png"), loose) << "cached";
+
+    int before = AssetWarnings::count();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.frameOrImage("nowhere.png"), nullptr);
+    EXPECT_EQ(AssetWarnings::count(), before + 1) << "one warning per name";
+}
+
+TEST_F(FrameCacheTest, UnusableSheetsAreRefused) {
+    auto& cache = SpriteFrameCache::instance();
+    struct Case {
+        const char* name;
+        const char* json;  // null: no atlas file
+    } cases[] = {
+        {"absent.plist", nullptr},
+        {"garbage.plist", "{ this is not json"},
+        {"noframes.plist", R"({"meta": {}})"},
+        {"noimage.plist",
+         R"({"frames": {"a.png": {"frame": {"x":0,"y":0,"w":1,"h":1}}}, "meta": {"image": "gone.png"}})"},
+    };
+    for (const Case& c : cases) {
+        if (c.json) dir.write(std::string(c.name).substr(0, std::string(c.name).find('.')) + ".json", c.json);
+        EXPECT_FALSE(cache.addSpriteFramesWithFile(c.name)) << c.name;
+    }
+    EXPECT_EQ(cache.getSpriteFrame("a.png"), nullptr);
+}
+
+TEST_F(FrameCacheTest, DamagedImageIsNoPicture) {
+    dir.write("bad.png", "PNG? no");
+    EXPECT_EQ(engine::TextureCache::instance().addImage("bad.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::instance().frameOrImage("bad.png"), nullptr);
+}
