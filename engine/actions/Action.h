@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+class ActionManager;
+
+// Base of everything a node can run. The action manager steps a running action once per frame
+// until it is done. An action runs on one node at a time; running it again (on any node) first
+// stops the run in progress.
+class Action : public Ref {
+  public:
+    static constexpr int kInvalidTag = -1;
+
+    // Starts a run on `target`, rewinding the action's progress.
+    virtual void startWithTarget(Node* target);
+    // Ends the run; the node keeps whatever state the action last set.
+    virtual void stop();
+    // Advances by `dt` seconds of frame time.
+    virtual void step(float dt) = 0;
+    // Applies progress `t` in [0, 1] (composites drive their parts through this).
+    virtual void update(float t) = 0;
+    virtual bool isDone() const = 0;
+    // Length of one run in seconds (0 for instant actions, infinite for endless ones).
+    virtual float getDuration() const = 0;
+
+    // Stops the action on whatever node runs it and rewinds it, so a cached action can be run
+    // again (also from inside one of its own call-backs).
+    void reset();
+
+    Node* getTarget() const { return target_; }
+    // True while an action manager runs this action for a node.
+    bool isRunning() const { return manager_ != nullptr; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    // Changes on every start; composites use it to notice a restart from inside a call-back.
+    uint64_t getRunSerial() const { return runSerial_; }
+
+  protected:
+    Action() = default;
+    // Rewind hook of `reset` for state beyond what `startWithTarget` rewinds (e.g. a random
+    // length drawn anew). Composites pass it on to their parts.
+    virtual void onReset() {}
+
+    Node* target_ = nullptr;
+
+  private:
+    friend class ActionManager;
+    ActionManager* manager_ = nullptr;  // set while a manager runs this action
+    int tag_ = kInvalidTag;
+    uint64_t runSerial_ = 0;
+};
+
+}  // namespace engine

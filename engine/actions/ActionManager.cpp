@@ -1,0 +1,159 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+struct ActionManager::Element {
+    Node* target = nullptr;        // retained while the element is listed
+    std::vector<Action*> actions;  // retained
+    bool paused = false;
+    bool listed = true;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    RefPtr<Action> keep(action);
+    if (action->manager_) action->manager_->removeAction(action);
+    auto it = byTarget_.find(target);
+    std::shared_ptr<Element> el;
+    if (it != byTarget_.end()) {
+        el = it->second;
+    } else {
+        el = std::make_shared<Element>();
+        el->target = target;
+        el->paused = paused;
+        target->retain();
+        byTarget_[target] = el;
+        order_.push_back(el);
+    }
+    action->retain();
+    el->actions.push_back(action);
+    action->manager_ = this;
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || action->manager_ != this) return;
+    std::shared_ptr<Element> el;
+    if (auto it = byTarget_.find(action->getTarget()); it != byTarget_.end()) el = it->second;
+    if (!el || std::find(el->actions.begin(), el->actions.end(), action) == el->actions.end()) {
+        // The action was stopped by hand; find its node the slow way.
+        el = nullptr;
+        for (const auto& [node, e] : byTarget_)
+            if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) el = e;
+        if (!el) {
+            action->manager_ = nullptr;
+            return;
+        }
+    }
+    std::erase(el->actions, action);
+    action->manager_ = nullptr;
+    if (action->getTarget()) action->stop();
+    dropIfEmpty(el);
+    action->release();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (Action* a = getActionByTag(tag, target)) removeAction(a);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    std::shared_ptr<Element> el = it->second;
+    std::vector<Action*> actions;
+    actions.swap(el->actions);
+    for (Action* a : actions) {
+        a->manager_ = nullptr;
+        a->stop();
+    }
+    dropIfEmpty(el);
+    for (Action* a : actions) a->release();
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Node*> targets;
+    for (const auto& el : order_)
+        if (el->listed) targets.push_back(el->target);
+    for (Node* t : targets) removeAllActionsFromTarget(t);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (tag == Action::kInvalidTag) return nullptr;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (Action* a : it->second->actions)
+        if (a->getTag() == tag) return a;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? 0 : it->second->actions.size();
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    auto it = byTarget_.find(target);
+    if (it != byTarget_.end()) it->second->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    auto it = byTarget_.find(target);
+    if (it != byTarget_.end()) it->second->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    auto it = byTarget_.find(target);
+    return it != byTarget_.end() && it->second->paused;
+}
+
+void ActionManager::dropIfEmpty(const std::shared_ptr<Element>& el) {
+    if (!el->actions.empty() || !el->listed) return;
+    el->listed = false;
+    byTarget_.erase(el->target);
+    if (updating_ == 0) purge();
+    // Last: releasing the node may destroy it, and its destructor calls back into the manager.
+    Node* target = el->target;
+    target->release();
+}
+
+void ActionManager::purge() {
+    std::erase_if(order_, [](const auto& el) { return !el->listed; });
+}
+
+void ActionManager::update(float dt) {
+    struct Item {
+        std::shared_ptr<Element> el;
+        RefPtr<Action> action;
+        uint64_t serial;
+    };
+    std::vector<Item> items;
+    for (const auto& el : order_) {
+        if (!el->listed || el->paused) continue;
+        for (Action* a : el->actions) items.push_back({el, RefPtr<Action>(a), a->getRunSerial()});
+    }
+    ++updating_;
+    for (Item& it : items) {
+        Action* a = it.action.get();
+        // Skip actions stopped, restarted or paused by an earlier step of this frame.
+        if (a->manager_ != this || a->getRunSerial() != it.serial || !it.el->listed || it.el->paused)
+            continue;
+        a->step(dt);
+        if (a->manager_ == this && a->getRunSerial() == it.serial && a->isDone()) removeAction(a);
+    }
+    --updating_;
+    if (updating_ == 0) purge();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Steps the running actions of every node once per frame, nodes in the order they first got an
+// action, each node's actions in the order they were run. The manager holds a reference to each
+// running action and to each node that has one, so a call-back may remove the node from the
+// scene safely. Actions started during a frame get their first step on the next frame.
+class ActionManager {
+  public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void update(float dt);
+
+    // Starts `action` on `target`; an action already running (anywhere) is stopped first.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);  // the first one with the tag
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+  private:
+    struct Element;
+    void dropIfEmpty(const std::shared_ptr<Element>& el);
+    void purge();
+
+    std::vector<std::shared_ptr<Element>> order_;
+    std::unordered_map<const Node*, std::shared_ptr<Element>> byTarget_;
+    int updating_ = 0;
+};
+
+}  // namespace engine

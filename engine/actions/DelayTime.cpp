@@ -1,0 +1,9 @@
+#include "engine/actions/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) {
+    return makeAutoreleased<DelayTime>(duration);
+}
+
+}  // namespace engine
