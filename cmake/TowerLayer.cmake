@@ -1,9 +1,13 @@
-# tower_layer(<name> DEPS <targets...>)
-# A library built from every .cpp below the calling directory. A layer with no sources yet is an
-# interface library, so later layers can depend on it already.
+# tower_layer(<name> DEPS <targets...> [EXCLUDE <subdirs...>])
+# A library built from every .cpp below the calling directory, except the excluded subdirectories
+# (which are layers of their own). A layer with no sources yet is an interface library, so later
+# layers can depend on it already.
 function(tower_layer name)
-    cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(sub ${L_EXCLUDE})
+        list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+    endforeach()
     if(srcs)
         add_library(${name} STATIC ${srcs})
         target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
