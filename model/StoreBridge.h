@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace store {
+class StoreComponent;
+}
+
+// The game's only door to the platform side: the bucks balance and packs, the offer wall and the
+// named platform commands. Static calls on the main thread; none reports an error. Store events
+// (finished purchases, refunds) are made on the store's own thread and delivered by pump(),
+// which the main loop calls every frame.
+class StoreBridge {
+  public:
+    static constexpr const char* kBucksCurrency = "currency_towerbuck";
+
+    static void initialize(bool enable);
+    // Opens the store on the writable directory; balance queries work from now on.
+    static void storeOpening();
+    static void storeClosing();
+
+    static int32_t getCurrencyBalance(const std::string& currencyId);
+    static bool addCurrencyAmount(const std::string& currencyId, int32_t amount);
+    static bool removeCurrencyAmount(const std::string& currencyId, int32_t amount);
+
+    // Product id of bucks pack 1..3 ("<prefix>.buck<n>"); empty for another number.
+    static std::string productIdForPack(int packNumber);
+    // Returns at once; the store credits the bucks when the purchase completes.
+    static void buyCurrencyPack(const std::string& productId);
+    static void getTapjoyFreeCash();
+
+    static void easyJavaCall(const std::string& command);
+    static std::string easyJavaStringCall(const std::string& command);
+
+    // Main thread: hands the store's pending events over; the purchase listener hears of each
+    // completed purchase or refund (the game refreshes its HUD). Returns the events handled.
+    static int pump();
+    static void setPurchaseListener(std::function<void(const std::string& productId)> listener);
+
+    // A problem the player should hear about (a damaged wallet file), else empty.
+    static std::string storeProblem();
+    // The open store component, or nullptr (tests and the sandbox tools).
+    static store::StoreComponent* component();
+};

@@ -1,0 +1,7 @@
+#include "model/TarnProduct.h"
+
+TarnProduct* TarnProduct::create() {
+    auto* p = new TarnProduct();
+    p->autorelease();
+    return p;
+}

@@ -1,0 +1,90 @@
+#include "store/CurrencyWallet.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileUtils.h"
+
+namespace store {
+
+namespace {
+constexpr int kFormatVersion = 1;
+
+// Balances from a wallet document, or false when any part of it is not what we write.
+bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return false;
+    auto version = doc.find("version");
+    auto balances = doc.find("balances");
+    if (version == doc.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
+        return false;
+    if (balances == doc.end() || !balances->is_object()) return false;
+    for (auto& [id, v] : balances->items()) {
+        if (!v.is_number_integer()) return false;
+        const int64_t n = v.get<int64_t>();
+        if (n < 0 || n > std::numeric_limits<int32_t>::max()) return false;
+        out[id] = static_cast<int32_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+CurrencyWallet::CurrencyWallet(std::string path) : path_(std::move(path)) {
+    load();
+}
+
+void CurrencyWallet::load() {
+    if (!engine::FileUtils::isFileExist(path_)) return;
+    auto text = engine::FileUtils::readFile(path_);
+    std::map<std::string, int32_t> parsed;
+    if (text && parseBalances(*text, parsed)) {
+        balances_ = std::move(parsed);
+        return;
+    }
+    damagedAs_ = engine::AtomicFile::keepAside(path_);
+    if (damagedAs_.empty()) {
+        // The damaged file is still in place: leave it alone rather than replace it.
+        canWrite_ = false;
+        problem_ = "The bucks wallet file " + path_ +
+                   " is damaged and could not be moved aside; balances start at 0 and are not saved.";
+    } else {
+        problem_ = "The bucks wallet file was damaged; it was kept as " + damagedAs_ +
+                   " and the balance starts at 0.";
+    }
+}
+
+bool CurrencyWallet::save() {
+    if (!canWrite_) {
+        lastWriteFailed_ = true;
+        return false;
+    }
+    nlohmann::json balances = nlohmann::json::object();
+    for (const auto& [id, n] : balances_) balances[id] = n;
+    nlohmann::json doc = {{"version", kFormatVersion}, {"balances", balances}};
+    lastWriteFailed_ = !engine::AtomicFile::write(path_, doc.dump(2));
+    return !lastWriteFailed_;
+}
+
+int32_t CurrencyWallet::balance(const std::string& currency) const {
+    auto it = balances_.find(currency);
+    return it == balances_.end() ? 0 : it->second;
+}
+
+bool CurrencyWallet::add(const std::string& currency, int32_t amount) {
+    if (amount < 0) return false;
+    const int64_t raised = static_cast<int64_t>(balance(currency)) + amount;
+    balances_[currency] =
+        static_cast<int32_t>(std::min<int64_t>(raised, std::numeric_limits<int32_t>::max()));
+    save();
+    return true;
+}
+
+bool CurrencyWallet::remove(const std::string& currency, int32_t amount) {
+    if (amount < 0 || amount > balance(currency)) return false;
+    balances_[currency] = balance(currency) - amount;
+    save();
+    return true;
+}
+
+}  // namespace store

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace store {
+
+// Virtual-currency balances kept in their own file in the writable directory. Every change is
+// written at once and atomically. A damaged file is moved aside and reported (damagedFileKeptAs,
+// problem); the wallet then starts from zero but never writes over a file it could not read.
+class CurrencyWallet {
+  public:
+    // Loads `path`; a missing file is a fresh wallet.
+    explicit CurrencyWallet(std::string path);
+
+    int32_t balance(const std::string& currency) const;
+    // False for a negative amount; otherwise raised, saturating at INT32_MAX.
+    bool add(const std::string& currency, int32_t amount);
+    // False for a negative amount or one above the balance; otherwise lowered.
+    bool remove(const std::string& currency, int32_t amount);
+
+    const std::string& path() const { return path_; }
+    // Where a damaged wallet file was moved (empty when the file was fine or absent).
+    const std::string& damagedFileKeptAs() const { return damagedAs_; }
+    // Human-readable description of a load or write problem; empty when all is well.
+    const std::string& problem() const { return problem_; }
+    bool lastWriteFailed() const { return lastWriteFailed_; }
+
+  private:
+    void load();
+    bool save();
+
+    std::string path_;
+    std::map<std::string, int32_t> balances_;
+    std::string damagedAs_;
+    std::string problem_;
+    bool canWrite_ = true;
+    bool lastWriteFailed_ = false;
+};
+
+}  // namespace store

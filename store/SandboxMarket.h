@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "store/StoreEventQueue.h"
+
+namespace store {
+
+// A bucks pack the market sells: product id "<prefix><suffix>".
+struct CurrencyPack {
+    std::string suffix;
+    std::string currency;
+    int32_t amount;
+};
+
+// Stand-in for a real payment market: every purchase of a known pack succeeds after a short
+// delay. Purchases run on the market's own thread and their outcome is pushed into the event
+// queue, as a real market would report from its own thread.
+class SandboxMarket {
+  public:
+    SandboxMarket(StoreEventQueue& events, std::string productIdPrefix, std::vector<CurrencyPack> packs,
+                  std::chrono::milliseconds delay);
+    ~SandboxMarket();  // finishes the purchases already asked for, then stops the thread
+    SandboxMarket(const SandboxMarket&) = delete;
+    SandboxMarket& operator=(const SandboxMarket&) = delete;
+
+    // Returns at once; the outcome arrives as an event.
+    void buy(const std::string& productId);
+    // Sandbox only: report a refund of a pack, as the market would after a charge-back.
+    void refund(const std::string& productId);
+    // Blocks until every request made so far has produced its event (tests, shutdown).
+    void waitIdle();
+
+    std::string productId(int packNumber) const;  // 1-based; empty when there is no such pack
+    const std::string& productIdPrefix() const { return prefix_; }
+
+  private:
+    struct Request {
+        std::string productId;
+        bool refund;
+    };
+    void run();
+    StoreEvent settle(const Request& r) const;
+
+    StoreEventQueue& events_;
+    const std::string prefix_;
+    const std::vector<CurrencyPack> packs_;
+    const std::chrono::milliseconds delay_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Request> requests_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace store
