@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "model/GameDate.h"
+#include "model/ShopGenre.h"
+
+class TarnPerson;
+class TarnShop;
+class TarnTransport;
+class WorldObserver;
+
+enum ComerState : int32_t {
+    ComerStateIdle = 0,
+    ComerStateWaiting = 1,
+    ComerStateWalkingIn = 2,
+};
+
+// The whole game state: the floors bottom to top, every resident, the player's avatar, the car,
+// the lobby queue and the coins. Bucks live in the store (StoreBridge); the world only moves them.
+// Ticked about once a second by the tower scene; tells the scene things through WorldObserver.
+class TarnWorld : public engine::Ref {
+  public:
+    static constexpr int kMaxQueue = 4;
+    static constexpr int32_t kStartCoins = 8000;
+    static constexpr int32_t kStartBucks = 8;
+
+    // An empty world (no floors, no car); owned by the current autorelease pool.
+    static TarnWorld* create();
+    ~TarnWorld() override;
+
+    // Fills a fresh world: 8000 coins, car 1/1, the two first floors, the first resident and the
+    // player's avatar; 8 bucks when the store balance is 0.
+    void setupDefaultWorld();
+    void setupDefaultPlayerAvatar();
+
+    // Where new persons come from: (door number asked for or -1, build the figure).
+    using PersonFactory = std::function<engine::RefPtr<TarnPerson>(int32_t doorNumber, bool setUpFigure)>;
+    void setPersonFactory(PersonFactory factory) { personFactory_ = std::move(factory); }
+    void setObserver(WorldObserver* observer) { observer_ = observer; }
+    WorldObserver& observer() const;
+    // Lets persons find this world's floors and pay coins into it.
+    void installPersonHooks();
+
+    virtual int32_t getTotalCoins() const { return totalCoins_; }
+    virtual void setTotalCoins(int32_t v) { totalCoins_ = v; }
+    virtual int32_t getWorldDataVersion() const { return worldDataVersion_; }
+    virtual void setWorldDataVersion(int32_t v) { worldDataVersion_ = v; }
+    virtual int32_t getBestCarGrade() const { return bestCarGrade_; }
+    virtual void setBestCarGrade(int32_t v) { bestCarGrade_ = v; }
+    virtual int32_t getCarDisplayGrade() const { return carDisplayGrade_; }
+    virtual void setCarDisplayGrade(int32_t v) { carDisplayGrade_ = v; }
+    virtual TarnPerson* getPlayerAvatar() const { return playerAvatar_.get(); }
+    virtual void setPlayerAvatar(TarnPerson* v);
+    // Residents in insertion order; each is keyed by its person id.
+    virtual const std::vector<engine::RefPtr<TarnPerson>>& getResidents() const { return residents_; }
+    virtual void setResidents(std::vector<engine::RefPtr<TarnPerson>> v);
+    virtual const std::vector<engine::RefPtr<TarnShop>>& getShops() const { return shops_; }
+    // Replaces the floors (as decoded); each floor is attached to this world.
+    virtual void setShops(std::vector<engine::RefPtr<TarnShop>> v);
+    virtual TarnTransport* getTransport() const { return transport_.get(); }
+    virtual void setTransport(TarnTransport* v);
+    virtual TarnPerson* getMyNewComer() const { return myNewComer_.get(); }
+    virtual void setMyNewComer(TarnPerson* v);
+    virtual int32_t getNumOfShopNeedAction() const { return numOfShopNeedAction_; }
+    virtual void setNumOfShopNeedAction(int32_t v) { numOfShopNeedAction_ = v; }
+    virtual const std::vector<engine::RefPtr<TarnPerson>>& getComersQueue() const { return comersQueue_; }
+    virtual void setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v);
+    virtual bool getIsSaving() const { return isSaving_; }
+    virtual void setIsSaving(bool v) { isSaving_ = v; }
+
+    // Run-time pacing of new comers (never saved).
+    float getElapsedTime() const { return elapsedTime_; }
+    void setElapsedTime(float v) { elapsedTime_ = v; }
+    float getNextComerTime() const { return nextComerTime_; }
+    int32_t getComerCount() const { return comerCount_; }
+    void setComerCount(int32_t v) { comerCount_ = v; }
+    ComerState getComerState() const { return comerState_; }
+    void setComerState(ComerState v) { comerState_ = v; }
+    TarnPerson* getPendingComer() const { return pendingComer_.get(); }
+
+    // One world tick: new comer pacing, boarding, then every floor.
+    void update(float dt, const GameDate& date);
+
+    // Money. Amounts below 0 are refused. addCoin never wraps: the balance stops at INT32_MAX.
+    bool addCoin(int32_t n);
+    bool consumeCoin(int32_t n);
+    int32_t getCashCount() const;
+    bool addCash(int32_t n);
+    bool consumeCashreason(int32_t n, const std::string& reason);
+
+    // Floors. The returned floor carries one reference for the caller to release.
+    TarnShop* newShopofGenreshopTypeInGenre(ShopGenre genre, int32_t typeInGenre);
+    // The same, with the caller's reference held by the RefPtr.
+    engine::RefPtr<TarnShop> buildShop(ShopGenre genre, int32_t typeInGenre);
+    int32_t coinsNeed4NextShop() const;
+    TarnShop* shopFromID(int32_t id) const;
+    TarnPerson* personFromID(int64_t id) const;
+    bool allNormalShopHasBeenBuilt() const;
+    // direction 1 = one floor up, 2 = one floor down.
+    bool moveShopdirection(TarnShop* shop, int32_t direction);
+
+    // Residents (more of this family comes with jobs and the new comer flow).
+    bool movePersontoHome(TarnPerson* person, TarnShop* shop);
+    // Inserts a person under its own id (decoding); false when the id is taken or missing.
+    bool insertResident(TarnPerson* person);
+
+    // New comers: the tick starts one when due; the scene reports its arrival in the queue.
+    void genAndStartNewComerAnimation();
+    void reachedFirstPointInQueue();
+    bool dequeueNextNewComer();
+
+    // Elevator drive buttons.
+    void startTransportRunningFwd();
+    void stopTransportRunningFwd();
+    void startTransportRunningBack();
+    void stopTransportRunningBack();
+
+  protected:
+    TarnWorld();
+
+  private:
+    engine::RefPtr<TarnPerson> makePerson(int32_t doorNumber, bool setUpFigure);
+
+    int32_t totalCoins_ = 0;
+    int32_t worldDataVersion_ = 0;
+    int32_t bestCarGrade_ = 0;
+    int32_t carDisplayGrade_ = 0;
+    engine::RefPtr<TarnPerson> playerAvatar_;
+    std::vector<engine::RefPtr<TarnPerson>> residents_;
+    std::vector<engine::RefPtr<TarnShop>> shops_;
+    engine::RefPtr<TarnTransport> transport_;
+    engine::RefPtr<TarnPerson> myNewComer_;
+    int32_t numOfShopNeedAction_ = 0;
+    std::vector<engine::RefPtr<TarnPerson>> comersQueue_;
+    bool isSaving_ = false;
+
+    float elapsedTime_ = 0;
+    float nextComerTime_ = 0;
+    int32_t comerCount_ = 0;
+    ComerState comerState_ = ComerStateIdle;
+    engine::RefPtr<TarnPerson> pendingComer_;
+
+    WorldObserver* observer_ = nullptr;
+    PersonFactory personFactory_;
+};
