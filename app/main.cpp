@@ -1,9 +1,114 @@
 // Desktop shell: the only place that reads argv or the environment.
+#include "app/GameDelegate.h"
+
+#include "engine/backend/sdl/Application.h"
+#include "engine/storage/FileUtils.h"
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char* kUsage =
+    "usage: tower [options]\n"
+    "  --scale N          pixels per point (default 2; the window is 320x480 points)\n"
+    "  --headless         draw offscreen, no display or sound device needed\n"
+    "  --frames N         run N frames, then exit\n"
+    "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
+    "  --assets DIR       where the game's pictures, sounds and fonts are\n"
+    "  --help             show this\n";
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string defaultDataDir() {
+    std::string xdg = env("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return xdg + "/tower";
+    std::string home = env("HOME");
+    return (home.empty() ? std::string(".") : home) + "/.local/share/tower";
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("tower: the game shell is not built yet");
-    return 0;
+    engine::Application::Config config;
+    std::string dataDir = defaultDataDir();
+    std::string assets = TOWER_ASSET_DIR;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i], value;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto needValue = [&]() -> bool {
+            if (hasInline) return true;
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        double n = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--headless") {
+            config.headless = true;
+        } else if (arg == "--scale") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n < 0.5 || n > 8) {
+                std::fprintf(stderr, "tower: --scale wants a number from 0.5 to 8, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            config.contentScale = (float)n;
+        } else if (arg == "--frames") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n < 0 || n != (double)(long long)n) {
+                std::fprintf(stderr, "tower: --frames wants a whole number, not '%s'\n", value.c_str());
+                return 2;
+            }
+            config.frames = (long long)n;
+        } else if (arg == "--screenshot") {
+            if (!needValue()) return 2;
+            config.screenshot = value;
+        } else if (arg == "--data-dir") {
+            if (!needValue()) return 2;
+            dataDir = value;
+        } else if (arg == "--assets") {
+            if (!needValue()) return 2;
+            assets = value;
+        } else {
+            std::fprintf(stderr, "tower: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+
+    if (!config.headless && env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() &&
+        env("SDL_VIDEODRIVER").empty()) {
+        std::fprintf(stderr,
+                     "tower: no display (DISPLAY is not set); start it on a desktop or use --headless\n");
+        return 1;
+    }
+
+    auto& files = engine::FileUtils::instance();
+    files.setWritablePath(dataDir);
+    files.setSearchPaths({assets});
+
+    auto game = createGameDelegate();
+    return engine::Application::run(*game, config);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Types.h"
+#include "engine/platform/ApplicationDelegate.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Hosts the game on the desktop: opens a window (or a headless surface), the audio device and the
+// director, tells the delegate about launch, background and foreground, and runs the frame loop:
+// input, Director::step, Director::drawScene, present, pacing to vsync or 60 Hz.
+class Application {
+  public:
+    struct Config {
+        Size designSize{320, 480};  // points
+        float contentScale = 2;     // pixels per point; the window is designSize × this
+        bool headless = false;      // offscreen software drawing, dummy audio, no display needed
+        int64_t frames = -1;        // stop after this many frames (< 0: until closed)
+        std::string screenshot;     // PNG of the last frame, written before exit
+        std::string title = "Tower";
+    };
+
+    // Runs until the window closes, SIGTERM/SIGINT, or `frames`. Returns the process exit status
+    // (non-zero with a message on stderr when no display or drawing target can be opened).
+    static int run(ApplicationDelegate& delegate, const Config& config);
+
+    // Asks the running loop to end after the current frame (as closing the window does).
+    static void requestQuit();
+    static bool isInBackground();
+};
+
+}  // namespace engine

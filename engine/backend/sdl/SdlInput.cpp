@@ -1,0 +1,111 @@
+#include "engine/backend/sdl/SdlInput.h"
+
+#include "engine/input/TextInput.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+void SdlInput::setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight) {
+    map_ = windowUnits;
+    winW_ = windowWidth;
+    winH_ = windowHeight;
+}
+
+int SdlInput::fingerId(int64_t touchId, int64_t finger, bool create) {
+    auto key = std::make_pair(touchId, finger);
+    auto it = fingers_.find(key);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = nextFinger_++;
+    fingers_[key] = id;
+    return id;
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
+                return false;
+            mouseDown_ = true;
+            mouseLast_ = toPoints((float)e.button.x, (float)e.button.y);
+            sink_.touchesBegan({{0, mouseLast_}});
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
+            mouseLast_ = toPoints((float)e.motion.x, (float)e.motion.y);
+            sink_.touchesMoved({{0, mouseLast_}});
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                return false;
+            mouseDown_ = false;
+            mouseLast_ = toPoints((float)e.button.x, (float)e.button.y);
+            sink_.touchesEnded({{0, mouseLast_}});
+            return true;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || mouseDown_) return false;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+            if (dx == 0 && dy == 0) return false;
+            // Wheel up shows what is above, like dragging the content down.
+            Vec2 start = toPoints((float)mx, (float)my);
+            Vec2 end = start + Vec2(dx * kWheelPoints, -dy * kWheelPoints);
+            const int id = -1;  // never a mouse or finger id
+            sink_.touchesBegan({{id, start}});
+            sink_.touchesMoved({{id, end}});
+            sink_.touchesEnded({{id, end}});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;  // already seen as the mouse
+            int id = fingerId(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) return false;
+            Vec2 p = toPoints(e.tfinger.x * winW_, e.tfinger.y * winH_);
+            if (e.type == SDL_FINGERDOWN) {
+                fingerLast_[id] = p;
+                sink_.touchesBegan({{id, p}});
+            } else if (e.type == SDL_FINGERMOTION) {
+                fingerLast_[id] = p;
+                sink_.touchesMoved({{id, p}});
+            } else {
+                fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+                fingerLast_.erase(id);
+                sink_.touchesEnded({{id, p}});
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            TextInput::instance().deliverText(e.text.text);
+            return true;
+        case SDL_KEYDOWN:
+            if (!TextInput::instance().isOpen()) return false;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                TextInput::instance().deliverBackspace();
+                return true;
+            }
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                TextInput::instance().deliverReturn();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void SdlInput::cancelAll() {
+    std::vector<TouchPoint> points;
+    if (mouseDown_) points.push_back({0, mouseLast_});
+    for (auto& [id, p] : fingerLast_) points.push_back({id, p});
+    mouseDown_ = false;
+    fingers_.clear();
+    fingerLast_.clear();
+    if (!points.empty()) sink_.touchesCancelled(points);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/render/Letterbox.h"
+
+#include <map>
+#include <vector>
+
+union SDL_Event;
+
+namespace engine {
+
+// Receives touches in points (the touch dispatcher in the running game; a recorder in tests).
+class TouchSink {
+  public:
+    virtual ~TouchSink() = default;
+    virtual void touchesBegan(const std::vector<TouchPoint>& points) = 0;
+    virtual void touchesMoved(const std::vector<TouchPoint>& points) = 0;
+    virtual void touchesEnded(const std::vector<TouchPoint>& points) = 0;
+    virtual void touchesCancelled(const std::vector<TouchPoint>& points) = 0;
+};
+
+// Turns SDL mouse, finger, wheel and keyboard events into touches in points and typed text.
+// The left mouse button is touch 0; each finger gets its own id from 1. A wheel notch is a short
+// drag of kWheelPoints from the pointer. Window coordinates pass through the window's letterbox.
+class SdlInput {
+  public:
+    static constexpr float kWheelPoints = 30;
+
+    explicit SdlInput(TouchSink& sink) : sink_(sink) {}
+    // `windowUnits`: how the design area sits in the window's event coordinates.
+    void setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight);
+    // True when the event was input (touch or text).
+    bool handle(const SDL_Event& e);
+    // Ends every touch in progress as cancelled (going to the background).
+    void cancelAll();
+
+  private:
+    Vec2 toPoints(float wx, float wy) const { return map_.toPoint(wx, wy); }
+    int fingerId(int64_t touchId, int64_t fingerId, bool create);
+
+    TouchSink& sink_;
+    Letterbox map_;
+    float winW_ = 0, winH_ = 0;
+    bool mouseDown_ = false;
+    Vec2 mouseLast_;
+    std::map<std::pair<int64_t, int64_t>, int> fingers_;
+    std::map<int, Vec2> fingerLast_;
+    int nextFinger_ = 1;
+};
+
+}  // namespace engine
