@@ -1,6 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
 #include "engine/base/Director.h"
+#include "engine/render/QuadMath.h"
 
 namespace engine {
 
@@ -27,7 +28,9 @@ Color4B LayerColor::getFillColor() const {
     return Color4B(getDisplayedColor(), getDisplayedOpacity());
 }
 
-// The fill is drawn by the renderer layer, which provides this function's real body.
-void LayerColor::draw(Renderer&, const AffineTransform&) {}
+void LayerColor::draw(Renderer& r, const AffineTransform& nodeToWorld) {
+    const Size s = getContentSize();
+    r.fillQuad(makeQuad(nodeToWorld, Rect{0, 0, s.width, s.height}), getFillColor(), BlendMode::Normal);
+}
 
 }  // namespace engine
