@@ -126,7 +126,11 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         int flip = SDL_FLIP_NONE;
         if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
         if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
+        // The plain copy is the software renderer's fast path; the flipped one goes through a slower one.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(ren_, h, &s, &d);
+        else
+            SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
         return;
     }
     SDL_SetTextureColorMod(h, 255, 255, 255);
@@ -206,7 +210,12 @@ void SdlRenderer::popTarget() {
 
 RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, surface);
+    // The software renderer blends ARGB8888 onto its ARGB8888 surface with its fastest blitter.
+    SDL_Surface* converted = nullptr;
+    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, converted ? converted : surface);
+    if (converted) SDL_FreeSurface(converted);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return RefPtr<Texture>::adopt(new Texture(t, surface->w, surface->h, density, this));
