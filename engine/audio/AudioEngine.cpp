@@ -12,8 +12,9 @@
 namespace engine {
 
 AudioEngine& AudioEngine::instance() {
-    static AudioEngine engine;
-    return engine;
+    // Never destroyed: nothing is freed during static destruction, after SDL has shut down.
+    static AudioEngine* engine = new AudioEngine();
+    return *engine;
 }
 
 bool AudioEngine::open() {

@@ -3,8 +3,9 @@
 namespace engine {
 
 TextInput& TextInput::instance() {
-    static TextInput input;
-    return input;
+    // Never destroyed: nothing is freed during static destruction, after SDL has shut down.
+    static TextInput* input = new TextInput();
+    return *input;
 }
 
 void TextInput::openKeyboard(TextInputDelegate* field) {

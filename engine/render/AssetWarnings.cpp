@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 std::set<std::string>& seen() {
-    static std::set<std::string> s;
-    return s;
+    static auto* s = new std::set<std::string>();
+    return *s;
 }
 int printed = 0;
 }  // namespace

@@ -33,8 +33,9 @@ std::string dirOf(const std::string& name) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed: nothing is freed during static destruction, after SDL has shut down.
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {

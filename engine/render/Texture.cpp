@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 std::set<Texture*>& live() {
-    static std::set<Texture*> s;
-    return s;
+    static auto* s = new std::set<Texture*>();
+    return *s;
 }
 }  // namespace
 

@@ -10,8 +10,9 @@
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: nothing is freed during static destruction, after SDL has shut down.
+    static TextureCache* cache = new TextureCache();
+    return *cache;
 }
 
 Texture* TextureCache::getTexture(const std::string& name) const {

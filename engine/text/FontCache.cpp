@@ -17,8 +17,9 @@ bool ensureTtf() {
 }  // namespace
 
 FontCache& FontCache::instance() {
-    static FontCache cache;
-    return cache;
+    // Never destroyed: nothing is freed during static destruction, after SDL has shut down.
+    static FontCache* cache = new FontCache();
+    return *cache;
 }
 
 bool FontCache::loadFontMap(const std::string& name) {
