@@ -34,8 +34,9 @@ void Animate::update(float t) {
     const double pos = static_cast<double>(t) * frames_.size() + 1e-4;
     const size_t i = std::min(frames_.size() - 1, static_cast<size_t>(std::max(0.0, std::floor(pos))));
     if (i == shown_) return;
+    const bool same = shown_ < frames_.size() && frames_[shown_] == frames_[i];
     shown_ = i;
-    target_->setDisplayFrameByName(frames_[i]);
+    if (!same) target_->setDisplayFrameByName(frames_[i]);
 }
 
 }  // namespace engine

@@ -20,14 +20,23 @@ Sequence* Sequence::create(const std::vector<Action*>& actions) {
 }
 
 Sequence::Sequence(const std::vector<Action*>& actions) : ActionInterval(totalDuration(actions)) {
-    double at = 0;
     for (Action* a : actions) {
         if (!a) continue;
         a->retain();
         actions_.push_back(a);
+    }
+    layout();
+}
+
+void Sequence::layout() {
+    // Parts may change length when reset (a random delay), so this runs again on every start.
+    starts_.clear();
+    double at = 0;
+    for (Action* a : actions_) {
         starts_.push_back(at);
         at += a->getDuration();
     }
+    duration_ = static_cast<float>(at);
 }
 
 Sequence::~Sequence() {
@@ -35,6 +44,7 @@ Sequence::~Sequence() {
 }
 
 void Sequence::startWithTarget(Node* target) {
+    layout();
     ActionInterval::startWithTarget(target);
     next_ = 0;
     nextStarted_ = false;

@@ -27,6 +27,7 @@ class Sequence : public ActionInterval {
     void onReset() override;
 
   private:
+    void layout();
     std::vector<Action*> actions_;  // retained
     std::vector<double> starts_;
     size_t next_ = 0;  // first part not finished

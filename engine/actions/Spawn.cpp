@@ -35,6 +35,7 @@ Spawn::~Spawn() {
 }
 
 void Spawn::startWithTarget(Node* target) {
+    duration_ = longest(actions_);  // parts may change length when reset
     ActionInterval::startWithTarget(target);
     states_.assign(actions_.size(), PartState::Waiting);
 }

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.json").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void writeRaw(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveARoundTripThroughANewStore) {
+    {
+        SettingsStore s(path);
+        s.setBoolForKey("musicOff", true);
+        s.setIntegerForKey("count", -7);
+        s.setIntegerForKey("min", INT32_MIN);
+        s.setInt64ForKey("lastGift", 4102444800LL);  // past 2^32
+        ASSERT_TRUE(s.flush());
+    }
+    SettingsStore again(path);
+    EXPECT_TRUE(again.getBoolForKey("musicOff"));
+    EXPECT_EQ(again.getIntegerForKey("count"), -7);
+    EXPECT_EQ(again.getIntegerForKey("min"), INT32_MIN);
+    EXPECT_EQ(again.getInt64ForKey("lastGift"), 4102444800LL);
+    EXPECT_EQ(again.getIntegerForKey("missing", 5), 5);
+    EXPECT_TRUE(again.damagedFileKeptAs().empty());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(SettingsStoreTest, ValuesAreNotWrittenUntilFlushed) {
+    SettingsStore s(path);
+    s.setIntegerForKey("count", 3);
+    EXPECT_EQ(SettingsStore(path).getIntegerForKey("count", -1), -1);
+}
+
+TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndIsKeptAside) {
+    const std::string cases[] = {"{\"count\": {\"i\": 4", "\x00\x01garbage", "[1, 2, 3]"};
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        writeRaw(damaged);
+        SettingsStore s(path);
+        EXPECT_EQ(s.getIntegerForKey("count", 9), 9);
+        ASSERT_FALSE(s.damagedFileKeptAs().empty());
+        EXPECT_EQ(FileUtils::readFile(s.damagedFileKeptAs()).value_or(""), damaged);
+        // Flushing writes a fresh file and leaves the damaged copy alone.
+        s.setIntegerForKey("count", 1);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(SettingsStore(path).getIntegerForKey("count"), 1);
+        EXPECT_EQ(FileUtils::readFile(s.damagedFileKeptAs()).value_or(""), damaged);
+    }
+}
+
+TEST_F(SettingsStoreTest, SecondDamagedFileDoesNotReplaceTheFirstCopy) {
+    writeRaw("first bad");
+    std::string first = SettingsStore(path).damagedFileKeptAs();
+    writeRaw("second bad");
+    std::string second = SettingsStore(path).damagedFileKeptAs();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(FileUtils::readFile(first).value_or(""), "first bad");
+    EXPECT_EQ(FileUtils::readFile(second).value_or(""), "second bad");
+}
+
+TEST_F(SettingsStoreTest, WrongTypedEntriesFallBackToDefaults) {
+    writeRaw(R"({"a": {"i": 5000000000}, "b": {"b": 3}, "c": 7, "d": {"l": 12}})");
+    SettingsStore s(path);
+    EXPECT_TRUE(s.damagedFileKeptAs().empty());
+    EXPECT_EQ(s.getIntegerForKey("a", -1), -1);  // out of int32 range
+    EXPECT_FALSE(s.getBoolForKey("b", false));
+    EXPECT_EQ(s.getIntegerForKey("c", -1), -1);
+    EXPECT_EQ(s.getInt64ForKey("d"), 12);
+    EXPECT_EQ(s.getIntegerForKey("d", -1), -1);  // an int64 is not read as int32
+}
+
+TEST_F(SettingsStoreTest, FlushIntoAMissingDirectoryFailsAndKeepsValues) {
+    SettingsStore s((dir / "no" / "such" / "settings.json").string());
+    s.setBoolForKey("x", true);
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(s.getBoolForKey("x"));
+}
+
+}  // namespace
