@@ -7,9 +7,11 @@
 namespace engine {
 
 namespace {
+// Never destroyed, like the base pool: objects still pooled at exit stay reachable (no leak
+// reports) and nothing is released during static destruction.
 std::vector<AutoreleasePool*>& poolStack() {
-    static std::vector<AutoreleasePool*> stack;
-    return stack;
+    static auto* stack = new std::vector<AutoreleasePool*>();
+    return *stack;
 }
 }  // namespace
 

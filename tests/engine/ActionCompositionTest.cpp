@@ -65,8 +65,12 @@ TEST_F(ActionCompositionTest, CallBacksOfDifferentNodesRunInTheOrderTheirActions
 
 class Receiver : public Ref {
   public:
-    void onDone(Ref* obj) { got.push_back(obj); }
+    void onDone(Ref* obj) {
+        got.push_back(obj);
+        tags.push_back(static_cast<Node*>(obj)->getTag());  // the object must still be alive here
+    }
     std::vector<Ref*> got;
+    std::vector<int> tags;
 };
 
 TEST_F(ActionCompositionTest, CallBackWithObjectKeepsTheObjectAliveUntilItRuns) {
@@ -80,7 +84,7 @@ TEST_F(ActionCompositionTest, CallBackWithObjectKeepsTheObjectAliveUntilItRuns) 
     run(12);  // the pool was drained many times in between
     ASSERT_EQ(receiver.got.size(), 2u);
     EXPECT_EQ(receiver.got[0], n);  // the sender form gets the running node
-    EXPECT_EQ(static_cast<Node*>(receiver.got[1])->getTag(), 77);
+    EXPECT_EQ(receiver.tags[1], 77);
 }
 
 TEST_F(ActionCompositionTest, RepeatForeverRepeatsWithoutDriftUntilStopped) {
