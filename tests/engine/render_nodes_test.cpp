@@ -407,3 +407,23 @@ TEST_F(NodeTest, MissingPicturesDrawNothing) {
     EXPECT_EQ(a->getContentSize(), Size(0, 0));
     EXPECT_EQ(AssetWarnings::count(), 4);
 }
+
+TEST_F(NodeTest, RotatedSheetFrameIsShownUpright) {
+    // upright picture 40 × 20 px: left half red, right half green; stored turned clockwise as 20 × 40
+    dir.png("rot.png", 20, 40, [](int, int y) { return y < 20 ? kRed : kGreen; });
+    dir.write("rot.json", R"({"frames": {"r.png": {"frame": {"x":0,"y":0,"w":20,"h":40}, "rotated": true,
+        "sourceSize": {"w":40,"h":20}}}, "meta": {"image": "rot.png"}})");
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("rot.plist"));
+    Sprite* s = Sprite::createWithSpriteFrameName("r.png");
+    EXPECT_EQ(s->getContentSize(), Size(20, 10));
+    s->setPosition(50, 50);  // 40..60 × 45..55
+    root->addChild(s);
+    draw();
+    EXPECT_COLOR(at(43, 50), kRed);
+    EXPECT_COLOR(at(57, 50), kGreen);
+    EXPECT_COLOR(at(50, 57), kBlack);
+    s->setFlipX(true);
+    draw();
+    EXPECT_COLOR(at(43, 50), kGreen) << "flipped";
+    EXPECT_COLOR(at(57, 50), kRed) << "flipped";
+}

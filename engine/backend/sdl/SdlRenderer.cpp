@@ -133,6 +133,23 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
             SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
         return;
     }
+    // A quarter turn on an upright rectangle (rotated sheet frames): SDL turns such geometry back
+    // into a plain copy and loses the turn, so it is a rotated copy instead.
+    bool quarterTurn = near(tl.x, tr.x) && near(bl.x, br.x) && near(tl.y, bl.y) && near(tr.y, br.y);
+    if (quarterTurn) {
+        SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(h, tint.a);
+        bool down = tr.y > tl.y;   // the picture's top edge runs down the screen
+        bool right = bl.x > tl.x;  // its left edge runs to the right
+        double angle = down ? 90 : 270;
+        bool flipV = down ? right : !right;
+        float w = std::fabs(tr.y - tl.y), hgt = std::fabs(bl.x - tl.x);
+        float cx = (tl.x + br.x) / 2, cy = (tl.y + br.y) / 2;
+        SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
+        SDL_FRect d{cx - w / 2, cy - hgt / 2, w, hgt};
+        SDL_RenderCopyExF(ren_, h, &s, &d, angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
     SDL_SetTextureColorMod(h, 255, 255, 255);
     SDL_SetTextureAlphaMod(h, 255);
     float tw = (float)tex->getPixelsWide(), th = (float)tex->getPixelsHigh();

@@ -1,0 +1,71 @@
+// The application loop headless: launch, frames, screenshot and the background notice at exit.
+#include "RenderTestSupport.h"
+
+#include "engine/backend/sdl/Application.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recording : ApplicationDelegate {
+    std::string calls;
+    bool launchOk = true;
+    uint64_t framesAtBackground = 0;
+    bool applicationDidFinishLaunching() override {
+        calls += "L";
+        auto* scene = Scene::create();
+        scene->addChild(LayerColor::create({10, 200, 30, 255}));
+        Director::getInstance()->runWithScene(scene);
+        return launchOk;
+    }
+    void applicationDidEnterBackground() override {
+        calls += "B";
+        framesAtBackground = Director::getInstance()->getTotalFrames();
+    }
+    void applicationWillEnterForeground() override { calls += "F"; }
+};
+
+}  // namespace
+
+TEST(Application, HeadlessRunDrawsFramesThenSendsTheGameToTheBackground) {
+    testsupport::AssetDir dir;
+    Recording app;
+    Application::Config c;
+    c.headless = true;
+    c.contentScale = 1;
+    c.frames = 5;
+    c.screenshot = dir.file("last.png");
+    EXPECT_EQ(Application::run(app, c), 0);
+    EXPECT_EQ(app.calls, "LB") << "background once at exit, so the game can save";
+    EXPECT_EQ(app.framesAtBackground, 5u);
+    SDL_Surface* img = IMG_Load(c.screenshot.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 320);
+    EXPECT_EQ(img->h, 480);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* p = (const uint8_t*)rgba->pixels + 100 * rgba->pitch + 100 * 4;
+    EXPECT_EQ(p[0], 10);
+    EXPECT_EQ(p[1], 200);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
+    EXPECT_EQ(Renderer::current(), nullptr) << "the drawing target is gone after the run";
+}
+
+TEST(Application, FailuresGiveANonZeroStatus) {
+    testsupport::AssetDir dir;
+    Recording refuses;
+    refuses.launchOk = false;
+    Application::Config c;
+    c.headless = true;
+    c.frames = 3;
+    EXPECT_NE(Application::run(refuses, c), 0);
+    EXPECT_EQ(refuses.calls, "L") << "no frames and no background after a refused launch";
+
+    Recording app;
+    c.screenshot = dir.file("missing-dir/shot.png");
+    EXPECT_NE(Application::run(app, c), 0) << "an unwritable screenshot is reported";
+    EXPECT_EQ(app.calls, "LB");
+}
