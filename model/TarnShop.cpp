@@ -152,6 +152,9 @@ void TarnShop::updatedateNowtotalTime(float /*dt*/, const GameDate& date, float 
 }
 
 void TarnShop::updateShopStatustotalTime(const GameDate& date, float totalTime) {
+    // Only construction ends construction: recomputing from the slots (after finishing products
+    // of a floor that already has workers) must not open it early.
+    if (status_ == ShopStatusUnderConstruction) return;
     ShopObserver& view = observer();
     const int64_t level = shopLevel_;
 

@@ -1,3 +1,5 @@
+#include "engine/base/Random.h"
+#include "model/ShopObserver.h"
 #include "world_test_support.h"
 
 namespace {
@@ -136,6 +138,56 @@ TEST_F(ShopTimers, ApartmentStatusIsNeverDerivedFromSlots) {
     EXPECT_EQ(home->getStatus(), ShopStatusRentReady);
     EXPECT_EQ(home->getLastIndicatorStatus(), ShopStatusRentReady);
     EXPECT_TRUE(home->needTapAction());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTimers, FinishingProductsDoesNotEndConstruction) {
+    TarnWorld* w = emptyWorld();
+    engine::RefPtr<TarnShop> shop = w->buildShop(ShopGenreRetail, 0);
+    addWorkers(w, shop, 1);  // hired while the floor is still being built
+    shop->finishAllProductInStatus(ProductStatusRestocking);
+    EXPECT_EQ(shop->getStatus(), ShopStatusUnderConstruction);
+    w->update(1, now());
+    EXPECT_EQ(shop->getStatus(), ShopStatusUnderConstruction);
+}
+
+// Buyers are planned 20 + r mod 10 s ahead, only while a slot sells on a floor on screen.
+class OnScreen : public ShopObserver {
+  public:
+    OnScreen() { TarnShop::setObserver(this); }
+    ~OnScreen() override { TarnShop::setObserver(nullptr); }
+    bool isOnScreen(const TarnShop&) const override { return visible; }
+    void startNewBuyer(TarnShop&, int32_t slot) override { buyers.push_back(slot); }
+    bool visible = true;
+    std::vector<int32_t> buyers;
+};
+
+TEST_F(ShopTimers, BuyerPacing) {
+    OnScreen view;
+    TarnWorld* w = emptyWorld();
+    TarnShop* shop = openFloor(w, ShopGenreRetail);
+    addWorkers(w, shop, 3);
+    engine::ScriptedRandom random({7, 5});
+    for (int k : {0, 2}) {
+        shop->getProducts()[k]->setStatus(ProductStatusSelling);
+        shop->getProducts()[k]->setStartTime(engine::Clock::now());
+    }
+    shop->updateShopStatustotalTime(now(), 10.5f);
+    EXPECT_EQ(shop->getBuyerState(), 1);
+    EXPECT_EQ(shop->getNextBuyerTime(), 37);  // trunc(10.5 + 20 + 7)
+    shop->updateShopStatustotalTime(now(), 37.0f);
+    EXPECT_TRUE(view.buyers.empty()) << "due strictly after the planned time";
+    shop->updateShopStatustotalTime(now(), 37.5f);
+    EXPECT_EQ(shop->getBuyerState(), 2);
+    EXPECT_EQ(view.buyers, std::vector<int32_t>{2});  // selling slots {0, 2}, entry 5 mod 2
+
+    view.visible = false;  // scrolled away: the plan is dropped
+    shop->updateShopStatustotalTime(now(), 40.0f);
+    EXPECT_EQ(shop->getBuyerState(), 0);
+    EXPECT_EQ(shop->getNextBuyerTime(), -1);
 }
 
 }  // namespace
