@@ -1,0 +1,408 @@
+// Every picture, sound, font and name list the game can ask for must exist in the generated asset
+// directory: as a frame of a sheet the start-up loads, or as a file. A missing asset fails here
+// instead of showing up as a blank spot in the game.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDir = TOWER_ASSET_DIR;
+
+const std::vector<std::string> kSheets = {
+    "bigcoin", "smallcoin", "instantstock", "allwall",   "male",  "female",       "product_all",
+    "alltaxi", "allshop_1", "allshop_2",    "allshop_3", "allui", "allbackground"};
+
+std::string readAll(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+bool fileExists(const std::string& name) {
+    return std::filesystem::is_regular_file(kDir + "/" + name);
+}
+
+// Fills a printf-style pattern with one value per conversion ("%s", "%d", "%04d").
+std::string fill(const std::string& pattern, const std::vector<std::string>& args) {
+    std::string out;
+    size_t a = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            out += pattern[i];
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < pattern.size() && (isdigit(static_cast<unsigned char>(pattern[j])))) ++j;
+        std::string width = pattern.substr(i + 1, j - i - 1);
+        const std::string& v = a < args.size() ? args[a++] : "";
+        if (pattern[j] == 'd' && !width.empty()) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, ("%" + width + "d").c_str(), std::stoi(v));
+            out += buf;
+        } else {
+            out += v;
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::vector<std::string> range(int lo, int hi) {
+    std::vector<std::string> v;
+    for (int i = lo; i <= hi; ++i) v.push_back(std::to_string(i));
+    return v;
+}
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// One name pattern and the values of each of its conversions; every combination is a name.
+struct Family {
+    std::string pattern;
+    std::vector<std::vector<std::string>> values;
+};
+
+std::vector<std::string> expand(const Family& f) {
+    std::vector<std::vector<std::string>> combos = {{}};
+    for (const auto& vals : f.values) {
+        std::vector<std::vector<std::string>> next;
+        for (const auto& c : combos)
+            for (const auto& v : vals) {
+                next.push_back(c);
+                next.back().push_back(v);
+            }
+        combos.swap(next);
+    }
+    std::vector<std::string> names;
+    for (const auto& c : combos) names.push_back(fill(f.pattern, c));
+    return names;
+}
+
+std::vector<Family> imageFamilies() {
+    const std::vector<std::string> costumes = range(10000, 10004);
+    std::vector<Family> f;
+    // catalogue rows per genre: 26, 8, 8, 7, 7, 9
+    const int rows[6] = {26, 8, 8, 7, 7, 9};
+    for (int g = 1; g <= 6; ++g) {
+        std::string gs = std::to_string(g);
+        f.push_back({gs + "_%d_up.png", {range(1, rows[g - 1])}});
+        f.push_back({"product_" + gs + "_%d_%d.png", {range(1, rows[g - 1]), range(1, 3)}});
+        f.push_back({"wall_" + gs + "_%d.png", {range(1, 4)}});
+    }
+    struct Sex {
+        const char* p;
+        int heads, hair, faces, clothes, legs;
+    };
+    for (Sex s : {Sex{"male", 12, 14, 24, 4, 4}, Sex{"female", 20, 18, 18, 14, 6}}) {
+        std::vector<std::string> p = {s.p};
+        f.push_back({"%s_%d_head_%d.png", {p, range(1, 2), range(1, s.heads)}});
+        f.push_back({"%s_hair_%d.png", {p, join(range(1, s.hair), costumes)}});
+        f.push_back({"%s_nose_mouth_%d.png", {p, join(range(1, s.faces), costumes)}});
+        for (const char* part : {"body", "larm", "rarm"})
+            f.push_back({std::string("%s_%d_") + part + "_%d.png", {p, range(1, 2), range(1, s.clothes)}});
+        for (const char* part : {"lfoot", "rfoot"})
+            f.push_back({std::string("%s_%d_") + part + "_%d.png", {p, range(1, 2), range(1, s.legs)}});
+        for (const char* part : {"head", "body", "larm", "rarm", "lfoot", "rfoot"})
+            f.push_back({std::string("%s_1_") + part + "_%d.png", {p, costumes}});
+    }
+    f.push_back({"bigcoin%04d.png", {range(1, 24)}});
+    f.push_back({"smallcoin-%04d.png", {range(1, 22)}});
+    f.push_back({"instantstock%04d.png", {range(1, 7)}});
+    f.push_back({"elevator_%d.png", {range(1, 5)}});
+    f.push_back({"elevator_icon_%d.png", {range(1, 5)}});
+    f.push_back({"AptIcon_%d.png", {range(1, 6)}});
+    f.push_back({"bucks%d.png", {range(1, 4)}});
+    f.push_back({"colorPoint_%d.png", {range(1, 5)}});
+    f.push_back({"colorRect_%d.png", {range(1, 5)}});
+    f.push_back({"button_%s_%d.png", {{"green", "yellow", "gray"}, range(2, 3)}});
+    // single names
+    f.push_back({"%s",
+                 {{"hud_coin.png",
+                   "hud_coin_s.png",
+                   "hud_cash.png",
+                   "hud_cash_s.png",
+                   "hud_person.png",
+                   "hud_shop.png",
+                   "hud_elevator.png",
+                   "hud_bux.png",
+                   "hud_menu.png",
+                   "moregame.png",
+                   "hudbar_shop.png",
+                   "hudbar_person.png",
+                   "hudbar_coin.png",
+                   "hudbar_cash.png",
+                   "SettingBtn.png",
+                   "elevator_tag.png",
+                   "thinkbubble.png",
+                   "bk_day.png",
+                   "todo.png",
+                   "findpeople.png",
+                   "RedX.png",
+                   "bluedialog.png",
+                   "personnotfoundbk.png",
+                   "elevator_reminder.png",
+                   "arrow_back.png",
+                   "elevator_down.png",
+                   "elevator_up.png",
+                   "taxiDoorNumber.png",
+                   "dialogbubble_vert.png",
+                   "moregames.png",
+                   "roof.png",
+                   "towerbottom.png",
+                   "elevtag.png",
+                   "floor_num.png",
+                   "floorleft.png",
+                   "lobby.png",
+                   "lobbytop.png",
+                   "lightleft.png",
+                   "shop-status-background.png",
+                   "blackcover.png",
+                   "floorinprocess.png",
+                   "stockingProgressBarBk.png",
+                   "stockingProgressBarLine.png",
+                   "shop-status-product.png",
+                   "shop-status-money.png",
+                   "shop-status-product-money.png",
+                   "shop-status-restock.png",
+                   "shop-status-restocking.png",
+                   "crown.png",
+                   "diamond.png",
+                   "shopstar.png",
+                   "bigcoin.png",
+                   "smallcoin.png",
+                   "instantstock.png",
+                   "blank.png",
+                   "dialogsmall.png",
+                   "dialogperson.png",
+                   "circle.png",
+                   "maindialog_long.png",
+                   "tabselected_140.png",
+                   "tabselected_vert.png",
+                   "tabnormal_vert.png",
+                   "personframe.png",
+                   "tabempty.png",
+                   "tabnormal_120.png",
+                   "bonus-purple.png",
+                   "tabempty_120.png",
+                   "skillbk.png",
+                   "line.png",
+                   "productprice.png",
+                   "truck.png",
+                   "truck_gray.png",
+                   "progressViewBar.png",
+                   "progressViewBk.png",
+                   "star.png",
+                   "star_gray.png",
+                   "shadow.png",
+                   "instantstock_static.png",
+                   "highlightView.png",
+                   "personproperty.png",
+                   "tableheader.png",
+                   "bestmatch.png",
+                   "dreamjobbk.png",
+                   "newfloor.png",
+                   "newfloor_2.png",
+                   "forsaleframe.png",
+                   "maindialog_640.png",
+                   "checkmark.png",
+                   "checkmark2.png",
+                   "dailygift.png",
+                   "elevator_logo.png",
+                   "elevatorframe.png",
+                   "testdrive.png",
+                   "padlock-gold.png",
+                   "buycash.png",
+                   "coins.png",
+                   "okbtn.png",
+                   "namefield.png",
+                   "sexfemale_normal.png",
+                   "sexfemale_sel.png",
+                   "sexmale_normal.png",
+                   "sexmale_sel.png",
+                   "arrow_back2.png",
+                   "arrow_front.png",
+                   "avatarsel.png",
+                   "avatarbk.png"}}});
+    return f;
+}
+
+class GeneratedAssets : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        SDL_Init(0);
+        IMG_Init(IMG_INIT_PNG);
+        TTF_Init();
+        for (const std::string& sheet : kSheets) {
+            auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
+            if (doc.is_discarded() || !doc.contains("frames") || !doc["frames"].is_object()) continue;
+            for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) frames().insert(it.key());
+        }
+    }
+    static void TearDownTestSuite() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+    static bool resolves(const std::string& name) { return frames().count(name) || fileExists(name); }
+    static std::set<std::string>& frames() {
+        static std::set<std::string> names;
+        return names;
+    }
+};
+
+TEST_F(GeneratedAssets, EverySheetIsAReadableAtlasWithinTheSizeLimit) {
+    for (const std::string& sheet : kSheets) {
+        SCOPED_TRACE(sheet);
+        auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "unreadable " << sheet << ".json";
+        ASSERT_TRUE(doc.contains("meta") && doc["meta"].contains("size"));
+        EXPECT_EQ(doc["meta"].value("image", ""), sheet + ".png");
+        int w = doc["meta"]["size"].value("w", 0), h = doc["meta"]["size"].value("h", 0);
+        EXPECT_LE(w, 4096);
+        EXPECT_LE(h, 4096);
+        SDL_Surface* img = IMG_Load((kDir + "/" + sheet + ".png").c_str());
+        ASSERT_NE(img, nullptr) << IMG_GetError();
+        EXPECT_EQ(img->w, w);
+        EXPECT_EQ(img->h, h);
+        SDL_FreeSurface(img);
+        ASSERT_TRUE(doc["frames"].is_object());
+        EXPECT_FALSE(doc["frames"].empty());
+        for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) {
+            const auto& fr = it.value()["frame"];
+            int x = fr.value("x", -1), y = fr.value("y", -1), fw = fr.value("w", 0), fh = fr.value("h", 0);
+            EXPECT_TRUE(x >= 0 && y >= 0 && fw > 0 && fh > 0 && x + fw <= w && y + fh <= h)
+                << it.key() << " lies outside its sheet";
+            EXPECT_EQ(it.value()["sourceSize"].value("w", 0), fw) << it.key();
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, EveryImageNameTheGameUsesResolves) {
+    size_t checked = 0;
+    for (const Family& fam : imageFamilies()) {
+        std::vector<std::string> missing;
+        for (const std::string& name : expand(fam)) {
+            ++checked;
+            if (!resolves(name)) missing.push_back(name);
+        }
+        std::string list;
+        for (size_t i = 0; i < missing.size() && i < 8; ++i) list += " " + missing[i];
+        EXPECT_TRUE(missing.empty()) << fam.pattern << ": " << missing.size() << " missing:" << list;
+    }
+    EXPECT_GT(checked, 800u);  // the table expands to every catalogue row and figure part
+}
+
+TEST_F(GeneratedAssets, FigurePartsOfOneSetShareOneCanvas) {
+    // the figure centres every part's canvas on its origin, so all parts must be the same size
+    for (const std::string sheet : {"male", "female"}) {
+        auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded());
+        int w = -1, h = -1;
+        for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) {
+            int fw = it.value()["frame"].value("w", 0), fh = it.value()["frame"].value("h", 0);
+            if (w < 0) w = fw, h = fh;
+            EXPECT_EQ(fw, w) << it.key();
+            EXPECT_EQ(fh, h) << it.key();
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, EverySoundResolvesByNameOrSameStem) {
+    for (const std::string name :
+         {"backgroundmusic.mp3", "menu_click.wav", "avatar_job.wav", "avatar_fire.wav", "taxi_arrive.wav",
+          "shop_get_money.wav", "shop_menu_apartment.wav", "shop_menu_apparel.wav",
+          "shop_menu_entertainment.wav", "shop_menu_restaurant.wav", "shop_menu_retail.wav",
+          "shop_menu_service.wav"}) {
+        std::string stem = name.substr(0, name.rfind('.'));
+        std::string found;
+        for (const std::string& cand : {name, stem + ".ogg", stem + ".wav", stem + ".mp3"})
+            if (found.empty() && fileExists(cand)) found = cand;
+        ASSERT_FALSE(found.empty()) << name;
+        SDL_RWops* rw = SDL_RWFromFile((kDir + "/" + found).c_str(), "rb");
+        ASSERT_NE(rw, nullptr);
+        SDL_AudioSpec spec;
+        Uint8* buf = nullptr;
+        Uint32 len = 0;
+        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len), nullptr) << found << ": " << SDL_GetError();
+        EXPECT_GT(len, 0u) << found;
+        SDL_FreeWAV(buf);
+    }
+}
+
+TEST_F(GeneratedAssets, EveryFontNameMapsToAFontWithTheGlyphsTheTextsUse) {
+    auto map = nlohmann::json::parse(readAll(kDir + "/fonts.json"), nullptr, false);
+    ASSERT_FALSE(map.is_discarded()) << "unreadable fonts.json";
+    for (const std::string name : {"UbuntuTitling-Bold.ttf", "faktos.ttf", "Faktos", "showg.ttf",
+                                   "Frutiger_CE_65_Bold.ttf", "default"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(map.contains(name) && map[name].is_object());
+        std::string file = map[name].value("file", "");
+        if (!file.empty() && file[0] != '/') file = kDir + "/" + file;
+        TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 16, map[name].value("index", 0));
+        ASSERT_NE(font, nullptr) << file << ": " << TTF_GetError();
+        std::string lacking;
+        for (Uint32 ch = 0x20; ch <= 0x7e; ++ch)
+            if (!TTF_GlyphIsProvided32(font, ch)) lacking += char(ch);
+        EXPECT_EQ(lacking, "") << "glyphs missing from " << file;
+        TTF_CloseFont(font);
+    }
+    ASSERT_TRUE(map.contains("cjk"));
+    TTF_Font* cjk = TTF_OpenFontIndex(map["cjk"].value("file", "").c_str(), 16, map["cjk"].value("index", 0));
+    ASSERT_NE(cjk, nullptr) << TTF_GetError();
+    for (Uint32 ch : {0x738bu /*王*/, 0x4f1fu /*伟*/, 0x82b3u /*芳*/, 0x6b27u /*欧*/})
+        EXPECT_TRUE(TTF_GlyphIsProvided32(cjk, ch)) << ch;
+    TTF_CloseFont(cjk);
+}
+
+struct NameList {
+    const char* file;
+    char delimiter;
+    char forbidden;
+};
+
+TEST_F(GeneratedAssets, NameListsUseTheirDelimiterAndHaveNoEmptyNames) {
+    for (NameList l :
+         {NameList{"male.txt", '\r', '\n'}, NameList{"female.txt", '\r', '\n'},
+          NameList{"lastname.txt", '\r', '\n'}, NameList{"male_zh_CN.txt", '\n', '\r'},
+          NameList{"female_zh_CN.txt", '\n', '\r'}, NameList{"lastname_zh_CN.txt", '\n', '\r'}}) {
+        SCOPED_TRACE(l.file);
+        std::string text = readAll(kDir + "/" + l.file);
+        ASSERT_FALSE(text.empty());
+        // the loader keeps any other line break inside the names
+        EXPECT_EQ(text.find(l.forbidden), std::string::npos);
+        std::vector<std::string> names;
+        size_t start = 0;
+        for (size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == l.delimiter) {
+                if (i < text.size() || start < text.size()) names.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        size_t empty = 0, spaced = 0;
+        for (const auto& n : names) {
+            empty += n.empty();
+            spaced += !n.empty() && (n.front() == ' ' || n.back() == ' ');
+        }
+        EXPECT_EQ(empty, 0u);
+        EXPECT_EQ(spaced, 0u);
+        EXPECT_GE(names.size(), 200u);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+            << "duplicate names";
+    }
+}
+
+}  // namespace
