@@ -335,10 +335,10 @@ TEST_F(GeneratedAssets, EverySoundResolvesByNameOrSameStem) {
         ASSERT_FALSE(found.empty()) << name;
         SDL_RWops* rw = SDL_RWFromFile((kDir + "/" + found).c_str(), "rb");
         ASSERT_NE(rw, nullptr);
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len), nullptr) << found << ": " << SDL_GetError();
+        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &format, &buf, &len), nullptr) << found << ": " << SDL_GetError();
         EXPECT_GT(len, 0u) << found;
         SDL_FreeWAV(buf);
     }
