@@ -1,0 +1,165 @@
+#include "ui/kit/TarnAlertView.h"
+
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "ui/kit/BrixButtonItem.h"
+#include "ui/kit/KitHost.h"
+#include "ui/kit/TarnAlertViewDelegate.h"
+#include "ui/kit/TarnSpriteHolder.h"
+
+using engine::LabelTTF;
+using engine::Menu;
+using engine::MenuCallback;
+using engine::RefPtr;
+
+TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::string& message,
+                                     const std::optional<std::string>& cancelTitle, const std::string& okTitle) {
+    RefPtr<TarnAlertView> alert = RefPtr<TarnAlertView>::adopt(new TarnAlertView());
+    if (!alert->initWithFrame(frame, message, cancelTitle, okTitle)) return nullptr;
+    alert->retain();
+    alert->autorelease();
+    return alert.get();
+}
+
+TarnAlertView::~TarnAlertView() = default;
+
+LabelTTF* TarnAlertView::buttonLabel(const std::string& text) const {
+    return LabelTTF::create(text, kFont, fontSize_);
+}
+
+bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& message,
+                                  const std::optional<std::string>& cancelTitle, const std::string& okTitle) {
+    // Every alert uses the same box whatever frame the caller passes.
+    frame_ = engine::Rect{1, 150, 320, 150};
+    windowSize_ = engine::Director::getInstance()->getWinSize();
+    layoutScale_ = KitHost::shopScale();
+    alertScale_ = frame_.size.width / 320;
+    const float s = alertScale_, w = frame_.size.width, h = frame_.size.height;
+    fontSize_ = (s - 1) * 10 + 18;
+    okTitle_ = okTitle;
+    setContentSize({w, h});
+
+    background_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogsmall.png");
+    if (!background_) background_ = TarnSpriteHolder::create();  // missing art: an empty box
+    background_->setPosition(w / 2, h / 2);
+    addChild(background_);
+
+    if (TarnSpriteHolder* person = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogperson.png")) {
+        person->setScale(0.6f);
+        person->setPosition(w * 1.2f / 15, h * 0.25f);
+        background_->addChild(person);
+    }
+
+    message_ = LabelTTF::create(message, kFont, fontSize_, {248 * s, 72 * s}, engine::TextHAlignment::Left,
+                                engine::TextVAlignment::Center);
+    message_->setPosition(w * 1.6f / 3, h * 1.3f * 0.5f);
+    background_->addChild(message_);
+
+    if (cancelTitle) {
+        cancelLabels_[0] = buttonLabel(*cancelTitle);
+        cancelLabels_[1] = buttonLabel(*cancelTitle);
+        auto* item = BrixButtonItem::buttonWithTitleTargetSelector(
+            cancelLabels_[0], cancelLabels_[1], {50, 25}, TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"),
+            TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"), MenuCallback(this, &TarnAlertView::cancelClicked));
+        cancelMenu_ = Menu::create({item});
+        cancelMenu_->setScale(0.86f);
+        cancelMenu_->setPosition(w * 1.2f / 5, -3);
+        background_->addChild(cancelMenu_);
+    }
+
+    actionLabels_[0] = buttonLabel(okTitle);
+    actionLabels_[1] = buttonLabel(okTitle);
+    auto* ok = BrixButtonItem::buttonWithTitleTargetSelector(
+        actionLabels_[0], actionLabels_[1], {85, 25}, TarnSpriteHolder::spriteHolderWithFrameOrFile("button_green_2.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png"), MenuCallback(this, &TarnAlertView::okClicked));
+    ok->setTag(kActionItemTag);
+    actionMenu_ = Menu::create({ok});
+    actionMenu_->setScale(0.86f);
+    actionMenu_->setPosition(w * 3.3f / 5, -3);
+    background_->addChild(actionMenu_);
+    return true;
+}
+
+void TarnAlertView::showInView(engine::Node* layer) {
+    if (!layer) return;
+    KitHost::increaseDialogs();
+    dismissed_ = false;
+    layer->addChild(this, 10);
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(windowSize_.width / 2, windowSize_.height / 2);
+    setOpacity(0);
+    runAction(engine::FadeIn::create(kFadeInDuration));
+}
+
+void TarnAlertView::takeOffScreen() {
+    if (dismissed_) return;
+    RefPtr<TarnAlertView> keep(this);
+    KitHost::decreaseDialogs();
+    dismissed_ = true;
+    if (spinner_) spinner_->stopAllActions();
+    setVisible(false);
+    removeFromParentAndCleanup(true);
+}
+
+void TarnAlertView::dismissAlert() {
+    takeOffScreen();
+}
+
+void TarnAlertView::pressed(int index) {
+    RefPtr<TarnAlertView> keep(this);  // the parent lets go below
+    takeOffScreen();
+    if (delegate_) delegate_->tarnAlertViewClickedButtonAtIndex(this, index);
+    RefPtr<TarnBlock> block = index == 0 ? cancelBlock_ : okBlock_;
+    if (block) block->run();
+}
+
+void TarnAlertView::cancelClicked(engine::Ref*) {
+    pressed(0);
+}
+
+void TarnAlertView::okClicked(engine::Ref*) {
+    pressed(1);
+}
+
+void TarnAlertView::modifyActionButtonAsConsumeCash() {
+    auto* item = actionMenu_ ? dynamic_cast<engine::MenuItemSprite*>(actionMenu_->getChildByTag(kActionItemTag)) : nullptr;
+    if (!item) return;
+    TarnSpriteHolder* holders[2] = {TarnSpriteHolder::spriteHolderWithFrameOrFile("button_green_2.png"),
+                                    TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png")};
+    for (int i = 0; i < 2; ++i) {
+        if (!holders[i]) continue;
+        if (TarnSpriteHolder* cash = TarnSpriteHolder::spriteHolderWithFrameOrFile("hud_cash.png"))
+            BrixButtonItem::place(holders[i], cash, {25, 25});
+        actionLabels_[i] = buttonLabel(okTitle_);
+        BrixButtonItem::place(holders[i], actionLabels_[i], {85, 25});
+    }
+    if (holders[0]) item->setNormalImage(holders[0]);
+    if (holders[1]) item->setSelectedImage(holders[1]);
+}
+
+void TarnAlertView::modifyFontSize(float size) {
+    fontSize_ = size;
+    if (message_) message_->setFontSize(size);
+    for (LabelTTF* l : {actionLabels_[0], actionLabels_[1], cancelLabels_[0], cancelLabels_[1]})
+        if (l) l->setFontSize(size);
+}
+
+void TarnAlertView::prepareAsWaitingDialog() {
+    if (actionMenu_) actionMenu_->setVisible(false);
+    if (spinner_) return;
+    spinner_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("circle.png");
+    if (!spinner_) spinner_ = engine::Sprite::create();
+    spinner_->setScale(0.6f);
+    spinner_->setAnchorPoint({0.5f, 0.5f});
+    spinner_->setPosition(alertScale_ * 270, alertScale_ * 98);
+    background_->addChild(spinner_);
+    spinner_->runAction(engine::RotateBy::create(1440, 432000));
+}
+
+void TarnAlertView::shiftYPos2(float y) {
+    if (background_) background_->setPosition(background_->getPositionX(), y);
+}

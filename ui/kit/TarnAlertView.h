@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "ui/kit/ContainerLayer.h"
+#include "ui/kit/TarnBlock.h"
+
+namespace engine {
+class LabelTTF;
+class Menu;
+class Sprite;
+}  // namespace engine
+class TarnAlertViewDelegate;
+class TarnSpriteHolder;
+
+// The modal alert box: a message, an optional cancel button and an action button. It holds one
+// count of the open-dialog counter from showInView until it is dismissed. A press takes it off
+// the screen, then tells the delegate, then runs the block of that button.
+class TarnAlertView : public ContainerLayer {
+  public:
+    static constexpr int kActionItemTag = 400;
+    static constexpr float kFadeInDuration = 0.15f;
+    static constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
+
+    // Null when it cannot be built. Without a cancel title there is only the action button.
+    static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
+                                 const std::optional<std::string>& cancelTitle, const std::string& okTitle);
+    ~TarnAlertView() override;
+
+    bool initWithFrame(const engine::Rect& frame, const std::string& message,
+                       const std::optional<std::string>& cancelTitle, const std::string& okTitle);
+    // Adds the alert to `layer` (the game layer) at its centre, fading in.
+    void showInView(engine::Node* layer);
+    // Takes the alert off the screen without telling anyone; a second call does nothing.
+    void dismissAlert();
+    void modifyActionButtonAsConsumeCash();
+    void modifyFontSize(float size);
+    void prepareAsWaitingDialog();
+    // Moves the box (its background) to height y, keeping its x.
+    void shiftYPos2(float y);
+
+    void cancelClicked(engine::Ref* sender);
+    void okClicked(engine::Ref* sender);
+
+    TarnAlertViewDelegate* getDelegate() const { return delegate_; }
+    void setDelegate(TarnAlertViewDelegate* d) { delegate_ = d; }  // not retained
+    TarnBlock* getOkBlock() const { return okBlock_.get(); }
+    void setOkBlock(TarnBlock* b) { okBlock_ = b; }
+    TarnBlock* getCancelBlock() const { return cancelBlock_.get(); }
+    void setCancelBlock(TarnBlock* b) { cancelBlock_ = b; }
+
+    bool isDismissed() const { return dismissed_; }
+    const engine::Rect& getFrame() const { return frame_; }
+    TarnSpriteHolder* getBackground() const { return background_; }
+    engine::LabelTTF* getMessageLabel() const { return message_; }
+    engine::Menu* getActionMenu() const { return actionMenu_; }
+    engine::Menu* getCancelMenu() const { return cancelMenu_; }
+    engine::Sprite* getSpinner() const { return spinner_; }
+
+  protected:
+    TarnAlertView() = default;
+
+  private:
+    void takeOffScreen();
+    void pressed(int index);
+    engine::LabelTTF* buttonLabel(const std::string& text) const;
+
+    engine::Rect frame_;
+    engine::Size windowSize_;
+    float layoutScale_ = 1, alertScale_ = 1, fontSize_ = 18;
+    std::string okTitle_;
+    // Parts live in the tree under the background.
+    TarnSpriteHolder* background_ = nullptr;
+    engine::LabelTTF* message_ = nullptr;
+    engine::Menu* actionMenu_ = nullptr;
+    engine::Menu* cancelMenu_ = nullptr;
+    engine::LabelTTF* actionLabels_[2] = {nullptr, nullptr};
+    engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
+    engine::Sprite* spinner_ = nullptr;
+    bool dismissed_ = true;  // not shown yet
+    TarnAlertViewDelegate* delegate_ = nullptr;
+    engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
+};
