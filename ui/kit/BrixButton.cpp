@@ -7,25 +7,26 @@ using engine::MenuCallback;
 using engine::Node;
 using engine::Vec2;
 
-Menu* BrixButton::buttonWithSpriteatPositionTargetSelector(Node* holder, Vec2 position, MenuCallback handler) {
+Menu* BrixButton::buttonWithSpriteatPositionTargetSelector(Node* holder, Vec2 position,
+                                                           MenuCallback handler) {
     Menu* menu = Menu::create({BrixButtonItem::buttonWithSpriteTargetSelector(holder, std::move(handler))});
     menu->setPosition(position);
     return menu;
 }
 
 Menu* BrixButton::buttonWithTitleSpriteatPositionTargetSelector(Node* title1, Node* title2, Vec2 titlePos,
-                                                                Node* holder1, Node* holder2, MenuCallback handler) {
-    return Menu::create({BrixButtonItem::buttonWithTitleTargetSelector(title1, title2, titlePos, holder1, holder2,
-                                                                       std::move(handler))});
+                                                                Node* holder1, Node* holder2,
+                                                                MenuCallback handler) {
+    return Menu::create({BrixButtonItem::buttonWithTitleTargetSelector(title1, title2, titlePos, holder1,
+                                                                       holder2, std::move(handler))});
 }
 
 Menu* BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(Node* title1, Node* title2, Vec2 titlePos,
                                                                     Node* icon1, Node* icon2, Vec2 iconPos,
                                                                     Node* holder1, Node* holder2,
                                                                     MenuCallback handler) {
-    return Menu::create({BrixButtonItem::buttonWithTitleIconTargetSelector(title1, title2, titlePos, icon1, icon2,
-                                                                           iconPos, holder1, holder2,
-                                                                           std::move(handler))});
+    return Menu::create({BrixButtonItem::buttonWithTitleIconTargetSelector(
+        title1, title2, titlePos, icon1, icon2, iconPos, holder1, holder2, std::move(handler))});
 }
 
 Menu* BrixButton::buttonWithImageTrackSelected(Node* holder, Vec2 position, MenuCallback handler,

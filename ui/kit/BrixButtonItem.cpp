@@ -23,8 +23,9 @@ MenuItemScaleSprite* BrixButtonItem::buttonWithTitleTargetSelector(Node* title1,
     return MenuItemScaleSprite::create(holder1, holder2, nullptr, std::move(handler));
 }
 
-MenuItemScaleSprite* BrixButtonItem::buttonWithTitleIconTargetSelector(Node* title1, Node* title2, Vec2 titlePos,
-                                                                       Node* icon1, Node* icon2, Vec2 iconPos,
+MenuItemScaleSprite* BrixButtonItem::buttonWithTitleIconTargetSelector(Node* title1, Node* title2,
+                                                                       Vec2 titlePos, Node* icon1,
+                                                                       Node* icon2, Vec2 iconPos,
                                                                        Node* holder1, Node* holder2,
                                                                        MenuCallback handler) {
     place(holder1, icon1, iconPos);
@@ -41,16 +42,18 @@ MenuItemScaleSprite* BrixButtonItem::buttonWithTitleSupportDisabled(Node* title1
 }
 
 MenuItemScaleSprite* BrixButtonItem::buttonWithTitleIconSupportDisabled(Node* title1, Node* title2,
-                                                                        Vec2 titlePos, Node* icon1, Node* icon2,
-                                                                        Vec2 iconPos, Node* holder1,
-                                                                        Node* holder2, MenuCallback handler) {
+                                                                        Vec2 titlePos, Node* icon1,
+                                                                        Node* icon2, Vec2 iconPos,
+                                                                        Node* holder1, Node* holder2,
+                                                                        MenuCallback handler) {
     place(holder1, icon1, iconPos);
     place(holder2, icon2, iconPos);
     return buttonWithTitleSupportDisabled(title1, title2, titlePos, holder1, holder2, std::move(handler));
 }
 
 MenuItemScaleSprite* BrixButtonItem::buttonWithImageTrackSelected(Node* holder, Vec2, MenuCallback handler,
-                                                                  MenuCallback selected, MenuCallback unselected) {
+                                                                  MenuCallback selected,
+                                                                  MenuCallback unselected) {
     return MenuItemScaleSprite::create(holder, nullptr, nullptr, std::move(handler), std::move(selected),
                                        std::move(unselected));
 }

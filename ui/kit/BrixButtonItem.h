@@ -12,23 +12,28 @@ class TarnSpriteHolder;
 // autoreleased item.
 class BrixButtonItem {
   public:
-    static MenuItemScaleSprite* buttonWithSpriteTargetSelector(engine::Node* holder, engine::MenuCallback handler);
+    static MenuItemScaleSprite* buttonWithSpriteTargetSelector(engine::Node* holder,
+                                                               engine::MenuCallback handler);
     static MenuItemScaleSprite* buttonWithTitleTargetSelector(engine::Node* title1, engine::Node* title2,
                                                               engine::Vec2 titlePos, engine::Node* holder1,
-                                                              engine::Node* holder2, engine::MenuCallback handler);
+                                                              engine::Node* holder2,
+                                                              engine::MenuCallback handler);
     static MenuItemScaleSprite* buttonWithTitleIconTargetSelector(engine::Node* title1, engine::Node* title2,
                                                                   engine::Vec2 titlePos, engine::Node* icon1,
                                                                   engine::Node* icon2, engine::Vec2 iconPos,
-                                                                  engine::Node* holder1, engine::Node* holder2,
+                                                                  engine::Node* holder1,
+                                                                  engine::Node* holder2,
                                                                   engine::MenuCallback handler);
     // holder2 is the disabled picture here.
     static MenuItemScaleSprite* buttonWithTitleSupportDisabled(engine::Node* title1, engine::Node* title2,
                                                                engine::Vec2 titlePos, engine::Node* holder1,
-                                                               engine::Node* holder2, engine::MenuCallback handler);
+                                                               engine::Node* holder2,
+                                                               engine::MenuCallback handler);
     static MenuItemScaleSprite* buttonWithTitleIconSupportDisabled(engine::Node* title1, engine::Node* title2,
                                                                    engine::Vec2 titlePos, engine::Node* icon1,
                                                                    engine::Node* icon2, engine::Vec2 iconPos,
-                                                                   engine::Node* holder1, engine::Node* holder2,
+                                                                   engine::Node* holder1,
+                                                                   engine::Node* holder2,
                                                                    engine::MenuCallback handler);
     // `position` is not used; the selected/unselected handlers run on press and release.
     static MenuItemScaleSprite* buttonWithImageTrackSelected(engine::Node* holder, engine::Vec2 position,

@@ -6,8 +6,8 @@
 // rectangle in world points (none when the rectangle has zero width or height).
 class ControlSwitchEx : public engine::ControlSwitch {
   public:
-    static ControlSwitchEx* create(engine::Node* mask, engine::Node* on, engine::Node* off, engine::Node* thumb,
-                                   engine::Node* onLabel, engine::Node* offLabel);
+    static ControlSwitchEx* create(engine::Node* mask, engine::Node* on, engine::Node* off,
+                                   engine::Node* thumb, engine::Node* onLabel, engine::Node* offLabel);
 
     void initWithTouchArea(const engine::Rect& area) { touchArea_ = area; }
     const engine::Rect& getTouchArea() const { return touchArea_; }

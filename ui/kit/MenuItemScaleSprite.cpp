@@ -5,7 +5,8 @@
 
 MenuItemScaleSprite* MenuItemScaleSprite::create(engine::Node* normal, engine::Node* pressed,
                                                  engine::Node* disabled, engine::MenuCallback handler,
-                                                 engine::MenuCallback selected, engine::MenuCallback unselected) {
+                                                 engine::MenuCallback selected,
+                                                 engine::MenuCallback unselected) {
     auto* item = new MenuItemScaleSprite();
     item->autorelease();
     item->initWithImages(normal, pressed, disabled, std::move(handler));

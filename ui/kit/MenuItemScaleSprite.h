@@ -25,7 +25,8 @@ class MenuItemScaleSprite : public engine::MenuItemSprite {
                                        void (T::*selectedMethod)(engine::Ref*),
                                        void (T::*unselectedMethod)(engine::Ref*)) {
         return create(normal, pressed, disabled, engine::MenuCallback(target, method),
-                      engine::MenuCallback(target, selectedMethod), engine::MenuCallback(target, unselectedMethod));
+                      engine::MenuCallback(target, selectedMethod),
+                      engine::MenuCallback(target, unselectedMethod));
     }
 
     void selected() override;

@@ -14,6 +14,7 @@ class SpriteWrapper : public engine::Sprite {
     void setScrollview(engine::ScrollView* view) { scrollview_ = view; }
     // Moves the sprite, then sets the view's offset to (p.x, 0) at once.
     void setPosition(engine::Vec2 p) override;
+    using engine::Sprite::setPosition;
 
   protected:
     SpriteWrapper() = default;

@@ -17,7 +17,8 @@ using engine::MenuCallback;
 using engine::RefPtr;
 
 TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::string& message,
-                                     const std::optional<std::string>& cancelTitle, const std::string& okTitle) {
+                                     const std::optional<std::string>& cancelTitle,
+                                     const std::string& okTitle) {
     RefPtr<TarnAlertView> alert = RefPtr<TarnAlertView>::adopt(new TarnAlertView());
     if (!alert->initWithFrame(frame, message, cancelTitle, okTitle)) return nullptr;
     alert->retain();
@@ -63,8 +64,10 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
         cancelLabels_[0] = buttonLabel(*cancelTitle);
         cancelLabels_[1] = buttonLabel(*cancelTitle);
         auto* item = BrixButtonItem::buttonWithTitleTargetSelector(
-            cancelLabels_[0], cancelLabels_[1], {50, 25}, TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"),
-            TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"), MenuCallback(this, &TarnAlertView::cancelClicked));
+            cancelLabels_[0], cancelLabels_[1], {50, 25},
+            TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"),
+            TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_3.png"),
+            MenuCallback(this, &TarnAlertView::cancelClicked));
         cancelMenu_ = Menu::create({item});
         cancelMenu_->setScale(0.86f);
         cancelMenu_->setPosition(w * 1.2f / 5, -3);
@@ -74,8 +77,10 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     actionLabels_[0] = buttonLabel(okTitle);
     actionLabels_[1] = buttonLabel(okTitle);
     auto* ok = BrixButtonItem::buttonWithTitleTargetSelector(
-        actionLabels_[0], actionLabels_[1], {85, 25}, TarnSpriteHolder::spriteHolderWithFrameOrFile("button_green_2.png"),
-        TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png"), MenuCallback(this, &TarnAlertView::okClicked));
+        actionLabels_[0], actionLabels_[1], {85, 25},
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("button_green_2.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png"),
+        MenuCallback(this, &TarnAlertView::okClicked));
     ok->setTag(kActionItemTag);
     actionMenu_ = Menu::create({ok});
     actionMenu_->setScale(0.86f);
@@ -126,7 +131,9 @@ void TarnAlertView::okClicked(engine::Ref*) {
 }
 
 void TarnAlertView::modifyActionButtonAsConsumeCash() {
-    auto* item = actionMenu_ ? dynamic_cast<engine::MenuItemSprite*>(actionMenu_->getChildByTag(kActionItemTag)) : nullptr;
+    auto* item = actionMenu_
+                     ? dynamic_cast<engine::MenuItemSprite*>(actionMenu_->getChildByTag(kActionItemTag))
+                     : nullptr;
     if (!item) return;
     TarnSpriteHolder* holders[2] = {TarnSpriteHolder::spriteHolderWithFrameOrFile("button_green_2.png"),
                                     TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png")};

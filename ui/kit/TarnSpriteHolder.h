@@ -10,7 +10,9 @@ class TarnSpriteHolder : public engine::Sprite {
   public:
     // Null when the name is neither a loaded frame nor a readable image.
     static TarnSpriteHolder* spriteHolderWithFrameOrFile(const std::string& name);
-    static TarnSpriteHolder* spriteWithFrameOrFile(const std::string& name) { return spriteHolderWithFrameOrFile(name); }
+    static TarnSpriteHolder* spriteWithFrameOrFile(const std::string& name) {
+        return spriteHolderWithFrameOrFile(name);
+    }
     static TarnSpriteHolder* create(engine::SpriteFrame* frame);
     static TarnSpriteHolder* create(const std::string& fileName);
     static TarnSpriteHolder* create();
