@@ -265,15 +265,15 @@ Canvas digitStrip(int cellW, int cellH, Col face, Col edge, int count) {
         "01110100011000101110100011000101110", "01110100011000101111000010001001100",
         "00000001000010000000001000010000000", "00000000000000000000000000110001100"};
     Canvas c(cellW * count, cellH);
-    float px = std::min((cellW - 4) / 5.0f, (cellH - 4) / 7.0f);
-    float ox = (cellW - px * 5) / 2, oy = (cellH - px * 7) / 2;
+    float px = std::floor((cellW - 2) / 5.0f), py = std::floor((cellH - 2) / 7.0f);
+    float ox = std::floor((cellW - px * 5) / 2), oy = std::floor((cellH - py * 7) / 2);
     for (int d = 0; d < count; ++d) {
         Canvas g(cellW, cellH);
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 5; ++x)
-                if (glyphs[d][y * 5 + x] == '1') g.rect(ox + x * px, oy + y * px, px, px, face);
+                if (glyphs[d][y * 5 + x] == '1') g.rect(ox + x * px, oy + y * py, px, py, face);
+        g.edgeShade(0.8f);
         g.outline(edge);
-        g.outline(withAlpha(edge, 120));
         c.blit(g, d * cellW, 0);
     }
     return c;

@@ -210,7 +210,7 @@ Canvas mascot() {
     // a cheerful doorman in the lobby colours
     Canvas fig = drawFigure(false, 1, 2, 1, 1, 10003, 1);
     Canvas c(96, 140);
-    c.blitScaled(fig, 0, -20, 1.5f);
+    c.blitScaled(fig, 48 - 34 * 2, 140 - 67 * 2, 2);
     return c;
 }
 
