@@ -18,10 +18,20 @@ TarnWorld* TarnWorld::create() {
     return w;
 }
 
+namespace {
+// The world whose floors and coins persons currently reach (installPersonHooks).
+const TarnWorld* hookedWorld = nullptr;
+}  // namespace
+
 TarnWorld::TarnWorld() = default;
 
 TarnWorld::~TarnWorld() {
     for (auto& s : shops_) s->setWorld(nullptr);
+    if (hookedWorld == this) {
+        // The hooks point at this world: never leave them dangling.
+        TarnPerson::setWorldHooks({});
+        hookedWorld = nullptr;
+    }
 }
 
 WorldObserver& TarnWorld::observer() const {
@@ -34,6 +44,7 @@ void TarnWorld::installPersonHooks() {
     hooks.shopFromID = [this](int32_t id) { return shopFromID(id); };
     hooks.addCoin = [this](int32_t coins) { addCoin(coins); };
     TarnPerson::setWorldHooks(std::move(hooks));
+    hookedWorld = this;
 }
 
 void TarnWorld::setPlayerAvatar(TarnPerson* v) {

@@ -191,3 +191,31 @@ TEST_F(WorldCore, MovingAFloorNotInTheTowerFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldCore, PersonsReachTheHookedWorldAndNothingAfterItIsGone) {
+    TarnPerson* p = TarnPerson::create();
+    p->retain();
+    {
+        engine::RefPtr<TarnWorld> w;
+        {
+            engine::AutoreleasePool inner;
+            w = emptyWorld();
+            TarnShop* home = openFloor(w, ShopGenreApartment);
+            ASSERT_TRUE(w->movePersontoHome(p, home));
+        }
+        w->installPersonHooks();
+        EXPECT_EQ(p->getHomeShop(), w->getShops()[0].get());
+        p->setTargetDoorNumber(0);
+        p->setMoveInNotification(2);
+        p->moveInNotificationDone();  // pays 3 x (0 + 2) coins into the world
+        EXPECT_EQ(w->getTotalCoins(), 6);
+    }
+    EXPECT_EQ(p->getHomeShop(), nullptr);
+    p->setMoveInNotification(2);
+    p->moveInNotificationDone();  // no world: the coins go nowhere, and nothing crashes
+    p->release();
+}
+
+}  // namespace
