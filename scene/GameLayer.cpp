@@ -29,6 +29,8 @@
 #include "scene/ShopView.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
+#include "ui/kit/KitHost.h"
+#include "ui/kit/TarnAlertView.h"
 
 using engine::Vec2;
 
@@ -695,14 +697,22 @@ void GameLayer::shopRectTapped(Vec2 p, int32_t index) {
 }
 
 bool GameLayer::noDialogOpen() {
-    return true;
+    const unsigned before = KitHost::increaseDialogs();
+    KitHost::decreaseDialogs();
+    return before == 0;
 }
 
 void GameLayer::openShopInfo(ShopView&) {
     // The floor information dialog plugs in here.
 }
 
-void GameLayer::showNotEnoughBucks() {}
+void GameLayer::showNotEnoughBucks() {
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
+                                                 std::string("NO"), "YES");
+    if (!alert) return;
+    alert->setOkBlock(TarnBlock::create([this](engine::Ref*) { showSettingsAtPage(1); }));
+    alert->showInView(this);
+}
 
 void GameLayer::scrollWorldOnMovingShop(int32_t, int32_t index) {
     const float h = m_.shopHeight * index + m_.baseHeight;

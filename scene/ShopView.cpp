@@ -9,7 +9,6 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
-#include "engine/widgets/MenuItemSprite.h"
 #include "model/ShopObjectDef.h"
 #include "model/ShopStatus.h"
 #include "model/TarnPerson.h"
@@ -20,6 +19,7 @@
 #include "scene/FloorEffects.h"
 #include "scene/FloorHost.h"
 #include "scene/FloorSubtree.h"
+#include "ui/kit/BrixButton.h"
 
 using engine::Vec2;
 
@@ -418,22 +418,18 @@ void ShopView::showAccButton() {
     char title[48];
     std::snprintf(title, sizeof title, "x%d  %s", accBuildingPrice(), "FINISH");
 
-    auto makeFace = [&]() {
-        engine::Sprite* face = picture("button_yellow_2.png");
-        engine::LabelTTF* label = engine::LabelTTF::create(title, kFont, 18 + 10 * (s - 1));
-        label->setPosition(84 * s, 26 * s);
-        face->addChild(label, 1);
-        engine::Sprite* icon = picture("hud_cash.png");
-        icon->setPosition(28 * s, 26 * s);
-        face->addChild(icon, 1);
-        return face;
-    };
-    auto* item = engine::MenuItemSprite::create(
-        makeFace(), makeFace(), nullptr, engine::MenuCallback(this, &ShopView::accBuildingButtonClicked));
-    item->setAnchorPoint({0, 0});
-    item->setPosition(0, 0);
-    accMenu_ = engine::Menu::create({item});
-    accMenu_->setAnchorPoint({0, 0});
+    const float fontSize = 18 + 10 * (s - 1);
+    accMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
+        engine::LabelTTF::create(title, kFont, fontSize), engine::LabelTTF::create(title, kFont, fontSize),
+        {84 * s, 26 * s}, picture("hud_cash.png"), picture("hud_cash.png"), {28 * s, 26 * s},
+        picture("button_yellow_2.png"), picture("button_yellow_2.png"),
+        engine::MenuCallback(this, &ShopView::accBuildingButtonClicked));
+    // The button's lower left corner at (128, 50): the menu centres its item on its origin.
+    if (!accMenu_->getChildren().empty()) {
+        engine::Node* item = accMenu_->getChildren().front();
+        const engine::Size size = item->getContentSize();
+        item->setPosition(size.width / 2, size.height / 2);
+    }
     accMenu_->setPosition(128 * s, 50 * s);
     accMenu_->setScale(0.3f);
     addChild(accMenu_, 5);

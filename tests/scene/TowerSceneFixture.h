@@ -9,6 +9,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/LabelAtlas.h"
@@ -16,7 +17,9 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/FontCache.h"
 #include "model/ObjectDefs.h"
 #include "model/StoreBridge.h"
 #include "model/TarnPerson.h"
@@ -26,6 +29,22 @@
 #include "model/TarnWorld.h"
 #include "scene/GameLayer.h"
 #include "scene/ShopView.h"
+
+// The generated art on a headless drawing target, loaded once per test binary and kept until
+// exit, so floors, buttons and icons have their real sizes.
+inline void loadTowerArt() {
+    static engine::SdlRenderer* screen = nullptr;
+    if (screen) return;
+    screen = engine::SdlRenderer::createHeadless({320, 480}, 2);
+    engine::Renderer::setCurrent(screen);
+    engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
+    engine::FontCache::instance().loadFontMap();
+    for (const char* sheet :
+         {"bigcoin", "smallcoin", "instantstock", "allwall", "male", "female", "product_all", "alltaxi",
+          "allshop_1", "allshop_2", "allshop_3", "allui", "allbackground"}) {
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(sheet) + ".json");
+    }
+}
 
 class TowerSceneTest : public ::testing::Test {
   protected:
@@ -39,6 +58,7 @@ class TowerSceneTest : public ::testing::Test {
         engine::SettingsStore::resetShared();
         StoreBridge::storeOpening();
         ObjectDefs::sharedObjectDefs();
+        loadTowerArt();
         auto* director = engine::Director::getInstance();
         director->reset();
         director->setWinSize({320, 480});
@@ -59,7 +79,8 @@ class TowerSceneTest : public ::testing::Test {
         w->setTransport(TarnTransport::create(1, 1));
         w->setTotalCoins(1000);
         for (int i = 0; i < floors; ++i) {
-            engine::RefPtr<TarnShop> s = w->buildShop(i % 3 == 1 ? ShopGenreRestaurant : ShopGenreApartment, 0);
+            engine::RefPtr<TarnShop> s =
+                w->buildShop(i % 3 == 1 ? ShopGenreRestaurant : ShopGenreApartment, 0);
             s->constructFinished();
         }
         return w;

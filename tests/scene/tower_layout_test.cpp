@@ -81,24 +81,19 @@ TEST_P(TowerHitTest, FloorIndexFromLocation) {
 }
 
 // Floors 0..9 from y 172 up to 1492; rooms from x 64 to 318.
-INSTANTIATE_TEST_SUITE_P(Points, TowerHitTest,
-                         ::testing::Values(HitCase{"lobby band", 150, 100, -1},
-                                           HitCase{"lobby top edge", 150, 171, -1},
-                                           HitCase{"first floor bottom", 150, 172, 0},
-                                           HitCase{"first floor middle", 150, 240, 0},
-                                           HitCase{"fifth floor", 150, 172 + 4 * 132 + 60, 4},
-                                           HitCase{"top floor", 150, 1490, 9},
-                                           HitCase{"above the top floor", 150, 1492, -1},
-                                           HitCase{"roof", 150, 1600, -1},
-                                           HitCase{"left of the rooms", 63, 240, -1},
-                                           HitCase{"room's left edge", 64, 240, 0},
-                                           HitCase{"room's right edge", 318, 240, 0},
-                                           HitCase{"right of the rooms", 319, 240, -1}),
-                         [](const auto& info) {
-                             std::string n = info.param.where;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Points, TowerHitTest,
+    ::testing::Values(HitCase{"lobby band", 150, 100, -1}, HitCase{"lobby top edge", 150, 171, -1},
+                      HitCase{"first floor bottom", 150, 172, 0}, HitCase{"first floor middle", 150, 240, 0},
+                      HitCase{"fifth floor", 150, 172 + 4 * 132 + 60, 4}, HitCase{"top floor", 150, 1490, 9},
+                      HitCase{"above the top floor", 150, 1492, -1}, HitCase{"roof", 150, 1600, -1},
+                      HitCase{"left of the rooms", 63, 240, -1}, HitCase{"room's left edge", 64, 240, 0},
+                      HitCase{"room's right edge", 318, 240, 0}, HitCase{"right of the rooms", 319, 240, -1}),
+    [](const auto& info) {
+        std::string n = info.param.where;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
 
 }  // namespace
