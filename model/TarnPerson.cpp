@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/JsonRead.h"
+#include "model/TarnShop.h"
 
 namespace {
 PersonWorldHooks& hooksSlot() {
@@ -43,11 +44,30 @@ PersonPresenter* TarnPerson::presenter() {
 // ---- save file -------------------------------------------------------------------------------
 
 bool TarnPerson::initWithJson(const Node& node) {
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            const std::string& key = it.key();
-            const Node& v = it.value();
-            if (v.is_null()) continue;
+    // One decoder for both trees: the node goes through text into the save file's reader.
+    const std::string text = node.dump(-1, ' ', false, Node::error_handler_t::replace);
+    SaveJson doc;
+    if (doc.parse(text))
+        decodeFrom(doc, doc.root());
+    else
+        resetRunTimeFields();
+    return true;
+}
+
+void TarnPerson::encodeWithJson(Node& node) {
+    SaveJson::Writer out;
+    encodeTo(out);
+    Node members = Node::parse(out.text(), nullptr, false);
+    if (!members.is_object()) return;
+    for (auto it = members.begin(); it != members.end(); ++it) node[it.key()] = std::move(it.value());
+}
+
+void TarnPerson::decodeFrom(const SaveJson& doc, const SaveJson::Value& object) {
+    if (JsonRead::isObject(object)) {
+        for (uint32_t m = 0; m < object.count; ++m) {
+            const std::string_view key = doc.key(object, m);
+            const SaveJson::Value& v = doc.child(object, m);
+            if (JsonRead::isNull(v)) continue;
             if (key == "personID") {
                 JsonRead::toInt64(v, personID_);
             } else if (key == "name") {
@@ -56,20 +76,14 @@ bool TarnPerson::initWithJson(const Node& node) {
                 JsonRead::toInt32(v, homeShopID_);
             } else if (key == "workShopID") {
                 JsonRead::toInt32(v, workShopID_);
-            } else if (key == "skills" && v.is_array()) {
-                size_t i = 0;
-                for (const Node& e : v) {
-                    if (i >= skills_.size()) break;
-                    if (e.is_null()) continue;  // skipped; a non-number keeps its slot's value
-                    JsonRead::toInt32(e, skills_[i]);
-                    ++i;
-                }
-            } else if (key == "imageParts" && v.is_array()) {
-                size_t i = 0;
-                for (const Node& e : v) {
-                    if (i >= imageParts_.size()) break;
-                    if (e.is_null()) continue;
-                    JsonRead::toInt32(e, imageParts_[i]);
+            } else if ((key == "skills" || key == "imageParts") && JsonRead::isArray(v)) {
+                int32_t* slots = key == "skills" ? skills_.data() : imageParts_.data();
+                const uint32_t size = key == "skills" ? kSkillCount : kImagePartCount;
+                uint32_t i = 0;
+                for (uint32_t e = 0; e < v.count && i < size; ++e) {
+                    const SaveJson::Value& item = doc.child(v, e);
+                    if (JsonRead::isNull(item)) continue;  // skipped; a non-number keeps its slot's value
+                    JsonRead::toInt32(item, slots[i]);
                     ++i;
                 }
             } else if (key == "vipType") {
@@ -80,35 +94,44 @@ bool TarnPerson::initWithJson(const Node& node) {
                 JsonRead::toInt32(v, dreamJobShopGenre_);
             } else if (key == "djShopType") {
                 JsonRead::toInt32(v, dreamJobShopTypeInGenre_);
-            } else if (key == "purchasedAvatars" && v.is_array()) {
-                for (const Node& e : v) {
-                    if (e.is_string()) purchasedAvatars_[e.get_ref<const std::string&>()] = 1;
+            } else if (key == "purchasedAvatars" && JsonRead::isArray(v)) {
+                for (uint32_t e = 0; e < v.count; ++e) {
+                    const SaveJson::Value& item = doc.child(v, e);
+                    if (item.type == SaveJson::Type::String) purchasedAvatars_[std::string(item.text)] = 1;
                 }
             }
         }
     }
     resetRunTimeFields();
-    return true;
 }
 
-void TarnPerson::encodeWithJson(Node& node) {
-    node["personID"] = personID_;
-    node["name"] = name_;
-    node["homeShopID"] = homeShopID_;
-    node["workShopID"] = workShopID_;
-    Node skills = Node::array();
-    for (int32_t s : skills_) skills.push_back(s);
-    node["skills"] = std::move(skills);
-    Node parts = Node::array();
-    for (int32_t p : imageParts_) parts.push_back(p);
-    node["imageParts"] = std::move(parts);
-    node["vipType"] = vipType_;
-    node["sex"] = sex_;
-    node["djShopGenre"] = dreamJobShopGenre_;
-    node["djShopType"] = dreamJobShopTypeInGenre_;
-    Node avatars = Node::array();
-    for (const auto& entry : purchasedAvatars_) avatars.push_back(entry.first);
-    node["purchasedAvatars"] = std::move(avatars);
+void TarnPerson::encodeTo(SaveJson::Writer& out) const {
+    out.beginObject(true);
+    out.key("personID");
+    out.value(personID_);
+    out.key("name");
+    out.value(name_);
+    out.key("homeShopID");
+    out.value(homeShopID_);
+    out.key("workShopID");
+    out.value(workShopID_);
+    out.key("skills");
+    out.numberArray(skills_.begin(), skills_.end());
+    out.key("imageParts");
+    out.numberArray(imageParts_.begin(), imageParts_.end());
+    out.key("vipType");
+    out.value(vipType_);
+    out.key("sex");
+    out.value(sex_);
+    out.key("djShopGenre");
+    out.value(dreamJobShopGenre_);
+    out.key("djShopType");
+    out.value(dreamJobShopTypeInGenre_);
+    out.key("purchasedAvatars");
+    out.beginArray();
+    for (const auto& entry : purchasedAvatars_) out.value(entry.first);
+    out.endArray();
+    out.endObject();
 }
 
 void TarnPerson::resetRunTimeFields() {
@@ -277,4 +300,12 @@ void TarnPerson::moveInNotificationDone() {
     int32_t coins = notificationCoins();
     if (coins > 0 && hooksSlot().addCoin) hooksSlot().addCoin(coins);
     moveInNotification_ = 0;
+}
+
+bool TarnPerson::isShopDreamJob(const TarnShop* shop) const {
+    return shop && isDreamJob(shop->getShopGenre(), shop->getShopTypeInGenre());
+}
+
+bool TarnPerson::doingDreamJob() const {
+    return isShopDreamJob(getWorkShop());
 }

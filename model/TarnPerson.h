@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "model/JSONCoding.h"
+#include "model/SaveJson.h"
 
 class TarnShop;
 class TarnPerson;
@@ -139,6 +140,9 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     // Persistent fields only. Never fails; run-time fields are reset.
     bool initWithJson(const Node& node) override;
     void encodeWithJson(Node& node) override;
+    // The same on the save file's own reader and writer (the fast path of whole-world saves).
+    void decodeFrom(const SaveJson& doc, const SaveJson::Value& object);
+    void encodeTo(SaveJson::Writer& out) const;
 
     // Own opacity, passed on to the figure and labels.
     virtual void setOpacity(uint8_t opacity);
