@@ -1,0 +1,83 @@
+// libFuzzer target for the save loader. For any bytes:
+//  - the save file's reader accepts exactly what a general JSON parser accepts (apart from
+//    nesting deeper than its limit) and reads the same values;
+//  - a world that comes out saves to a document that loads back to the same document;
+//  - nothing crashes or hits undefined behaviour (ASan, UBSan).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
+#include "model/SaveFile.h"
+#include "model/SaveJson.h"
+#include "model/TarnWorld.h"
+
+namespace {
+
+nlohmann::json toGeneral(const SaveJson& doc, const SaveJson::Value& v) {
+    switch (v.type) {
+        case SaveJson::Type::Null: return nullptr;
+        case SaveJson::Type::Bool: return v.boolean;
+        case SaveJson::Type::Int: return v.integer;
+        case SaveJson::Type::Uint: return v.unsignedInteger;
+        case SaveJson::Type::Float: return v.number;
+        case SaveJson::Type::String: return std::string(v.text);
+        case SaveJson::Type::Array: {
+            nlohmann::json a = nlohmann::json::array();
+            for (uint32_t i = 0; i < v.count; ++i) a.push_back(toGeneral(doc, doc.child(v, i)));
+            return a;
+        }
+        case SaveJson::Type::Object: {
+            nlohmann::json o = nlohmann::json::object();
+            for (uint32_t i = 0; i < v.count; ++i) o[std::string(doc.key(v, i))] = toGeneral(doc, doc.child(v, i));
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+bool deeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    SaveJson doc;
+    const bool ours = doc.parse(text);
+    const nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
+    const bool theirs = !general.is_discarded();
+    if (ours && !theirs) std::abort();
+    if (!ours && theirs && !deeperThan(text, SaveJson::kMaxDepth)) std::abort();
+    if (ours && toGeneral(doc, doc.root()) != general) std::abort();
+
+    engine::Random::seed(1);  // a document without an avatar draws a new one
+    engine::AutoreleasePool pool;
+    auto world = SaveFile::parseWorld(text);
+    if (!world) return 0;
+    const std::string saved = SaveFile::serialize(*world);
+    auto again = SaveFile::parseWorld(saved);
+    if (!again) std::abort();  // what the writer writes, the reader must read
+    if (SaveFile::serialize(*again) != saved) std::abort();
+    return 0;
+}
