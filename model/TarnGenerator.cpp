@@ -7,6 +7,8 @@
 #include "engine/storage/FileUtils.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopGenre.h"
+#include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 
 namespace {
@@ -27,7 +29,52 @@ bool hasAnyName(const TarnGenerator::NameList& list) {
     return std::any_of(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
 }
 
+// A world's floors as the generator reads them.
+class WorldTower : public GeneratorTower {
+  public:
+    explicit WorldTower(const TarnWorld& world) : shops_(world.getShops()) {}
+    int32_t floorCount() const override { return static_cast<int32_t>(shops_.size()); }
+    int32_t floorGenre(int32_t door) const override {
+        return shops_[static_cast<size_t>(door)]->getShopGenre();
+    }
+    bool floorUnderConstruction(int32_t door) const override {
+        return shops_[static_cast<size_t>(door)]->getStatus() == ShopStatusUnderConstruction;
+    }
+    int32_t floorResidentCount(int32_t door) const override {
+        return static_cast<int32_t>(shops_[static_cast<size_t>(door)]->getResidents().size());
+    }
+
+  private:
+    const std::vector<engine::RefPtr<TarnShop>>& shops_;
+};
+
+// Points the generator at a tower for the length of one call.
+class TowerScope {
+  public:
+    TowerScope(TarnGenerator& gen, const GeneratorTower* tower) : gen_(gen), saved_(gen.getTower()) {
+        gen_.setTower(tower);
+    }
+    ~TowerScope() { gen_.setTower(saved_); }
+
+  private:
+    TarnGenerator& gen_;
+    const GeneratorTower* saved_;
+};
+
 }  // namespace
+
+engine::RefPtr<TarnPerson> TarnGenerator::newComerForWorld(const TarnWorld& world, int32_t doorNumber,
+                                                           bool setUpFigure) {
+    WorldTower tower(world);
+    TowerScope scope(*this, &tower);
+    return newRandomComersetupScene(doorNumber, setUpFigure);
+}
+
+void TarnGenerator::randomVIPTypeForWorld(const TarnWorld& world, TarnPerson* person) {
+    WorldTower tower(world);
+    TowerScope scope(*this, &tower);
+    randomVIPType(person);
+}
 
 TarnGenerator* TarnGenerator::sharedInstance() {
     static TarnGenerator* shared = new TarnGenerator();  // lives for the whole process

@@ -9,6 +9,8 @@
 
 // What the generator reads about the tower: floors by door number, bottom first. The world's
 // owner installs one (TarnGenerator::setTower); without one the tower has no floors.
+class TarnWorld;
+
 class GeneratorTower {
   public:
     virtual ~GeneratorTower() = default;
@@ -54,6 +56,10 @@ class TarnGenerator {
     static std::string randomFindPersonFormat();
     // VIP kind or rich-visitor flag of a newcomer.
     void randomVIPType(TarnPerson* person);
+
+    // The same two draws against a world's floors (what the world itself calls).
+    engine::RefPtr<TarnPerson> newComerForWorld(const TarnWorld& world, int32_t doorNumber, bool setUpFigure);
+    void randomVIPTypeForWorld(const TarnWorld& world, TarnPerson* person);
 
     const NameList& maleNames() const { return male_; }
     const NameList& femaleNames() const { return female_; }

@@ -7,6 +7,7 @@
 #include "model/ObjectDefs.h"
 #include "model/ShopObserver.h"
 #include "model/StoreBridge.h"
+#include "model/TarnGenerator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -70,10 +71,7 @@ void TarnWorld::setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v) {
 
 engine::RefPtr<TarnPerson> TarnWorld::makePerson(int32_t doorNumber, bool setUpFigure) {
     if (personFactory_) return personFactory_(doorNumber, setUpFigure);
-    // Until the new comer generator is wired in: a plain person asking for the given floor.
-    engine::RefPtr<TarnPerson> p = TarnPerson::create();
-    p->setTargetDoorNumber(doorNumber);
-    return p;
+    return TarnGenerator::sharedInstance()->newComerForWorld(*this, doorNumber, setUpFigure);
 }
 
 void TarnWorld::setupDefaultWorld() {
@@ -308,6 +306,7 @@ void TarnWorld::genAndStartNewComerAnimation() {
         comerState_ = ComerStateIdle;
         return;
     }
+    if (!personFactory_) TarnGenerator::sharedInstance()->randomVIPTypeForWorld(*this, pendingComer_.get());
     observer().startNewComerWalk(*this, *pendingComer_);
 }
 

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/storage/FileUtils.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopGenre.h"
 #include "model/TarnGenerator.h"
+#include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 
 namespace {
@@ -263,6 +266,48 @@ TEST(Generator, FindPersonFormat) {
         engine::ScriptedRandom r({i});
         EXPECT_EQ(TarnGenerator::randomFindPersonFormat(), expected[i % 5]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneratorWorld, DefaultWorldResidentAndAvatarAreGenerated) {
+    engine::AutoreleasePool pool;
+    engine::ScriptedRandom random({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    engine::RefPtr<TarnWorld> w = TarnWorld::create();
+    w->setupDefaultWorld();
+    ASSERT_EQ(w->getResidents().size(), 1u);
+    TarnPerson* first = w->getResidents()[0].get();
+    EXPECT_EQ(first->getPersonID(), 0);
+    EXPECT_EQ(first->getHomeShopID(), w->getShops()[0]->getShopID());
+    EXPECT_EQ(first->getTargetDoorNumber(), 0);
+    for (int32_t s : first->getSkills()) EXPECT_TRUE(s >= 1 && s <= 5) << s;
+    EXPECT_GE(first->getDreamJobShopGenre(), ShopGenreApparel);
+    TarnPerson* avatar = w->getPlayerAvatar();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar, first);
+    EXPECT_EQ(avatar->getPersonID(), -1) << "the avatar is not a resident";
+    EXPECT_EQ(avatar->getTargetDoorNumber(), 0);
+    EXPECT_GE(avatar->getImageParts()[1], 1);
+}
+
+TEST(GeneratorWorld, NewcomersAskForFinishedFloorsOfTheWorld) {
+    engine::AutoreleasePool pool;
+    engine::RefPtr<TarnWorld> w = TarnWorld::create();
+    w->setupDefaultWorld();
+    w->buildShop(ShopGenreRetail, 0);  // under construction: never asked for, enables a third VIP kind
+    std::vector<uint32_t> draws(15, 0);
+    draws.push_back(5);  // door 5 mod 2 finished floors
+    draws.push_back(1);
+    draws.push_back(3);  // a VIP ...
+    draws.push_back(2);  // ... of kind (2 mod 3) + 1
+    engine::ScriptedRandom random(draws);
+    auto p = TarnGenerator::sharedInstance()->newComerForWorld(*w, -1, false);
+    EXPECT_EQ(p->getTargetDoorNumber(), 1);
+    TarnGenerator::sharedInstance()->randomVIPTypeForWorld(*w, p.get());
+    EXPECT_EQ(p->getVipType(), VIPTypeFinishConstruction);
+    EXPECT_EQ(TarnGenerator::sharedInstance()->getTower(), nullptr) << "the world is not kept";
 }
 
 }  // namespace

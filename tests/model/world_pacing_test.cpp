@@ -41,7 +41,8 @@ TEST_F(WorldPacing, FirstComerThreeSecondsAfterTheFirstTick) {
     EXPECT_EQ(w->getComerState(), ComerStateWalkingIn);
     EXPECT_EQ(w->getComerCount(), 1);
     ASSERT_NE(w->getPendingComer(), nullptr);
-    EXPECT_EQ(w->getPendingComer()->getTargetDoorNumber(), -1);
+    // The generator draws the floor among the finished ones; this tower has none, so door 0.
+    EXPECT_EQ(w->getPendingComer()->getTargetDoorNumber(), 0);
 
     // Still walking: nothing new however long it takes.
     tick(w, 30);
