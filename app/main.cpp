@@ -16,6 +16,7 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --demo NAME        run a showcase scene instead of the game (kit)\n"
     "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
     "  --help             show this\n";
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     engine::Application::Config config;
     std::string dataDir = defaultDataDir();
     std::string assets = TOWER_ASSET_DIR;
+    std::string demo;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i], value;
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (!needValue()) return 2;
             dataDir = value;
+        } else if (arg == "--demo") {
+            if (!needValue()) return 2;
+            demo = value;
         } else if (arg == "--assets") {
             if (!needValue()) return 2;
             assets = value;
@@ -109,6 +114,10 @@ int main(int argc, char** argv) {
     files.setWritablePath(dataDir);
     files.setSearchPaths({assets});
 
-    auto game = createGameDelegate();
+    auto game = createGameDelegate(demo);
+    if (!game) {
+        std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
+        return 2;
+    }
     return engine::Application::run(*game, config);
 }

@@ -58,6 +58,7 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     message_ = LabelTTF::create(message, kFont, fontSize_, {248 * s, 72 * s}, engine::TextHAlignment::Left,
                                 engine::TextVAlignment::Center);
     message_->setPosition(w * 1.6f / 3, h * 1.3f * 0.5f);
+    message_->setColor(kMessageColor);  // dark on the light box; white would not show
     background_->addChild(message_);
 
     if (cancelTitle) {

@@ -23,6 +23,7 @@ class TarnAlertView : public ContainerLayer {
     static constexpr int kActionItemTag = 400;
     static constexpr float kFadeInDuration = 0.15f;
     static constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
+    static constexpr engine::Color3B kMessageColor{70, 56, 40};
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,

@@ -1,0 +1,110 @@
+#include "scene/TowerApp.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Device.h"
+#include "model/StoreBridge.h"
+#include "model/VekoConfig.h"
+#include "scene/ResLibrary.h"
+
+namespace {
+TowerApp* g_app = nullptr;
+const std::string kPumpKey = "towerapp.storepump";
+}  // namespace
+
+TowerApp::TowerApp(std::unique_ptr<TowerSceneHooks> hooks) : hooks_(std::move(hooks)) {
+    if (!hooks_) hooks_ = makeTowerSceneHooks();
+    g_app = this;
+    KitHost::set(this);
+}
+
+TowerApp::~TowerApp() {
+    if (pumpTarget_)
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(pumpTarget_.get());
+    StoreBridge::storeClosing();
+    if (ownsConfig_) {
+        delete config;
+        config = nullptr;
+    }
+    if (KitHost::get() == this) KitHost::set(nullptr);
+    if (g_app == this) g_app = nullptr;
+}
+
+TowerApp* TowerApp::sharedTowerApp() {
+    return g_app;
+}
+
+bool TowerApp::applicationDidFinishLaunching() {
+    StoreBridge::initialize(true);
+    StoreBridge::storeOpening();
+
+    auto* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+    // Store events arrive on the store's thread; hand them over on the main thread every frame.
+    pumpTarget_ = engine::Node::create();
+    director->getScheduler()->schedule(
+        pumpTarget_.get(), kPumpKey, [](float) { StoreBridge::pump(); }, 0);
+
+    dialogLayerCount_ = 0;
+
+    if (!config) {
+        config = new VekoConfig();
+        ownsConfig_ = true;
+    }
+    VekoConfig::setChineseLocale(engine::Device::getCurrentLanguage() == engine::LanguageType::Chinese);
+    config->loadState();
+
+    loadResources();
+
+    baseHeight_ = 40;
+    shopHeight_ = 132;
+    shopWidth_ = 254;
+    shopScale_ = 1;
+    avatarYPos_ = 24;
+    origX_ = 0;
+    dialogYShift_ = shopScale_ * 36;
+
+    if (engine::Scene* scene = hooks_->createScene()) director->runWithScene(scene);
+    handleOnActive();
+    return true;
+}
+
+void TowerApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->pause();
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+    hooks_->saveWorld();
+}
+
+void TowerApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->resume();
+    engine::AudioEngine::instance().resumeBackgroundMusic();
+    hooks_->updateHud();  // the bucks balance may have changed outside the game
+    handleOnActive();
+}
+
+void TowerApp::handleOnActive() {
+    if (hooks_->handleDailyGift()) hooks_->handleDailyRent();
+    StoreBridge::easyJavaCall("checkservercmd");
+}
+
+void TowerApp::loadResources() {
+    ResLibrary::sharedLib()->loadResource();
+}
+
+unsigned TowerApp::increaseDialogLayerCount() {
+    return dialogLayerCount_++;
+}
+
+unsigned TowerApp::decreaseDialogLayerCount() {
+    const unsigned before = dialogLayerCount_;
+    // An unmatched decrease must not wrap around and lock every dialog out.
+    if (dialogLayerCount_ > 0) --dialogLayerCount_;
+    return before;
+}
+
+engine::Node* TowerApp::gameLayer() {
+    return hooks_->gameLayer();
+}
