@@ -245,6 +245,7 @@ TEST_F(AlertTest, BucksLookWaitingLookAndShift) {
     const float x = alert->getBackground()->getPositionX();
     alert->shiftYPos2(20);
     EXPECT_EQ(alert->getBackground()->getPosition(), (Vec2{x, 20}));
+    RefPtr<TarnAlertView> keep(alert);  // the game layer lets go of it
     alert->dismissAlert();
     EXPECT_EQ(alert->getSpinner()->getNumberOfRunningActions(), 0u);
 }
