@@ -26,7 +26,10 @@ TarnPerson* TarnPerson::create() {
     return engine::makeAutoreleased<TarnPerson>();
 }
 
-TarnPerson::~TarnPerson() = default;
+TarnPerson::~TarnPerson() {
+    if (avatar_)
+        if (auto* p = presenterSlot()) p->forgetPerson(*this);
+}
 
 void TarnPerson::setWorldHooks(PersonWorldHooks hooks) {
     hooksSlot() = std::move(hooks);

@@ -75,6 +75,8 @@ class PersonPresenter {
     virtual engine::RefPtr<engine::Ref> showNotification(TarnPerson& person, const Notification& n) = 0;
     virtual void removeStatusBar(TarnPerson& person, engine::Ref* bar) = 0;
     virtual void setOpacity(TarnPerson& person, uint8_t opacity) = 0;
+    // The person is being destroyed; its figure may outlive it in the scene and must let go of it.
+    virtual void forgetPerson(TarnPerson&) {}
 };
 
 // One person of the tower: newcomer, resident, visitor, VIP, buyer or the player's avatar.

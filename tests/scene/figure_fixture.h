@@ -1,0 +1,93 @@
+#pragma once
+
+// A running scene on a headless screen with the figure sheets loaded, the person presenter
+// installed, and a floor node to stand figures on. `frames(n)` steps n frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+#include "model/TarnPerson.h"
+#include "scene/AvatarSprite.h"
+#include "scene/PersonFigurePresenter.h"
+#include "scene/PersonNode.h"
+
+namespace figuretest {
+
+class FigureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedPaths = engine::FileUtils::instance().getSearchPaths();
+        engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
+        screen.reset(engine::SdlRenderer::createHeadless({320, 480}, 2));
+        ASSERT_TRUE(screen);
+        engine::Renderer::setCurrent(screen.get());
+        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("male.plist"));
+        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("female.plist"));
+        engine::Director::getInstance()->reset();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        floor = engine::Node::create();
+        scene->addChild(floor);
+        PersonFigurePresenter::install();
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        people.clear();
+        PersonFigurePresenter::uninstall();
+        engine::SpriteFrameCache::instance().removeAll();
+        engine::TextureCache::instance().removeAll();
+        engine::Renderer::setCurrent(nullptr);
+        screen.reset();
+        engine::FileUtils::instance().setSearchPaths(savedPaths);
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->step(kFrame);
+    }
+
+    // A plain-looking person with its figure, standing on the floor at stay point `stay`.
+    TarnPerson* resident(int stay = 0, int sex = 0) {
+        auto person = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
+        person->setSex(sex);
+        auto& parts = person->getImageParts();
+        for (int i = 0; i < 6; ++i) parts[i] = 1;
+        person->setUpSceneObjects(1);
+        PersonNode* node = PersonNode::of(person.get());
+        if (node) {
+            floor->addChild(node, 1);
+            node->getFigure()->setStayIndex(stay);
+            node->setPosition(node->getFigure()->stayPointX(stay), 24);
+        }
+        people.push_back(person);
+        return person.get();
+    }
+    static PersonNode* nodeOf(TarnPerson* p) { return PersonNode::of(p); }
+    static AvatarSprite* figureOf(TarnPerson* p) { return PersonNode::figureOf(p); }
+
+    std::vector<std::string> savedPaths;
+    std::unique_ptr<engine::SdlRenderer> screen;
+    engine::Scene* scene = nullptr;
+    engine::Node* floor = nullptr;
+    std::vector<engine::RefPtr<TarnPerson>> people;
+};
+
+// Counts leg-end calls and remembers the frame and argument of the last one.
+struct Recorder : engine::Ref {
+    int calls = 0;
+    engine::Ref* lastObject = nullptr;
+    void done(engine::Ref* object) {
+        ++calls;
+        lastObject = object;
+    }
+};
+
+}  // namespace figuretest
