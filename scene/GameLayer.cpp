@@ -356,7 +356,14 @@ void GameLayer::startAudio() {
     if (!config || !config->getMusicOff()) audio.playBackgroundMusic("backgroundmusic.mp3", true);
 }
 
-void GameLayer::tellAboutDamagedSave() {}
+void GameLayer::tellAboutDamagedSave() {
+    const std::string notice = options_.startupNotice ? options_.startupNotice() : std::string();
+    if (notice.empty()) return;
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, "OK");
+    if (!alert) return;
+    alert->modifyFontSize((m_.s - 1) * 10 + 16);
+    alert->showInView(this);
+}
 
 // ---- world and floors -----------------------------------------------------------------------------
 
