@@ -61,8 +61,9 @@ void BM_TowerFrame(benchmark::State& state) {
     std::unique_ptr<engine::SdlRenderer> screen(engine::SdlRenderer::createHeadless({320, 480}, 2));
     engine::Renderer::setCurrent(screen.get());
     engine::FontCache::instance().loadFontMap();
-    for (const char* sheet : {"bigcoin", "smallcoin", "instantstock", "allwall", "male", "female", "product_all",
-                              "alltaxi", "allshop_1", "allshop_2", "allshop_3", "allui", "allbackground"}) {
+    for (const char* sheet :
+         {"bigcoin", "smallcoin", "instantstock", "allwall", "male", "female", "product_all", "alltaxi",
+          "allshop_1", "allshop_2", "allshop_3", "allui", "allbackground"}) {
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(sheet) + ".json");
     }
 

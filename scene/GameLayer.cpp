@@ -25,8 +25,11 @@
 #include "model/VekoConfig.h"
 #include "scene/CarView.h"
 #include "scene/FloorSubtree.h"
+#include "model/SaveFile.h"
 #include "scene/HomeScrollView.h"
+#include "scene/ParallaxScrollNode.h"
 #include "scene/ShopView.h"
+#include "scene/TowerApp.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
 #include "ui/kit/KitHost.h"
@@ -59,6 +62,39 @@ engine::RefPtr<TarnWorld> defaultWorld() {
     return world;
 }
 
+// What the player is told when the save file could not be read.
+std::string damagedSaveNotice() {
+    const SaveFile::LoadReport& report = SaveFile::lastLoadReport();
+    if (!report.damaged) return {};
+    std::string text;
+    if (report.restoredFromBackup) {
+        text = "Your saved tower could not be read. The previous save was loaded instead.";
+    } else {
+        text = "Your saved tower could not be read, so a new tower was begun.";
+    }
+    if (!report.damagedKeptAs.empty()) {
+        const size_t slash = report.damagedKeptAs.find_last_of('/');
+        text += " The old file was kept as " +
+                (slash == std::string::npos ? report.damagedKeptAs : report.damagedKeptAs.substr(slash + 1)) +
+                ".";
+    }
+    SaveFile::clearLoadReport();
+    return text;
+}
+
+TowerMetrics appMetrics() {
+    TowerMetrics m;
+    if (TowerApp* app = TowerApp::sharedTowerApp()) {
+        m.s = app->getShopScale();
+        m.baseHeight = app->getBaseHeight();
+        m.shopWidth = app->getSHOP_WIDTH();
+        m.shopHeight = app->getSHOP_HEIGHT();
+        m.avatarY = app->getAVATAR_Y_POS();
+        m.origX = app->getOrigX();
+    }
+    return m;
+}
+
 }  // namespace
 
 // ---- creation ----------------------------------------------------------------------------------
@@ -71,8 +107,21 @@ engine::Scene* GameLayer::scene() {
     return scene;
 }
 
+GameLayer::Options GameLayer::defaultOptions() {
+    Options options;
+    options.metrics = appMetrics();
+    options.loader = [] { return SaveFile::loadOrCreate(SaveFile::defaultPath()); };
+    options.saver = [](TarnWorld& world) { return SaveFile::save(world, SaveFile::defaultPath()); };
+    options.startupNotice = damagedSaveNotice;
+    return options;
+}
+
 GameLayer* GameLayer::sharedGameLayer() {
-    if (!sharedSlot()) createShared(Options{});
+    if (!sharedSlot()) createShared(defaultOptions());
+    return sharedSlot();
+}
+
+GameLayer* GameLayer::existingSharedGameLayer() {
     return sharedSlot();
 }
 
@@ -154,17 +203,10 @@ bool GameLayer::init(const Options& options) {
 }
 
 void GameLayer::buildSky() {
-    // Two tiles of the day sky stacked upwards behind the tower; they move at a fifth of the
-    // tower's speed and leapfrog each other.
-    sky_ = engine::Node::create();
-    float y = 0;
-    for (int i = 0; i < 2; ++i) {
-        engine::Sprite* tile = picture("bk_day.png");
-        tile->setAnchorPoint({0, 0});
-        tile->setPosition(0, y);
-        y += std::max(0.0f, tile->getContentSize().height - 1);
-        sky_->addChild(tile);
-    }
+    // Two tiles of the day sky stacked upwards behind the tower, following a fifth of its scrolling.
+    sky_ = ParallaxScrollNode::create();
+    sky_->addInfiniteScrollYWithZRatioPosObjects(0, {1, 0.2f}, {0, 0},
+                                                 {picture("bk_day.png"), picture("bk_day.png")});
     addChild(sky_, -3);
 }
 
@@ -493,17 +535,7 @@ Vec2 GameLayer::getContentOffset() const {
 void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const Vec2 offset = view->getContentOffset();
     const float dy = offset.y - lastContentOffset_.y;
-    if (sky_ && dy != 0) {
-        // The sky follows at a fifth of the tower's speed and wraps its tiles.
-        for (engine::Node* tile : sky_->getChildren()) {
-            float y = tile->getPositionY() + 0.2f * dy;
-            const float h = tile->getContentSize().height;
-            const float span = 2 * std::max(0.0f, h - 1);
-            if (dy < 0 && y + h < 0) y += span;
-            if (dy > 0 && y > windowSize_.height) y -= span;
-            tile->setPositionY(y);
-        }
-    }
+    if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
     lastContentOffset_ = offset;
 }

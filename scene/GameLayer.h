@@ -25,6 +25,7 @@ class Sprite;
 
 class CarView;
 class HomeScrollView;
+class ParallaxScrollNode;
 class ShopView;
 class TarnPerson;
 class TarnShop;
@@ -59,10 +60,14 @@ class GameLayer : public engine::Layer,
         bool playMusic = true;
     };
 
+    // The save file, the application's metrics and the damaged-save notice.
+    static Options defaultOptions();
     // A new scene holding the shared layer (the existing layer's scene once there is one).
     static engine::Scene* scene();
     // Creates and builds the layer on first use and keeps it for the process.
     static GameLayer* sharedGameLayer();
+    // The shared layer if it has been made, else null (never creates it).
+    static GameLayer* existingSharedGameLayer();
     // Makes the shared layer with these options (before the first sharedGameLayer call).
     static GameLayer* createShared(const Options& options);
     // Drops the shared layer (tests).
@@ -198,7 +203,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<CarView> carView_;
 
     // Children of this layer (or of the tower layer).
-    engine::Node* sky_ = nullptr;
+    ParallaxScrollNode* sky_ = nullptr;
     HomeScrollView* scrollView_ = nullptr;
     WorldLayer* worldLayer_ = nullptr;
     engine::Sprite* towerBottom_ = nullptr;

@@ -4,10 +4,6 @@
 #include "engine/nodes/Sprite.h"
 #include "scene/ParallaxScrollNode.h"
 
-std::unique_ptr<TowerSceneHooks> makeTowerSceneHooks() {
-    return std::make_unique<PlaceholderTowerScene>();
-}
-
 ParallaxScrollNode* PlaceholderTowerScene::buildSky() {
     ParallaxScrollNode* sky = ParallaxScrollNode::create();
     sky->addInfiniteScrollYWithZRatioPosObjects(0, {1, 0.2f}, {0, 0},

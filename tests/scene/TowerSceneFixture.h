@@ -98,6 +98,15 @@ class TowerSceneTest : public ::testing::Test {
         return layer;
     }
 
+    // The tower scene on the save file of the writable directory, as the game starts it.
+    GameLayer* layerFromSaveFile() {
+        GameLayer::Options options = GameLayer::defaultOptions();
+        options.playMusic = false;
+        GameLayer* layer = GameLayer::create(options);
+        scene->addChild(layer);
+        return layer;
+    }
+
     void frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->step(dt);
     }
