@@ -41,8 +41,9 @@ TEST_F(WorldPacing, FirstComerThreeSecondsAfterTheFirstTick) {
     EXPECT_EQ(w->getComerState(), ComerStateWalkingIn);
     EXPECT_EQ(w->getComerCount(), 1);
     ASSERT_NE(w->getPendingComer(), nullptr);
-    // The generator draws the floor among the finished ones; this tower has none, so door 0.
-    EXPECT_EQ(w->getPendingComer()->getTargetDoorNumber(), 0);
+    // The generator draws the floor among the finished ones; this tower has none, so door 0
+    // (a VIP, one new comer in twenty, asks for no floor).
+    EXPECT_EQ(w->getPendingComer()->getTargetDoorNumber(), w->getPendingComer()->isVIP() ? -1 : 0);
 
     // Still walking: nothing new however long it takes.
     tick(w, 30);
@@ -132,6 +133,32 @@ TEST_F(WorldPacing, ElevatorButtons) {
     EXPECT_EQ(w->getTransport()->getStatus(), TPStatusRunningDown);
     w->stopTransportRunningBack();
     EXPECT_EQ(w->getTransport()->getStatus(), TPStatusStopped);
+}
+
+}  // namespace
+
+namespace {
+
+// The generator sees this world: new comers ask for a finished floor, or any floor as VIPs.
+TEST_F(WorldPacing, NewComersAskForFinishedFloors) {
+    TarnWorld* w = world();
+    for (int i = 0; i < 3; ++i) openFloor(w, ShopGenreRetail, i);
+    w->buildShop(ShopGenreRetail, 3);  // top floor still being built
+    int vips = 0;
+    for (int i = 0; i < 200; ++i) {
+        w->genAndStartNewComerAnimation();
+        ASSERT_NE(w->getPendingComer(), nullptr);
+        const int32_t door = w->getPendingComer()->getTargetDoorNumber();
+        if (w->getPendingComer()->isVIP()) {
+            ++vips;
+            EXPECT_EQ(door, -1);
+        } else {
+            EXPECT_TRUE(door >= 0 && door <= 2) << door;
+        }
+        w->reachedFirstPointInQueue();
+        w->setComersQueue({});
+    }
+    EXPECT_GT(vips, 0);
 }
 
 }  // namespace
