@@ -22,7 +22,7 @@
 namespace figuretest {
 
 class FigureTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         savedPaths = engine::FileUtils::instance().getSearchPaths();
         engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
