@@ -136,6 +136,11 @@ engine::Node* AvatarSprite::walker() {
     return getParent() ? getParent() : this;
 }
 
+void AvatarSprite::placeAtStayPoint(int index, float y) {
+    stayIndex_ = index;
+    walker()->setPosition(stayPointX(index), y);
+}
+
 void AvatarSprite::faceRight(bool right) {
     const float sx = std::fabs(getScaleX());
     setScaleX(right ? -sx : sx);  // the pictures face left

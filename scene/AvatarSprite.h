@@ -96,6 +96,8 @@ class AvatarSprite : public engine::Sprite {
     float stayPointX(int index) const { return 30 * scale_ + index * stepLength_; }
     int getStayIndex() const { return stayIndex_; }
     void setStayIndex(int index) { stayIndex_ = index; }
+    // Stands the person node at stay point `index` on the baseline `y` (the floor's coordinates).
+    void placeAtStayPoint(int index, float y);
     WalkStepParam* getWalkParam() const { return param_.get(); }
     bool isStill() const { return still_; }
     TarnPerson* getPerson() const { return person_; }

@@ -64,8 +64,7 @@ class FigureTest : public ::testing::Test {
         PersonNode* node = PersonNode::of(person.get());
         if (node) {
             floor->addChild(node, 1);
-            node->getFigure()->setStayIndex(stay);
-            node->setPosition(node->getFigure()->stayPointX(stay), 24);
+            node->getFigure()->placeAtStayPoint(stay, 24);
         }
         people.push_back(person);
         return person.get();
