@@ -26,7 +26,12 @@
 #include "scene/CarView.h"
 #include "scene/FloorSubtree.h"
 #include "model/SaveFile.h"
+#include "model/TarnGenerator.h"
+#include "scene/AvatarSprite.h"
 #include "scene/HomeScrollView.h"
+#include "scene/PersonFigurePresenter.h"
+#include "scene/PersonNode.h"
+#include "scene/StrokeLabel.h"
 #include "scene/ParallaxScrollNode.h"
 #include "scene/ShopView.h"
 #include "scene/TowerApp.h"
@@ -152,6 +157,7 @@ GameLayer::~GameLayer() {
     if (world_) world_->setObserver(nullptr);
     if (&TarnShop::observer() == shopObserver_.get()) TarnShop::setObserver(nullptr);
     if (TarnTransport::presenter() == carView_.get()) TarnTransport::setPresenter(nullptr);
+    if (sharedSlot() == nullptr || sharedSlot() == this) PersonFigurePresenter::uninstall();
 }
 
 bool GameLayer::init(const Options& options) {
@@ -169,6 +175,11 @@ bool GameLayer::init(const Options& options) {
     carView_ = std::make_unique<CarView>(this, m_);
     TarnShop::setObserver(shopObserver_.get());
     TarnTransport::setPresenter(carView_.get());
+    PersonFigurePresenter::install();
+    PersonFigurePresenter::instance().setOutlineMaker([](engine::LabelTTF* label) -> engine::Node* {
+        return StrokeLabel::createStroke(label, 1, engine::Color3B::black());
+    });
+    TarnGenerator::sharedInstance()->setLayoutScale(m_.s);
 
     // 3
     worldLayer_ = WorldLayer::create(this);
@@ -756,6 +767,66 @@ void GameLayer::showNotEnoughBucks() {
 void GameLayer::scrollWorldOnMovingShop(int32_t, int32_t index) {
     const float h = m_.shopHeight * index + m_.baseHeight;
     if (h >= 0) scrollWorld2Offset({getContentOffset().x, h}, true);
+}
+
+// ---- new comers in the lobby -------------------------------------------------------------------------
+
+void GameLayer::startNewComerWalk(TarnWorld&, TarnPerson& person) {
+    auto* node = dynamic_cast<engine::Node*>(person.getAvatar());
+    if (!node || !lobby_) {
+        if (world_) world_->reachedFirstPointInQueue();
+        return;
+    }
+    engine::RefPtr<engine::Node> keep(node);
+    if (node->getParent()) node->removeFromParentAndCleanup(false);
+    node->setPosition(218 * m_.s, m_.avatarY);
+    person.setOpacity(0);
+    node->setScaleX(-std::fabs(node->getScaleX()));  // facing left, towards the car
+    lobby_->addChild(node, 1);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(0.5f),
+         engine::CallFunc::create(this, &GameLayer::newComerAnimationDone, &person)}));
+}
+
+void GameLayer::newComerAnimationDone(engine::Ref* object) {
+    auto* person = dynamic_cast<TarnPerson*>(object);
+    if (!person || !world_) return;
+    const int n = static_cast<int>(world_->getComersQueue().size());
+    person->displayWaitingLabelInLobby();
+    if (AvatarSprite* figure = PersonNode::figureOf(person)) {
+        figure->walk2LobbyWaitingQueue(7 - n, this, &GameLayer::reachedFirstPointInQueue, person);
+    } else {
+        reachedFirstPointInQueue(person);
+    }
+}
+
+void GameLayer::reachedFirstPointInQueue(engine::Ref*) {
+    if (world_) world_->reachedFirstPointInQueue();
+}
+
+void GameLayer::stopFigureAnimations(TarnPerson& person) {
+    if (auto* node = dynamic_cast<engine::Node*>(person.getAvatar())) node->stopAllActions();
+    if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->stopWalking();
+}
+
+void GameLayer::detachFromLobby(TarnPerson& person) {
+    auto* node = dynamic_cast<engine::Node*>(person.getAvatar());
+    if (node && node->getParent()) node->removeFromParentAndCleanup(false);
+}
+
+void GameLayer::adjustPersonInLobbyQueue(TarnWorld& world) {
+    const float s = m_.s;
+    const auto& queue = world.getComersQueue();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        auto* node = dynamic_cast<engine::Node*>(queue[i]->getAvatar());
+        AvatarSprite* figure = PersonNode::figureOf(queue[i].get());
+        if (!node || !figure) continue;
+        const int place = static_cast<int>((node->getPositionX() + 1 - 18 * s) / (25 * s));
+        if (place > static_cast<int>(i)) {
+            figure->walk2LobbyWaitingQueue(place - static_cast<int>(i), nullptr, AvatarSprite::Selector(),
+                                           nullptr);
+        }
+    }
 }
 
 // ---- ride and icons (their flows plug in here) ------------------------------------------------------

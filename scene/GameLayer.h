@@ -137,6 +137,13 @@ class GameLayer : public engine::Layer,
     void updateHud(TarnWorld&) override { updateHud(); }
     void playEffect(const char* name) override { playEffect(std::string(name ? name : "")); }
     void scrollWorldOnMovingShop(int32_t direction, int32_t index) override;
+    void startNewComerWalk(TarnWorld& world, TarnPerson& person) override;
+    void stopFigureAnimations(TarnPerson& person) override;
+    void detachFromLobby(TarnPerson& person) override;
+    void adjustPersonInLobbyQueue(TarnWorld& world) override;
+    // Animation ends of the walk into the lobby queue.
+    void newComerAnimationDone(engine::Ref* person);
+    void reachedFirstPointInQueue(engine::Ref* person);
 
     // State, for the scene's parts and tests.
     const TowerMetrics& metrics() const { return m_; }

@@ -14,11 +14,14 @@
 #include "model/TarnPerson.h"
 #include "model/TarnProduct.h"
 #include "model/TarnShop.h"
+#include "model/TarnGenerator.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
 #include "scene/FloorEffects.h"
 #include "scene/FloorHost.h"
+#include "scene/AvatarSprite.h"
 #include "scene/FloorSubtree.h"
+#include "scene/PersonNode.h"
 #include "ui/kit/BrixButton.h"
 
 using engine::Vec2;
@@ -528,21 +531,74 @@ void ShopView::startInstantStockAnimation() {
 
 // ---- buyers --------------------------------------------------------------------------------------
 
-void ShopView::startNewBuyer(int32_t /*slot*/) {
-    // Buyers need the newcomer generator's random persons; until then the floor's buyer pacing
-    // is released at once so it keeps running.
-    shop_->buyerLeft();
+void ShopView::startNewBuyer(int32_t slot) {
+    TarnShop& shop = *shop_;
+    TarnWorld* world = host_ ? host_->getWorld() : shop.getWorld();
+    engine::RefPtr<TarnPerson> buyer =
+        world ? TarnGenerator::sharedInstance()->newComerForWorld(*world, shop.getDoorNumber(), true)
+              : nullptr;
+    auto* node = buyer ? dynamic_cast<engine::Node*>(buyer->getAvatar()) : nullptr;
+    if (!node) {
+        shop.buyerLeft();  // nothing to show: the floor plans the next buyer
+        return;
+    }
+    shop.setCurrentBuyer(buyer.get());
+    shop.getVisitors().push_back(buyer);
+    buyer->setVisitShopID(shop.getShopID());
+    buyer->setStatus(PersonStatusArriving);
+    buyer->setOpacity(0);
+    node->setPosition(30 * m_.s, m_.avatarY);
+    buyer->setMoveInNotification(20 + slot);
+    addChild(node, 1);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(2),
+         engine::CallFunc::create(this, &ShopView::startNewBuyerAnimationDone, buyer.get())}));
 }
 
-void ShopView::startNewBuyerAnimationDone(engine::Ref* /*person*/) {}
-
-void ShopView::fadeOutBuyer(engine::Ref* /*person*/) {}
-
-void ShopView::fadeOutBuyerAnimationDone(engine::Ref* person) {
-    removeBuyerFigure(dynamic_cast<TarnPerson*>(person));
+void ShopView::startNewBuyerAnimationDone(engine::Ref* object) {
+    auto* buyer = dynamic_cast<TarnPerson*>(object);
+    if (!buyer) return;
+    buyer->setStatus(PersonStatusVisiting);
+    buyer->startMoveInNotification();
+    if (AvatarSprite* figure = PersonNode::figureOf(buyer)) {
+        figure->walkOneRoundWithtarget(this, &ShopView::fadeOutBuyer, buyer);
+    } else {
+        fadeOutBuyer(buyer);
+    }
 }
 
-void ShopView::removeBuyerFigure(TarnPerson* /*person*/) {}
+void ShopView::fadeOutBuyer(engine::Ref* object) {
+    auto* buyer = dynamic_cast<TarnPerson*>(object);
+    auto* node = buyer ? dynamic_cast<engine::Node*>(buyer->getAvatar()) : nullptr;
+    if (!node) {
+        fadeOutBuyerAnimationDone(object);
+        return;
+    }
+    node->runAction(engine::Sequence::create(
+        {engine::FadeOut::create(2),
+         engine::CallFunc::create(this, &ShopView::fadeOutBuyerAnimationDone, buyer)}));
+}
+
+void ShopView::fadeOutBuyerAnimationDone(engine::Ref* object) {
+    removeBuyerFigure(dynamic_cast<TarnPerson*>(object));
+}
+
+void ShopView::removeBuyerFigure(TarnPerson* buyer) {
+    if (!buyer) return;
+    engine::RefPtr<TarnPerson> keep(buyer);
+    TarnShop* visited =
+        host_ && host_->getWorld() ? host_->getWorld()->shopFromID(buyer->getVisitShopID()) : nullptr;
+    if (!visited) visited = shop_.get();
+    auto& visitors = visited->getVisitors();
+    for (auto it = visitors.begin(); it != visitors.end(); ++it) {
+        if (it->get() == buyer) {
+            visitors.erase(it);
+            break;
+        }
+    }
+    if (auto* node = dynamic_cast<engine::Node*>(buyer->getAvatar())) node->removeFromParent();
+    if (shop_->getCurrentBuyer() == buyer) shop_->buyerLeft();
+}
 
 engine::Node* ShopView::getAccelerateButton() const {
     return accMenu_;

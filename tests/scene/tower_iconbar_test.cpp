@@ -6,6 +6,7 @@ namespace {
 
 TEST_F(TowerSceneTest, IconBarPlacesHidesAndReshowsInTheNextFreeSlot) {
     TarnWorld* world = tower(4);
+    world->setTransport(nullptr);  // no car: no new comer boards and calls for the elevator icon
     TarnShop* restaurant = world->getShops()[1].get();
     restaurant->productAt(0)->setStatus(ProductStatusReady);
     GameLayer* layer = layerOn(world);

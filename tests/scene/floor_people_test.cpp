@@ -1,0 +1,100 @@
+// Persons on floors: where residents are shown when the tower is built, moving a figure between
+// floors, and the decorative buyers of a selling floor.
+#include "scene/PersonNode.h"
+#include "tests/scene/TowerSceneFixture.h"
+
+namespace {
+
+class FloorPeople : public TowerSceneTest {
+  protected:
+    // Floor 0 an apartment, floor 1 a restaurant (as `tower` builds them).
+    void SetUp() override {
+        world = tower(3);
+        home = world->getShops()[0].get();
+        work = world->getShops()[1].get();
+    }
+    TarnPerson* resident(int32_t workShopID = -1) {
+        TarnPerson* p = TarnPerson::create();
+        EXPECT_TRUE(world->movePersontoHome(p, home));
+        if (workShopID != -1) {
+            p->setWorkShopID(workShopID);
+            if (TarnShop* w = world->shopFromID(workShopID))
+                w->getWorkers().push_back(static_cast<int32_t>(p->getPersonID()));
+        }
+        return p;
+    }
+    engine::Node* shownOn(TarnPerson* p) {
+        auto* node = dynamic_cast<engine::Node*>(p->getAvatar());
+        return node ? node->getParent() : nullptr;
+    }
+
+    TarnWorld* world = nullptr;
+    TarnShop* home = nullptr;
+    TarnShop* work = nullptr;
+};
+
+TEST_F(FloorPeople, InitialPlacementFillsEmptyWorkFloorsThenHomes) {
+    TarnPerson* idle = resident();
+    TarnPerson* firstWorker = resident(work->getShopID());
+    TarnPerson* secondWorker = resident(work->getShopID());
+    TarnPerson* lostJob = resident(99);  // that floor does not exist
+    GameLayer* layer = layerOn(world);
+    ShopView* homeView = layer->viewForShop(*home);
+    ShopView* workView = layer->viewForShop(*work);
+
+    EXPECT_EQ(shownOn(idle), homeView);
+    EXPECT_EQ(shownOn(lostJob), homeView);
+    EXPECT_FALSE(lostJob->getShowupAtWork());
+    EXPECT_EQ(shownOn(firstWorker), workView) << "an empty work floor comes first";
+    EXPECT_TRUE(firstWorker->getShowupAtWork());
+    // Home shows two, work one: not fewer at home, so at work.
+    EXPECT_EQ(shownOn(secondWorker), workView);
+    EXPECT_EQ(home->getVisibleResidentsNum(), 2);
+    EXPECT_EQ(work->getVisibleResidentsNum(), 2);
+    for (TarnPerson* p : {idle, firstWorker, secondWorker, lostJob}) {
+        EXPECT_EQ(p->getStatus(), PersonStatusResident);
+        EXPECT_FLOAT_EQ(dynamic_cast<engine::Node*>(p->getAvatar())->getPositionY(), 24);
+    }
+}
+
+TEST_F(FloorPeople, ShowingAFigureElsewhereMovesItAndTheCounts) {
+    TarnPerson* p = resident();
+    GameLayer* layer = layerOn(world);
+    ASSERT_EQ(home->getVisibleResidentsNum(), 1);
+    layer->displayResidentinShop(p, work);
+    EXPECT_EQ(shownOn(p), layer->viewForShop(*work));
+    EXPECT_EQ(home->getVisibleResidentsNum(), 0);
+    EXPECT_EQ(work->getVisibleResidentsNum(), 1);
+    EXPECT_TRUE(p->getShowupAtWork());
+    layer->displayResidentinShop(p, work);  // already there: nothing changes
+    EXPECT_EQ(work->getVisibleResidentsNum(), 1);
+
+    TarnPerson* homeless = TarnPerson::create();
+    homeless->setUpSceneObjects(1);
+    layer->displayResidentinShop(homeless, home);
+    EXPECT_EQ(shownOn(homeless), nullptr);
+    EXPECT_EQ(home->getVisibleResidentsNum(), 0);
+}
+
+TEST_F(FloorPeople, BuyerWalksThroughASellingFloorAndLeaves) {
+    work->productAt(0)->setStatus(ProductStatusSelling);
+    work->productAt(0)->setStartTime(engine::Clock::now());
+    work->productAt(0)->setSellPeriod(600);
+    GameLayer* layer = layerOn(world);
+    ShopView* view = layer->viewForShop(*work);
+
+    seconds(31);  // the first buyer comes 20 to 29 s after selling is seen
+    TarnPerson* buyer = work->getCurrentBuyer();
+    ASSERT_NE(buyer, nullptr);
+    EXPECT_EQ(shownOn(buyer), view);
+    EXPECT_EQ(work->getVisitors().size(), 1u);
+    EXPECT_EQ(buyer->getVisitShopID(), work->getShopID());
+
+    frames(60 * 26);  // fade in 2 s, out 9.6 s, pause 2 s, back 9.6 s, fade out 2 s
+    EXPECT_EQ(work->getCurrentBuyer(), nullptr);
+    EXPECT_TRUE(work->getVisitors().empty());
+    EXPECT_EQ(work->getBuyerState(), 1) << "the next buyer is planned";
+    for (engine::Node* child : view->getChildren()) EXPECT_EQ(dynamic_cast<PersonNode*>(child), nullptr);
+}
+
+}  // namespace
