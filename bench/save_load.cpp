@@ -119,8 +119,6 @@ void BM_LoadFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
 void BM_SaveJsonParseOnly(benchmark::State& state) {
     engine::AutoreleasePool pool;
     auto w = bigWorld();
@@ -129,57 +127,12 @@ void BM_SaveJsonParseOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.parse(text));
 }
 BENCHMARK(BM_SaveJsonParseOnly)->Unit(benchmark::kMillisecond);
-void BM_ParseOnly(benchmark::State& state) {
+// The same text read by a general JSON tree, for comparison: why the save file has its own reader.
+void BM_GeneralJsonParseForComparison(benchmark::State& state) {
     engine::AutoreleasePool pool;
     auto w = bigWorld();
     const std::string text = SaveFile::serialize(*w);
     for (auto _ : state) benchmark::DoNotOptimize(JSONCoding::Node::parse(text, nullptr, false));
 }
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-void BM_ParsePlain(benchmark::State& state) {
-    engine::AutoreleasePool pool;
-    auto w = bigWorld();
-    const std::string text = SaveFile::serialize(*w);
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text, nullptr, false));
-}
-BENCHMARK(BM_ParsePlain)->Unit(benchmark::kMillisecond);
-void BM_DumpOnly(benchmark::State& state) {
-    engine::AutoreleasePool pool;
-    auto w = bigWorld();
-    auto node = JSONCoding::Node::parse(SaveFile::serialize(*w));
-    for (auto _ : state) benchmark::DoNotOptimize(node.dump(2));
-}
-BENCHMARK(BM_DumpOnly)->Unit(benchmark::kMillisecond);
-void BM_DumpCompact(benchmark::State& state) {
-    engine::AutoreleasePool pool;
-    auto w = bigWorld();
-    auto node = JSONCoding::Node::parse(SaveFile::serialize(*w));
-    for (auto _ : state) benchmark::DoNotOptimize(node.dump());
-}
-BENCHMARK(BM_DumpCompact)->Unit(benchmark::kMillisecond);
-}
-namespace {
-struct NullSax : nlohmann::json_sax<nlohmann::json> {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-};
-void BM_SaxOnly(benchmark::State& state) {
-    engine::AutoreleasePool pool;
-    auto w = bigWorld();
-    const std::string text = SaveFile::serialize(*w);
-    const std::string compact = nlohmann::json::parse(text).dump();
-    for (auto _ : state) { NullSax sax; benchmark::DoNotOptimize(nlohmann::json::sax_parse(state.range(0) ? compact : text, &sax)); }
-}
-BENCHMARK(BM_SaxOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-}
+BENCHMARK(BM_GeneralJsonParseForComparison)->Unit(benchmark::kMillisecond);
+}  // namespace

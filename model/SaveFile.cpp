@@ -114,3 +114,21 @@ const SaveFile::LoadReport& SaveFile::lastLoadReport() {
 void SaveFile::clearLoadReport() {
     reportSlot() = LoadReport{};
 }
+
+// ---- the world's entry points ------------------------------------------------------------------
+
+std::string TarnWorld::getGameSavingFilePath() {
+    return SaveFile::defaultPath();
+}
+
+bool TarnWorld::saveWorld2File(TarnWorld* world) {
+    return world && SaveFile::save(*world, SaveFile::defaultPath());
+}
+
+engine::RefPtr<TarnWorld> TarnWorld::newWorldFromFile() {
+    return SaveFile::loadOrCreate(SaveFile::defaultPath());
+}
+
+engine::RefPtr<TarnWorld> TarnWorld::loadWorldFromFileImp(const std::string& path) {
+    return SaveFile::loadWorldFromFileImp(path);
+}

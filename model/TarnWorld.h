@@ -32,6 +32,13 @@ class TarnWorld : public engine::Ref {
 
     // An empty world (no floors, no car); owned by the current autorelease pool.
     static TarnWorld* create();
+
+    // The save file "gameWorld.dat" (SaveFile has the details and the damaged-file report).
+    static std::string getGameSavingFilePath();
+    static bool saveWorld2File(TarnWorld* world);
+    // The world to play: the save file's, or a new default world; never none.
+    static engine::RefPtr<TarnWorld> newWorldFromFile();
+    static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
     ~TarnWorld() override;
 
     // Fills a fresh world: 8000 coins, car 1/1, the two first floors, the first resident and the

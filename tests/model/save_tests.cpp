@@ -603,3 +603,23 @@ TEST_F(SaveTest, SeedSavesLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world's own entry points use "gameWorld.dat" in the writable directory.
+TEST_F(SaveTest, WorldEntryPointsUseTheWritableDirectory) {
+    auto& files = engine::FileUtils::instance();
+    const std::string saved = files.getWritablePath();
+    files.setWritablePath(dir_.string());
+    EXPECT_EQ(TarnWorld::getGameSavingFilePath(), path_);
+    WorldPtr w = TarnWorld::newWorldFromFile();
+    ASSERT_TRUE(w);
+    w->setTotalCoins(77);
+    EXPECT_TRUE(TarnWorld::saveWorld2File(w.get()));
+    EXPECT_FALSE(TarnWorld::saveWorld2File(nullptr));
+    EXPECT_EQ(TarnWorld::newWorldFromFile()->getTotalCoins(), 77);
+    EXPECT_EQ(TarnWorld::loadWorldFromFileImp(path_)->getTotalCoins(), 77);
+    files.setWritablePath(saved);
+}
+
+}  // namespace
