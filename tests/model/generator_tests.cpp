@@ -311,3 +311,28 @@ TEST(GeneratorWorld, NewcomersAskForFinishedFloorsOfTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generated asset lists use the delimiters the generator splits at.
+TEST(GeneratorNames, AssetListsSplitIntoCleanNames) {
+    auto& files = engine::FileUtils::instance();
+    const auto saved = files.getSearchPaths();
+    files.setSearchPaths({TOWER_ASSET_DIR});
+    for (bool chinese : {false, true}) {
+        VekoConfig::setChineseLocale(chinese);
+        TarnGenerator gen;
+        VekoConfig::setChineseLocale(false);
+        EXPECT_TRUE(gen.missingLists().empty()) << "chinese " << chinese;
+        for (const auto* list : {&gen.maleNames(), &gen.femaleNames(), &gen.lastNames()}) {
+            EXPECT_GT(list->size(), 5u);
+            for (const auto& name : *list) {
+                EXPECT_FALSE(name.empty());
+                EXPECT_EQ(name.find_first_of("\r\n"), std::string::npos) << testing::PrintToString(name);
+            }
+        }
+    }
+    files.setSearchPaths(saved);
+}
+
+}  // namespace
