@@ -3,6 +3,7 @@
 
 #include "engine/backend/sdl/Application.h"
 #include "engine/storage/FileUtils.h"
+#include "scene/GameLayer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@ const char* kUsage =
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
     "  --demo NAME        run a showcase scene instead of the game (kit)\n"
+    "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
     "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
     "  --help             show this\n";
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     std::string dataDir = defaultDataDir();
     std::string assets = TOWER_ASSET_DIR;
     std::string demo;
+    double scroll = -1;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i], value;
@@ -94,6 +97,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--demo") {
             if (!needValue()) return 2;
             demo = value;
+        } else if (arg == "--scroll") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, scroll) || scroll < 0 || scroll > 1) {
+                std::fprintf(stderr, "tower: --scroll wants a number from 0 to 1, not '%s'\n", value.c_str());
+                return 2;
+            }
         } else if (arg == "--assets") {
             if (!needValue()) return 2;
             assets = value;
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
     files.setWritablePath(dataDir);
     files.setSearchPaths({assets});
 
+    if (scroll >= 0) GameLayer::setStartScroll((float)scroll);
     auto game = createGameDelegate(demo);
     if (!game) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);

@@ -46,6 +46,11 @@ namespace {
 
 const char* kFont = "UbuntuTitling-Bold.ttf";
 
+float& startScrollSlot() {
+    static float fraction = 0;
+    return fraction;
+}
+
 GameLayer*& sharedSlot() {
     static GameLayer* layer = nullptr;
     return layer;
@@ -118,12 +123,17 @@ GameLayer::Options GameLayer::defaultOptions() {
     options.loader = [] { return SaveFile::loadOrCreate(SaveFile::defaultPath()); };
     options.saver = [](TarnWorld& world) { return SaveFile::save(world, SaveFile::defaultPath()); };
     options.startupNotice = damagedSaveNotice;
+    options.startScroll = startScrollSlot();
     return options;
 }
 
 GameLayer* GameLayer::sharedGameLayer() {
     if (!sharedSlot()) createShared(defaultOptions());
     return sharedSlot();
+}
+
+void GameLayer::setStartScroll(float fraction) {
+    startScrollSlot() = std::clamp(fraction, 0.0f, 1.0f);
 }
 
 GameLayer* GameLayer::existingSharedGameLayer() {
@@ -199,6 +209,10 @@ bool GameLayer::init(const Options& options) {
     // 6
     updateShopsVisibilityAtOffset({0, 0});
     setContentOffset({0, 0}, false);
+    if (options.startScroll > 0) {
+        const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - windowSize_.height);
+        setContentOffset({0, std::floor(options.startScroll * top)}, false);
+    }
 
     // 7
     buildIconsAndControls();

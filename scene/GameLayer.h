@@ -58,6 +58,7 @@ class GameLayer : public engine::Layer,
         WorldSaver saver;             // null: the save file
         StartupNotice startupNotice;  // null: the save file's load report
         bool playMusic = true;
+        float startScroll = 0;  // fraction of the scrollable height shown at start
     };
 
     // The save file, the application's metrics and the damaged-save notice.
@@ -66,6 +67,9 @@ class GameLayer : public engine::Layer,
     static engine::Scene* scene();
     // Creates and builds the layer on first use and keeps it for the process.
     static GameLayer* sharedGameLayer();
+    // The shared layer starts scrolled to this fraction of the tower (0 lobby, 1 roof) instead of
+    // the lobby; for screenshots.
+    static void setStartScroll(float fraction);
     // The shared layer if it has been made, else null (never creates it).
     static GameLayer* existingSharedGameLayer();
     // Makes the shared layer with these options (before the first sharedGameLayer call).
