@@ -227,6 +227,15 @@ bool GameLayer::init(const Options& options) {
     return true;
 }
 
+void GameLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (!world_) return;
+    for (const auto& shop : world_->getShops()) {
+        ShopView* view = viewForShop(*shop);
+        if (view && !view->isVisible()) FloorSubtree::pause(view);
+    }
+}
+
 void GameLayer::buildSky() {
     // Two tiles of the day sky stacked upwards behind the tower, following a fifth of its scrolling.
     sky_ = ParallaxScrollNode::create();

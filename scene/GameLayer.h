@@ -82,6 +82,8 @@ class GameLayer : public engine::Layer,
 
     // The per-frame tick.
     void update(float dt) override;
+    // Entering the scene resumes every node; floors out of view are paused again.
+    void onEnter() override;
     TarnWorld* getWorld() const override;
     virtual void setWorld(TarnWorld* world);
     virtual engine::Node* getLobby() const;

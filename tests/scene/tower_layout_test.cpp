@@ -66,6 +66,22 @@ TEST_F(TowerSceneTest, FloorsOutOfViewStandStillAndCarryOnWhenBack) {
     EXPECT_NEAR(mover->getPositionX(), 45, 1);
 }
 
+TEST_F(TowerSceneTest, ResidentsOfFloorsOutOfViewAtStartStandStill) {
+    TarnWorld* world = tower(20);
+    TarnPerson* far = TarnPerson::create();
+    ASSERT_TRUE(world->movePersontoHome(far, world->getShops()[15].get()));
+    TarnPerson* near = TarnPerson::create();
+    ASSERT_TRUE(world->movePersontoHome(near, world->getShops()[0].get()));
+    layerOn(world);
+    auto* farNode = dynamic_cast<engine::Node*>(far->getAvatar());
+    auto* nearNode = dynamic_cast<engine::Node*>(near->getAvatar());
+    ASSERT_TRUE(farNode && nearNode);
+    const float farX = farNode->getPositionX(), nearX = nearNode->getPositionX();
+    frames(60 * 10);
+    EXPECT_FLOAT_EQ(farNode->getPositionX(), farX) << "entering the scene must not wake hidden floors";
+    EXPECT_NE(nearNode->getPositionX(), nearX) << "residents on screen stroll";
+}
+
 struct HitCase {
     const char* where;
     float x, y;
