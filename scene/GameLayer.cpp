@@ -37,6 +37,7 @@
 #include "scene/TowerApp.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
+#include "ui/kit/BrixButton.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
 
@@ -394,17 +395,21 @@ void GameLayer::buildIconsAndControls() {
     arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight);
     arrow_->setVisible(false);
     addChild(arrow_, 2);
-    auto* down = engine::MenuItemSprite::create(picture("elevator_down.png"));
-    down->setPosition(W / 2 + 35, 75);
-    auto* up = engine::MenuItemSprite::create(picture("elevator_up.png"));
-    up->setPosition(W / 2 - 35, 75);
-    rideControls_ = engine::Menu::create({down, up});
-    rideControls_->setPosition(0, 0);
-    rideControls_->setVisible(false);
-    addChild(rideControls_, 2);
-    auto* close = engine::MenuItemSprite::create(picture("RedX.png"));
-    closeButton_ = engine::Menu::create({close});
-    closeButton_->setPosition(W / 2 + 68, 110);
+    upButton_ = BrixButton::buttonWithImageTrackSelected(
+        picture("elevator_up.png"), {W / 2 - 35, 75},
+        engine::MenuCallback(this, &GameLayer::driveTaxiForward),
+        engine::MenuCallback(this, &GameLayer::driveTaxiForwardPressed),
+        engine::MenuCallback(this, &GameLayer::driveTaxiForwardReleased));
+    upButton_->setVisible(false);
+    addChild(upButton_, 2);
+    downButton_ = BrixButton::buttonWithImageTrackSelected(
+        picture("elevator_down.png"), {W / 2 + 35, 75}, engine::MenuCallback(this, &GameLayer::driveTaxiBack),
+        engine::MenuCallback(this, &GameLayer::driveTaxiBackPressed),
+        engine::MenuCallback(this, &GameLayer::driveTaxiBackReleased));
+    downButton_->setVisible(false);
+    addChild(downButton_, 2);
+    closeButton_ = BrixButton::buttonWithSpriteatPositionTargetSelector(
+        picture("RedX.png"), {W / 2 + 68, 110}, engine::MenuCallback(this, &GameLayer::closeTaxiClicked));
     closeButton_->setVisible(false);
     addChild(closeButton_, 2);
     doorDisplay_ = engine::LabelAtlas::create("00.0", "taxiDoorNumber.png", 43, 63, '0');
@@ -860,6 +865,14 @@ void GameLayer::showTaxiNotification() {
 }
 
 void GameLayer::startTaxi(engine::Ref*) {}
+
+void GameLayer::driveTaxiForward(engine::Ref*) {}
+void GameLayer::driveTaxiBack(engine::Ref*) {}
+void GameLayer::driveTaxiForwardPressed(engine::Ref*) {}
+void GameLayer::driveTaxiForwardReleased(engine::Ref*) {}
+void GameLayer::driveTaxiBackPressed(engine::Ref*) {}
+void GameLayer::driveTaxiBackReleased(engine::Ref*) {}
+void GameLayer::closeTaxiClicked(engine::Ref*) {}
 
 void GameLayer::updateTransport(float) {}
 

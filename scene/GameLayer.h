@@ -122,6 +122,14 @@ class GameLayer : public engine::Layer,
     // Ride and test drive hooks used by the car and the tick.
     void showTaxiNotification();
     void startTaxi(engine::Ref* sender);
+    // The ride's up, down and close buttons (the ride drives them).
+    void driveTaxiForward(engine::Ref* sender);
+    void driveTaxiBack(engine::Ref* sender);
+    void driveTaxiForwardPressed(engine::Ref* sender);
+    void driveTaxiForwardReleased(engine::Ref* sender);
+    void driveTaxiBackPressed(engine::Ref* sender);
+    void driveTaxiBackReleased(engine::Ref* sender);
+    void closeTaxiClicked(engine::Ref* sender);
     void updateTransport(float dt);
     void endTestDriving();
     void gotoNextTodoShop(engine::Ref* sender);
@@ -172,6 +180,14 @@ class GameLayer : public engine::Layer,
     engine::Node* getFindPeopleIcon() const { return findPeopleIcon_; }
     engine::Node* getElevatorReminderIcon() const { return elevatorReminderIcon_; }
     engine::Node* getMoreGamesIcon() const { return moreGamesIcon_; }
+    engine::Node* getFindBar() const { return findBar_; }
+    engine::Sprite* getNotFoundBubble() const { return notFoundBubble_; }
+    engine::Sprite* getArrow() const { return arrow_; }
+    engine::Node* getUpButton() const { return upButton_; }
+    engine::Node* getDownButton() const { return downButton_; }
+    engine::Node* getCloseButton() const { return closeButton_; }
+    engine::LabelAtlas* getDoorDisplay() const { return doorDisplay_; }
+    engine::Sprite* getVipBubble() const { return vipBubble_; }
     // The icon position: the first slot of the icon bar.
     engine::Vec2 iconPosition() const;
     // Where slot i of the icon bar is.
@@ -230,7 +246,8 @@ class GameLayer : public engine::Layer,
     engine::Sprite* notFoundBubble_ = nullptr;
     engine::Menu* elevatorReminderIcon_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
-    engine::Menu* rideControls_ = nullptr;
+    engine::Menu* upButton_ = nullptr;
+    engine::Menu* downButton_ = nullptr;
     engine::Menu* closeButton_ = nullptr;
     engine::LabelAtlas* doorDisplay_ = nullptr;
     engine::Sprite* vipBubble_ = nullptr;

@@ -51,9 +51,7 @@ ShopView* ShopView::create(TarnShop* shop, const TowerMetrics& metrics, FloorHos
 ShopView::ShopView(TarnShop* shop, const TowerMetrics& metrics, FloorHost* host)
     : shop_(shop), m_(metrics), host_(host) {}
 
-ShopView::~ShopView() {
-    if (floorLeft_) floorLeft_->removeFromParent();
-}
+ShopView::~ShopView() = default;
 
 Vec2 ShopView::productIconPosition(int32_t slot) const {
     return {m_.s * (27 * slot + 11), 122 * m_.s};

@@ -113,3 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowerSceneTest, RideFindAndTimedElementsWaitHidden) {
+    GameLayer* layer = layerOn(tower(2));
+    const std::pair<const char*, engine::Node*> elements[] = {
+        {"to-do icon", layer->getTodoIcon()},
+        {"find-people icon", layer->getFindPeopleIcon()},
+        {"find bar", layer->getFindBar()},
+        {"not-found bubble", layer->getNotFoundBubble()},
+        {"elevator reminder", layer->getElevatorReminderIcon()},
+        {"arrow", layer->getArrow()},
+        {"up button", layer->getUpButton()},
+        {"down button", layer->getDownButton()},
+        {"close button", layer->getCloseButton()},
+        {"door display", layer->getDoorDisplay()},
+        {"VIP bubble", layer->getVipBubble()},
+        {"more-games icon", layer->getMoreGamesIcon()},
+    };
+    for (const auto& [name, node] : elements) {
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_FALSE(node->isVisible()) << name;
+        EXPECT_EQ(node->getParent(), layer) << name;
+    }
+    EXPECT_FLOAT_EQ(layer->getUpButton()->getPositionX(), 160 - 35);
+    EXPECT_FLOAT_EQ(layer->getDownButton()->getPositionX(), 160 + 35);
+    EXPECT_FLOAT_EQ(layer->getDoorDisplay()->getPositionY(), 1.38f * 132 + 40);
+}
+
+}  // namespace
