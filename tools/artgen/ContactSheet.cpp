@@ -27,19 +27,9 @@ const Canvas* find(const Sink& sink, const std::string& name) {
 }
 
 Canvas label(TTF_Font* font, const std::string& text) {
-    if (!font) return Canvas(1, 1);
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{40, 30, 50, 255});
-    if (!raw) return Canvas(1, 1);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    Canvas out(s->w, s->h);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch + size_t(x) * 4;
-            out.set(x, y, Col{p[0], p[1], p[2], p[3]});
-        }
-    SDL_FreeSurface(s);
-    return out;
+    Canvas out =
+        font ? takeSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{40, 30, 50, 255})) : Canvas();
+    return out.empty() ? Canvas(1, 1) : out;
 }
 
 // A three-floor tower with lobby, roof, car and residents, put together the way the game places them.

@@ -14,8 +14,6 @@ namespace {
 using namespace pal;
 using namespace room;
 
-constexpr int kB = kFloorTop + 6;  // where feet of furniture stand
-
 // The three layers of one floor picture: the room shell, the outlined furniture and the product
 // pictures (which carry their own outline).
 struct Room {
@@ -26,9 +24,7 @@ struct Room {
     Col theme;
 
     Canvas compose() {
-        furn.edgeShade(0.85f);
-        furn.outline(kInk);
-        base.blit(furn, 0, 0);
+        settle(base, furn);
         base.blit(items, 0, 0);
         // keep the edges crisp where the header and the side walls meet the room
         base.rect(0, 0, kW, 1, shade(theme, 0.6f));
@@ -50,8 +46,8 @@ void shopFront(Room& r, Col wood, bool counterOn = true, int shelfX = 96) {
     shelf(r.furn, shelfX, 84, 80, wood);
     if (counterOn) {
         counter(r.furn, 186, 60, 30, shade(r.theme, 0.85f), wood);
-        register_(r.furn, 222, kB - 30);
-        standOn(r.items, r.p[0], 198, kB - 29, 0.3f);
+        register_(r.furn, 222, kStand - 30);
+        standOn(r.items, r.p[0], 198, kStand - 29, 0.3f);
     }
 }
 
@@ -70,20 +66,20 @@ void drawApparelFloor(Room& r, int t) {
             if (t == 0) {
                 for (int i = 0; i < 3; ++i) {
                     int x = 16 + i * 26;
-                    r.furn.rect(x + 1, kB - 40 + i % 2 * 8, 2, 40 - i % 2 * 8, kSteel);
-                    r.furn.ellipse(x + 2, kB - 1, 7, 2, kSteel);
-                    standOn(r.items, r.p[i], x + 2, kB - 38 + i % 2 * 8, 0.5f);
+                    r.furn.rect(x + 1, kStand - 40 + i % 2 * 8, 2, 40 - i % 2 * 8, kSteel);
+                    r.furn.ellipse(x + 2, kStand - 1, 7, 2, kSteel);
+                    standOn(r.items, r.p[i], x + 2, kStand - 38 + i % 2 * 8, 0.5f);
                 }
                 mirror(r.furn, 12, 34, 20, 36, kGold);
             } else {
                 // crib, pram and toys
-                r.furn.rect(8, kB - 40, 3, 40, kWood);
-                r.furn.rect(52, kB - 40, 3, 40, kWood);
-                r.furn.rect(8, kB - 20, 47, 4, kWood);
-                for (int x = 13; x < 52; x += 6) r.furn.rect(x, kB - 38, 2, 18, kWood);
-                r.furn.rect(8, kB - 40, 47, 3, kWood);
-                standOn(r.items, r.p[2], 74, kB, 0.55f);
-                standOn(r.items, r.p[0], 30, kB - 40, 0.35f);
+                r.furn.rect(8, kStand - 40, 3, 40, kWood);
+                r.furn.rect(52, kStand - 40, 3, 40, kWood);
+                r.furn.rect(8, kStand - 20, 47, 4, kWood);
+                for (int x = 13; x < 52; x += 6) r.furn.rect(x, kStand - 38, 2, 18, kWood);
+                r.furn.rect(8, kStand - 40, 47, 3, kWood);
+                standOn(r.items, r.p[2], 74, kStand, 0.55f);
+                standOn(r.items, r.p[0], 30, kStand - 40, 0.35f);
                 star(r.base, 40, 40, 6, kYellow);
                 r.base.circle(60, 34, 5, kCream);
             }
@@ -102,15 +98,15 @@ void drawApparelFloor(Room& r, int t) {
                 for (int j = 0; j < 3; ++j)
                     standOn(r.items, r.p[(i + j) % 3], 22 + j * 26, 45 + i * 18, 0.28f);
             }
-            r.furn.round(30, kB - 12, 30, 10, 3, kRed);
+            r.furn.round(30, kStand - 12, 30, 10, 3, kRed);
             break;
         case 4: {  // optician: eye chart and glasses display
             r.furn.rect(14, 34, 36, 48, kWhite);
             for (int i = 0; i < 5; ++i)
                 r.furn.rect(32 - (10 - i * 2), 40 + i * 8, (10 - i * 2) * 2, 4 - (i > 2), kBlack);
             glassCase(r.furn, 54, 36, 26);
-            standOn(r.items, r.p[0], 64, kB - 26, 0.3f);
-            standOn(r.items, r.p[2], 82, kB - 26, 0.3f);
+            standOn(r.items, r.p[0], 64, kStand - 26, 0.3f);
+            standOn(r.items, r.p[2], 82, kStand - 26, 0.3f);
             break;
         }
         case 5:
@@ -124,9 +120,9 @@ void drawApparelFloor(Room& r, int t) {
         default: {  // jewellery: glass cases with sparkles
             glassCase(r.furn, 10, 36, 30);
             glassCase(r.furn, 52, 36, 30);
-            standOn(r.items, r.p[1], 22, kB - 30, 0.3f);
-            standOn(r.items, r.p[2], 40, kB - 30, 0.3f);
-            standOn(r.items, r.p[0], 68, kB - 30, 0.3f);
+            standOn(r.items, r.p[1], 22, kStand - 30, 0.3f);
+            standOn(r.items, r.p[2], 40, kStand - 30, 0.3f);
+            standOn(r.items, r.p[0], 68, kStand - 30, 0.3f);
             for (int i = 0; i < 5; ++i) r.items.star(18 + i * 16, 40 + (i % 2) * 12, 3, 1, 4, kWhite, 0);
             r.base.round(20, 30, 60, 18, 4, shade(kGold, 1.3f));
             wood = kGoldDark;
@@ -151,9 +147,9 @@ void drawFunFloor(Room& r, int t) {
             }
             counter(r.furn, 14, 176, 30, rgb(0x8a5a34), rgb(0x5a3a22));
             for (int i = 0; i < 5; ++i) stool(r.furn, 24 + i * 34, kRed);
-            standOn(r.items, r.p[0], 40, kB - 29, 0.35f);
-            standOn(r.items, r.p[2], 110, kB - 29, 0.35f);
-            standOn(r.items, r.p[1], 160, kB - 29, 0.35f);
+            standOn(r.items, r.p[0], 40, kStand - 29, 0.35f);
+            standOn(r.items, r.p[2], 110, kStand - 29, 0.35f);
+            standOn(r.items, r.p[1], 160, kStand - 29, 0.35f);
             pendant(r.furn, 60, 10, kYellow);
             pendant(r.furn, 140, 10, kYellow);
             r.base.round(200, 34, 46, 24, 4, rgb(0xff6fa5));
@@ -175,18 +171,18 @@ void drawFunFloor(Room& r, int t) {
                 standOn(r.items, r.p[0], x + 40, 89, 0.3f);
             }
             counter(r.furn, 186, 60, 30, shade(r.theme, 0.8f), kWood);
-            register_(r.furn, 222, kB - 30);
-            standOn(r.items, r.p[2], 200, kB - 29, 0.3f);
+            register_(r.furn, 222, kStand - 30);
+            standOn(r.items, r.p[2], 200, kStand - 29, 0.3f);
             return;
         }
         case 2: {  // bowling: lanes with pins
             baseShop(r, Wallpaper::Stripes, Floor::Wood, rgb(0xe0b070));
-            r.base.poly({{20, kB}, {180, kB}, {140, 70}, {60, 70}}, rgb(0xf0c890));
-            r.base.poly({{96, kB}, {104, kB}, {101, 70}, {99, 70}}, rgb(0xd0a060));
+            r.base.poly({{20, kStand}, {180, kStand}, {140, 70}, {60, 70}}, rgb(0xf0c890));
+            r.base.poly({{96, kStand}, {104, kStand}, {101, 70}, {99, 70}}, rgb(0xd0a060));
             r.base.rect(56, 50, 88, 20, rgb(0x2e2a3a));
             for (int i = 0; i < 4; ++i) standOn(r.items, r.p[0], 76 + i * 14, 72, 0.28f);
-            standOn(r.items, r.p[1], 60, kB, 0.4f);
-            standOn(r.items, r.p[1], 150, kB - 40, 0.3f);
+            standOn(r.items, r.p[1], 60, kStand, 0.4f);
+            standOn(r.items, r.p[1], 150, kStand - 40, 0.3f);
             r.furn.rect(186, 70, 50, 6, kWood);
             standOn(r.items, r.p[2], 210, 70, 0.4f);
             counter(r.furn, 186, 60, 26, shade(r.theme, 0.8f), kWood);
@@ -195,11 +191,11 @@ void drawFunFloor(Room& r, int t) {
         case 3: {  // billiards: two tables under lamps
             baseShop(r, Wallpaper::Panels, Floor::Carpet, rgb(0x6b3a3a));
             for (int i = 0; i < 2; ++i) {
-                standOn(r.items, r.p[2], 50 + i * 90, kB + 4, 1.0f);
+                standOn(r.items, r.p[2], 50 + i * 90, kStand + 4, 1.0f);
                 pendant(r.furn, 50 + i * 90, 24, rgb(0x3f9a3c));
             }
             r.furn.rect(206, 40, 30, 4, kWood);
-            for (int i = 0; i < 4; ++i) r.furn.line(210 + i * 7, 44, 210 + i * 7, kB - 2, 2, kWood);
+            for (int i = 0; i < 4; ++i) r.furn.line(210 + i * 7, 44, 210 + i * 7, kStand - 2, 2, kWood);
             standOn(r.items, r.p[0], 221, 38, 0.3f);
             return;
         }
@@ -209,9 +205,9 @@ void drawFunFloor(Room& r, int t) {
             r.base.rect(10, 96, 170, 30, rgb(0x39a8e0));
             r.base.rect(10, 96, 170, 3, rgb(0x8fe0ff));
             for (int i = 0; i < 6; ++i) r.base.arc(24 + i * 28, 108, 8, 1.5f, 200, 340, rgba(0xffffff, 200));
-            r.furn.line(186, kB - 36, 186, kB - 4, 2, kSilver);
-            r.furn.line(196, kB - 36, 196, kB - 4, 2, kSilver);
-            for (int i = 0; i < 3; ++i) r.furn.rect(186, kB - 30 + i * 9, 10, 2, kSilver);
+            r.furn.line(186, kStand - 36, 186, kStand - 4, 2, kSilver);
+            r.furn.line(196, kStand - 36, 196, kStand - 4, 2, kSilver);
+            for (int i = 0; i < 3; ++i) r.furn.rect(186, kStand - 30 + i * 9, 10, 2, kSilver);
             standOn(r.items, r.p[2], 60, 80, 0.5f);
             standOn(r.items, r.p[0], 216, 70, 0.45f);
             standOn(r.items, r.p[1], 140, 70, 0.4f);
@@ -223,11 +219,12 @@ void drawFunFloor(Room& r, int t) {
             floor(r.base, rgb(0x3a2a5a), Floor::Stone);
             for (int i = 0; i < 14; ++i)
                 r.base.star(12 + i * 18, 34 + (i * 37) % 60, 2 + i % 2, 1, 4, kYellow, 0);
-            r.furn.pie(50, kB - 14, 22, 0, 180, kBlack);
-            r.furn.ellipse(50, kB - 14, 22, 5, rgb(0x7ad65a));
-            for (int i = 0; i < 3; ++i) r.furn.circle(42 + i * 8, kB - 26 - i * 5, 3, rgba(0x9bf07a, 200));
-            r.furn.rect(34, kB - 4, 4, 4, kBlack);
-            r.furn.rect(62, kB - 4, 4, 4, kBlack);
+            r.furn.pie(50, kStand - 14, 22, 0, 180, kBlack);
+            r.furn.ellipse(50, kStand - 14, 22, 5, rgb(0x7ad65a));
+            for (int i = 0; i < 3; ++i)
+                r.furn.circle(42 + i * 8, kStand - 26 - i * 5, 3, rgba(0x9bf07a, 200));
+            r.furn.rect(34, kStand - 4, 4, 4, kBlack);
+            r.furn.rect(62, kStand - 4, 4, 4, kBlack);
             standOn(r.items, r.p[2], 50, 70, 0.5f);
             shopFront(r, rgb(0x6a4a9a));
             return;
@@ -235,8 +232,8 @@ void drawFunFloor(Room& r, int t) {
         case 6: {  // yoga: mats, plants, calm green
             baseShop(r, Wallpaper::Plain, Floor::Wood, rgb(0xe8d0a8));
             for (int i = 0; i < 3; ++i) {
-                r.furn.rect(14 + i * 40, kB - 4, 34, 4, i % 2 ? rgb(0x8fd36b) : rgb(0x5d6fd1));
-                standOn(r.items, r.p[2], 31 + i * 40, kB - 2, 0.42f);
+                r.furn.rect(14 + i * 40, kStand - 4, 34, 4, i % 2 ? rgb(0x8fd36b) : rgb(0x5d6fd1));
+                standOn(r.items, r.p[2], 31 + i * 40, kStand - 2, 0.42f);
             }
             plant(r.furn, 136, 24);
             r.base.circle(80, 52, 16, rgb(0xfff1b0));
@@ -253,12 +250,12 @@ void drawFunFloor(Room& r, int t) {
             r.furn.rect(12, 30, 8, 60, kRed);
             r.furn.rect(170, 30, 8, 60, kRed);
             for (int i = 0; i < 6; ++i) {
-                r.furn.round(16 + i * 26, kB - 22, 22, 16, 4, kRed);
-                r.furn.rect(18 + i * 26, kB - 8, 18, 8, shade(kRed, 0.7f));
+                r.furn.round(16 + i * 26, kStand - 22, 22, 16, 4, kRed);
+                r.furn.rect(18 + i * 26, kStand - 8, 18, 8, shade(kRed, 0.7f));
             }
             counter(r.furn, 190, 56, 28, rgb(0xffd84a), kRed);
-            standOn(r.items, r.p[0], 204, kB - 27, 0.4f);
-            standOn(r.items, r.p[2], 230, kB - 27, 0.36f);
+            standOn(r.items, r.p[0], 204, kStand - 27, 0.4f);
+            standOn(r.items, r.p[2], 230, kStand - 27, 0.36f);
             return;
         }
     }
@@ -270,16 +267,16 @@ void drawServiceFloor(Room& r, int t) {
             baseShop(r, Wallpaper::Stripes, Floor::Checker, rgb(0xe8d8c0));
             for (int i = 0; i < 2; ++i) {
                 int x = 14 + i * 58;
-                r.furn.rect(x + 14, kB - 24, 3, 24, kBlack);
-                r.furn.ellipse(x + 15, kB - 25, 16, 3, kWood);
-                r.furn.ellipse(x + 15, kB - 1, 8, 2, kBlack);
+                r.furn.rect(x + 14, kStand - 24, 3, 24, kBlack);
+                r.furn.ellipse(x + 15, kStand - 25, 16, 3, kWood);
+                r.furn.ellipse(x + 15, kStand - 1, 8, 2, kBlack);
                 chair(r.furn, x - 6, kWoodDark);
-                standOn(r.items, r.p[i ? 2 : 0], x + 15, kB - 26, 0.3f);
+                standOn(r.items, r.p[i ? 2 : 0], x + 15, kStand - 26, 0.3f);
             }
             r.furn.round(196, 62, 30, 34, 3, kSilver);
             r.furn.rect(204, 70, 14, 10, kBlack);
             counter(r.furn, 186, 60, 30, rgb(0x8a5a34), kWoodDark);
-            standOn(r.items, r.p[1], 236, kB - 29, 0.3f);
+            standOn(r.items, r.p[1], 236, kStand - 29, 0.3f);
             for (int i = 0; i < 3; ++i) pendant(r.furn, 40 + i * 50, 8, kOrange);
             signBoard(r.base, 120, 40, 56, 34, rgb(0x2e2a3a));
             standOn(r.items, r.p[0], 148, 72, 0.4f);
@@ -290,29 +287,29 @@ void drawServiceFloor(Room& r, int t) {
             for (int i = 0; i < 2; ++i) {
                 int x = 16 + i * 64;
                 mirror(r.furn, x + 4, 36, 30, 40, kSilver);
-                r.furn.round(x + 4, kB - 30, 28, 14, 4, kRed);
-                r.furn.rect(x + 2, kB - 42, 6, 26, kRed);
-                r.furn.rect(x + 16, kB - 16, 4, 14, kSteel);
-                r.furn.ellipse(x + 18, kB - 2, 10, 2, kSteel);
+                r.furn.round(x + 4, kStand - 30, 28, 14, 4, kRed);
+                r.furn.rect(x + 2, kStand - 42, 6, 26, kRed);
+                r.furn.rect(x + 16, kStand - 16, 4, 14, kSteel);
+                r.furn.ellipse(x + 18, kStand - 2, 10, 2, kSteel);
             }
             r.furn.round(150, 36, 10, 50, 4, kWhite);
             for (int i = 0; i < 5; ++i)
                 r.furn.line(150, 40 + i * 10, 160, 46 + i * 10, 3, i % 2 ? kBlue : kRed);
             standOn(r.items, r.p[0], 176, 70, 0.4f);
             counter(r.furn, 190, 56, 28, shade(r.theme, 0.85f), kWood);
-            standOn(r.items, r.p[1], 206, kB - 27, 0.3f);
-            standOn(r.items, r.p[2], 230, kB - 27, 0.3f);
+            standOn(r.items, r.p[1], 206, kStand - 27, 0.3f);
+            standOn(r.items, r.p[2], 230, kStand - 27, 0.3f);
             return;
         }
         case 2: {  // gym
             baseShop(r, Wallpaper::Bricks, Floor::Metal, rgb(0x7a8494));
-            standOn(r.items, r.p[1], 44, kB + 2, 1.0f);
-            standOn(r.items, r.p[1], 110, kB + 2, 1.0f);
+            standOn(r.items, r.p[1], 44, kStand + 2, 1.0f);
+            standOn(r.items, r.p[1], 110, kStand + 2, 1.0f);
             r.furn.rect(160, 70, 40, 3, kSteel);
-            r.furn.rect(162, 73, 3, kB - 73, kSteel);
-            r.furn.rect(195, 73, 3, kB - 73, kSteel);
+            r.furn.rect(162, 73, 3, kStand - 73, kSteel);
+            r.furn.rect(195, 73, 3, kStand - 73, kSteel);
             for (int i = 0; i < 3; ++i) standOn(r.items, r.p[0], 170 + i * 12, 70, 0.25f);
-            standOn(r.items, r.p[2], 226, kB, 0.6f);
+            standOn(r.items, r.p[2], 226, kStand, 0.6f);
             window(r.base, 150, 34, 40, 24);
             return;
         }
@@ -336,9 +333,9 @@ void drawServiceFloor(Room& r, int t) {
                 r.furn.rect(38 + i * 44, 44, 34, 42, rgba(0xcfeefc, 150));
                 r.furn.frame(38 + i * 44, 44, 34, 42, kGoldDark, 2);
             }
-            standOn(r.items, r.p[0], 98, kB - 39, 0.36f);
-            standOn(r.items, r.p[2], 142, kB - 39, 0.36f);
-            standOn(r.items, r.p[1], 220, kB + 2, 0.95f);
+            standOn(r.items, r.p[0], 98, kStand - 39, 0.36f);
+            standOn(r.items, r.p[2], 142, kStand - 39, 0.36f);
+            standOn(r.items, r.p[1], 220, kStand + 2, 0.95f);
             return;
         }
         case 5: {  // travel agency: world map, plane, suitcase
@@ -349,12 +346,12 @@ void drawServiceFloor(Room& r, int t) {
             r.base.ellipse(104, 46, 12, 8, kGreen);
             r.base.line(40, 52, 104, 46, 1, kRed);
             standOn(r.items, r.p[0], 150, 70, 0.6f);
-            r.furn.round(20, kB - 30, 28, 28, 4, kOrange);
-            r.furn.rect(30, kB - 36, 8, 6, kBlack);
+            r.furn.round(20, kStand - 30, 28, 28, 4, kOrange);
+            r.furn.rect(30, kStand - 36, 8, 6, kBlack);
             desk(r.furn, 120, true);
-            standOn(r.items, r.p[1], 80, kB, 0.4f);
+            standOn(r.items, r.p[1], 80, kStand, 0.4f);
             counter(r.furn, 190, 56, 28, shade(r.theme, 0.85f), kWood);
-            standOn(r.items, r.p[2], 218, kB - 27, 0.36f);
+            standOn(r.items, r.p[2], 218, kStand - 27, 0.36f);
             return;
         }
         default: {  // hospital: bed, monitor, red cross
@@ -362,13 +359,13 @@ void drawServiceFloor(Room& r, int t) {
             r.base.rect(132, 36, 30, 30, kWhite);
             r.base.rect(143, 40, 8, 22, kRed);
             r.base.rect(136, 47, 22, 8, kRed);
-            r.furn.rect(10, kB - 24, 80, 6, kSilver);
-            r.furn.rect(12, kB - 30, 76, 6, kWhite);
-            r.furn.rect(40, kB - 32, 48, 8, rgb(0x9fd8f5));
-            r.furn.rect(10, kB - 40, 4, 40, kSteel);
-            r.furn.rect(86, kB - 30, 4, 30, kSteel);
-            standOn(r.items, r.p[2], 118, kB, 0.6f);
-            r.furn.rect(100, 40, 2, kB - 40, kSteel);
+            r.furn.rect(10, kStand - 24, 80, 6, kSilver);
+            r.furn.rect(12, kStand - 30, 76, 6, kWhite);
+            r.furn.rect(40, kStand - 32, 48, 8, rgb(0x9fd8f5));
+            r.furn.rect(10, kStand - 40, 4, 40, kSteel);
+            r.furn.rect(86, kStand - 30, 4, 30, kSteel);
+            standOn(r.items, r.p[2], 118, kStand, 0.6f);
+            r.furn.rect(100, 40, 2, kStand - 40, kSteel);
             standOn(r.items, r.p[1], 101, 70, 0.4f);
             standOn(r.items, r.p[0], 200, 80, 0.6f);
             counter(r.furn, 180, 66, 28, kWhite, kSilver);
@@ -382,11 +379,11 @@ void drawRestaurantFloor(Room& r, int t) {
         case 0: {  // ice cream parlour
             baseShop(r, Wallpaper::Stripes, Floor::Checker, rgb(0xf0d8e0));
             counter(r.furn, 10, 120, 32, kWhite, kPink);
-            r.furn.rect(14, kB - 40, 112, 10, rgba(0xcfeefc, 160));
+            r.furn.rect(14, kStand - 40, 112, 10, rgba(0xcfeefc, 160));
             const Col tubs[4] = {kPink, kCream, rgb(0x8a5a34), rgb(0x9bd36b)};
-            for (int i = 0; i < 4; ++i) r.furn.ellipse(28 + i * 28, kB - 33, 10, 4, tubs[i]);
+            for (int i = 0; i < 4; ++i) r.furn.ellipse(28 + i * 28, kStand - 33, 10, 4, tubs[i]);
             standOn(r.items, r.p[1], 160, 90, 0.9f);
-            standOn(r.items, r.p[2], 220, kB - 2, 0.5f);
+            standOn(r.items, r.p[2], 220, kStand - 2, 0.5f);
             table(r.furn, 196, 44, kPink);
             standOn(r.items, r.p[0], 60, 70, 0.4f);
             standOn(r.items, r.p[2], 100, 70, 0.4f);
@@ -401,13 +398,13 @@ void drawRestaurantFloor(Room& r, int t) {
             r.base.circle(79, 34, 5, kWhite);
             counter(r.furn, 10, 170, 30, kWood, rgb(0x5a3a22));
             for (int i = 0; i < 4; ++i) {
-                r.items.ellipse(30 + i * 42, kB - 31, 12, 3, kWhite);
-                standOn(r.items, r.p[i % 2 ? 1 : 0], 30 + i * 42, kB - 28, 0.34f);
+                r.items.ellipse(30 + i * 42, kStand - 31, 12, 3, kWhite);
+                standOn(r.items, r.p[i % 2 ? 1 : 0], 30 + i * 42, kStand - 28, 0.34f);
             }
             for (int i = 0; i < 4; ++i) stool(r.furn, 22 + i * 42, kRed);
             lantern(r.furn, 190, 36, kRed);
             lantern(r.furn, 236, 36, kRed);
-            standOn(r.items, r.p[2], 214, kB, 0.5f);
+            standOn(r.items, r.p[2], 214, kStand, 0.5f);
             shelf(r.furn, 160, 62, 80, kWood);
             standOn(r.items, r.p[2], 174, 64, 0.3f);
             standOn(r.items, r.p[1], 200, 64, 0.3f);
@@ -417,11 +414,11 @@ void drawRestaurantFloor(Room& r, int t) {
             baseShop(r, Wallpaper::Tiles, Floor::Checker, rgb(0xe8d0b0));
             r.furn.round(14, 44, 80, 80, 36, rgb(0xc0603a));
             r.furn.rect(14, 84, 80, 42, rgb(0xc0603a));
-            for (int y = 50; y < kB; y += 8)
+            for (int y = 50; y < kStand; y += 8)
                 for (int x = 16 + (y / 8 % 2) * 6; x < 92; x += 12) r.furn.rect(x, y, 10, 1, rgb(0x9a4a2a));
             r.furn.round(34, 74, 40, 28, 12, rgb(0x2e2a3a));
             r.furn.ellipse(54, 96, 14, 5, kOrange);
-            standOn(r.items, r.p[0], 140, kB - 28, 0.5f);
+            standOn(r.items, r.p[0], 140, kStand - 28, 0.5f);
             table(r.furn, 110, 60, kWood, true, kRed);
             shopFront(r, kWood, true, 0 + 106);
             return;
@@ -430,8 +427,8 @@ void drawRestaurantFloor(Room& r, int t) {
             baseShop(r, Wallpaper::Stripes, Floor::Tiles, rgb(0xd8c8a8));
             r.furn.round(14, 80, 110, 40, 4, kRed);
             r.furn.rect(18, 84, 102, 8, kWhite);
-            r.furn.circle(34, kB - 4, 6, kBlack);
-            r.furn.circle(104, kB - 4, 6, kBlack);
+            r.furn.circle(34, kStand - 4, 6, kBlack);
+            r.furn.circle(104, kStand - 4, 6, kBlack);
             r.furn.line(20, 80, 20, 40, 2, kSteel);
             r.furn.line(118, 80, 118, 40, 2, kSteel);
             r.furn.poly({{10, 40}, {128, 40}, {120, 28}, {18, 28}}, kYellow);
@@ -446,7 +443,7 @@ void drawRestaurantFloor(Room& r, int t) {
             for (int i = 0; i < 2; ++i) {
                 table(r.furn, 14 + i * 60, 40, kWood, true, kRed);
                 chair(r.furn, 2 + i * 60, kWoodDark);
-                standOn(r.items, r.p[1], 34 + i * 60, kB - 24, 0.34f);
+                standOn(r.items, r.p[1], 34 + i * 60, kStand - 24, 0.34f);
             }
             r.base.rect(20, 36, 8, 20, kGreen);
             r.base.rect(28, 36, 8, 20, kWhite);
@@ -460,7 +457,7 @@ void drawRestaurantFloor(Room& r, int t) {
             bookshelf(r.furn, 10, 80, 76, kWood);
             const Canvas loaves[3] = {r.p[1], r.p[1], r.p[1]};
             for (int i = 0; i < 4; ++i) shelfWithItems(r.items, 12, 54 + i * 18, 76, loaves, 3, 0.24f, kWood);
-            standOn(r.items, r.p[0], 110, kB - 24, 0.36f);
+            standOn(r.items, r.p[0], 110, kStand - 24, 0.36f);
             table(r.furn, 96, 40, kWood);
             shopFront(r, kWood, true, 150);
             return;
@@ -472,10 +469,10 @@ void drawRestaurantFloor(Room& r, int t) {
                 standOn(r.items, r.p[i], 38 + i * 54, 62, 0.4f);
             }
             counter(r.furn, 10, 160, 32, kRed, kYellow);
-            for (int i = 0; i < 3; ++i) standOn(r.items, r.p[(i + 2) % 3], 40 + i * 50, kB - 31, 0.32f);
+            for (int i = 0; i < 3; ++i) standOn(r.items, r.p[(i + 2) % 3], 40 + i * 50, kStand - 31, 0.32f);
             table(r.furn, 196, 44, kRed);
             stool(r.furn, 180, kYellow);
-            standOn(r.items, r.p[0], 218, kB - 22, 0.3f);
+            standOn(r.items, r.p[0], 218, kStand - 22, 0.3f);
             return;
         }
     }
@@ -487,36 +484,36 @@ void drawRetailFloor(Room& r, int t) {
             baseShop(r, Wallpaper::Planks, Floor::Wood, rgb(0xc89a6a));
             for (int i = 0; i < 3; ++i) {
                 int x = 8 + i * 58;
-                r.furn.poly({{float(x), float(kB - 34)},
-                             {float(x + 52), float(kB - 34)},
-                             {float(x + 48), float(kB)},
-                             {float(x + 4), float(kB)}},
+                r.furn.poly({{float(x), float(kStand - 34)},
+                             {float(x + 52), float(kStand - 34)},
+                             {float(x + 48), float(kStand)},
+                             {float(x + 4), float(kStand)}},
                             kWood);
-                for (int k = 0; k < 3; ++k) r.furn.rect(x + 6, kB - 28 + k * 9, 40, 1, kWoodDark);
-                for (int k = 0; k < 3; ++k) standOn(r.items, r.p[i], x + 12 + k * 14, kB - 30, 0.3f);
+                for (int k = 0; k < 3; ++k) r.furn.rect(x + 6, kStand - 28 + k * 9, 40, 1, kWoodDark);
+                for (int k = 0; k < 3; ++k) standOn(r.items, r.p[i], x + 12 + k * 14, kStand - 30, 0.3f);
             }
             r.base.poly({{0, 22}, {254, 22}, {254, 34}, {0, 34}}, rgb(0x5dbb4c));
             for (int x = 0; x < kW; x += 20) r.base.rect(x, 22, 10, 12, kWhite);
             counter(r.furn, 186, 60, 30, shade(r.theme, 0.8f), kWood);
-            register_(r.furn, 222, kB - 30);
+            register_(r.furn, 222, kStand - 30);
             return;
         }
         case 1: {  // florist
             baseShop(r, Wallpaper::Dots, Floor::Stone, rgb(0xb8c8a8));
             for (int i = 0; i < 4; ++i) {
                 int x = 10 + i * 36;
-                r.furn.poly({{float(x), float(kB - 26)},
-                             {float(x + 26), float(kB - 26)},
-                             {float(x + 22), float(kB)},
-                             {float(x + 4), float(kB)}},
+                r.furn.poly({{float(x), float(kStand - 26)},
+                             {float(x + 26), float(kStand - 26)},
+                             {float(x + 22), float(kStand)},
+                             {float(x + 4), float(kStand)}},
                             i % 2 ? kSteel : rgb(0x9bd36b));
-                standOn(r.items, r.p[0], x + 13, kB - 18, 0.5f);
+                standOn(r.items, r.p[0], x + 13, kStand - 18, 0.5f);
             }
             plant(r.furn, 156, 30);
             shelf(r.furn, 20, 50, 120, kWood);
             for (int i = 0; i < 4; ++i) standOn(r.items, r.p[1], 34 + i * 30, 52, 0.3f);
             counter(r.furn, 186, 60, 30, shade(r.theme, 0.85f), kWood);
-            standOn(r.items, r.p[2], 210, kB - 29, 0.36f);
+            standOn(r.items, r.p[2], 210, kStand - 29, 0.36f);
             return;
         }
         case 2: {  // sports
@@ -526,8 +523,8 @@ void drawRetailFloor(Room& r, int t) {
                 for (int x = 14; x < 90; x += 8) r.furn.rect(x, y, 1, 1, kSteel);
             standOn(r.items, r.p[1], 30, 80, 0.5f);
             standOn(r.items, r.p[0], 70, 80, 0.5f);
-            r.furn.round(14, kB - 26, 72, 26, 4, kWood);
-            for (int i = 0; i < 3; ++i) standOn(r.items, r.p[2], 28 + i * 22, kB - 22, 0.3f);
+            r.furn.round(14, kStand - 26, 72, 26, 4, kWood);
+            for (int i = 0; i < 3; ++i) standOn(r.items, r.p[2], 28 + i * 22, kStand - 22, 0.3f);
             shopFront(r, kWood);
             return;
         }
@@ -536,19 +533,19 @@ void drawRetailFloor(Room& r, int t) {
             for (int i = 0; i < 3; ++i) tv(r.furn, 14 + i * 44, 36, 38);
             tv(r.furn, 36, 66, 42);
             fridge(r.furn, 150, rgb(0xe6f2fa));
-            standOn(r.items, r.p[0], 120, kB - 24, 0.4f);
+            standOn(r.items, r.p[0], 120, kStand - 24, 0.4f);
             table(r.furn, 100, 40, kSteel);
             counter(r.furn, 190, 56, 28, shade(r.theme, 0.85f), kSteel);
-            standOn(r.items, r.p[2], 218, kB - 27, 0.4f);
+            standOn(r.items, r.p[2], 218, kStand - 27, 0.4f);
             return;
         }
         case 4: {  // furniture showroom
             baseShop(r, Wallpaper::Stripes, Floor::Wood, rgb(0xc89a6a));
             sofa(r.furn, 10, 64, rgb(0x9d5cc9));
             floorLamp(r.furn, 78, kYellow);
-            standOn(r.items, r.p[2], 130, kB + 2, 0.8f);
-            standOn(r.items, r.p[1], 178, kB + 2, 0.7f);
-            standOn(r.items, r.p[0], 130, kB - 44, 0.36f);
+            standOn(r.items, r.p[2], 130, kStand + 2, 0.8f);
+            standOn(r.items, r.p[1], 178, kStand + 2, 0.7f);
+            standOn(r.items, r.p[0], 130, kStand - 44, 0.36f);
             painting(r.base, 20, 40, 40, 28, kGoldDark, 0);
             rug(r.furn, 42, 60, rgb(0xe2453c));
             counter(r.furn, 200, 46, 26, shade(r.theme, 0.85f), kWood);
@@ -566,7 +563,7 @@ void drawRetailFloor(Room& r, int t) {
                 for (int i = 0; i < 3; ++i) standOn(r.items, r.p[1], 122 + i * 22, 61 + s * 30, 0.3f);
             }
             counter(r.furn, 190, 56, 28, kOrange, kSteel);
-            register_(r.furn, 222, kB - 28);
+            register_(r.furn, 222, kStand - 28);
             return;
         }
         case 6: {  // bookshop: tall bookshelves
@@ -574,16 +571,16 @@ void drawRetailFloor(Room& r, int t) {
             bookshelf(r.furn, 8, 58, 94, kWoodDark);
             bookshelf(r.furn, 70, 58, 94, kWoodDark);
             table(r.furn, 136, 44, kWood);
-            standOn(r.items, r.p[0], 148, kB - 22, 0.34f);
-            standOn(r.items, r.p[2], 170, kB - 22, 0.34f);
+            standOn(r.items, r.p[0], 148, kStand - 22, 0.34f);
+            standOn(r.items, r.p[2], 170, kStand - 22, 0.34f);
             counter(r.furn, 192, 54, 28, shade(r.theme, 0.85f), kWood);
-            standOn(r.items, r.p[1], 218, kB - 27, 0.36f);
+            standOn(r.items, r.p[1], 218, kStand - 27, 0.36f);
             return;
         }
         case 7: {  // toy store
             baseShop(r, Wallpaper::Dots, Floor::Checker, rgb(0xf0c8d8));
-            standOn(r.items, r.p[1], 40, kB + 2, 0.9f);
-            standOn(r.items, r.p[0], 100, kB, 0.6f);
+            standOn(r.items, r.p[1], 40, kStand + 2, 0.9f);
+            standOn(r.items, r.p[0], 100, kStand, 0.6f);
             shopFront(r, kWood, true, 120);
             for (int i = 0; i < 4; ++i) r.base.circle(20 + i * 22, 40, 6, rgb(i % 2 ? 0xffd84a : 0x5ec8f0));
             return;
@@ -594,7 +591,7 @@ void drawRetailFloor(Room& r, int t) {
             for (int i = 0; i < 3; ++i) standOn(r.items, r.p[i < 2 ? 0 : 1], 90 + i * 28, 86, 0.7f);
             speaker(r.furn, 170, 44);
             counter(r.furn, 196, 50, 28, shade(r.theme, 0.85f), kWood);
-            standOn(r.items, r.p[1], 220, kB - 27, 0.4f);
+            standOn(r.items, r.p[1], 220, kStand - 27, 0.4f);
             return;
         }
     }
@@ -645,9 +642,9 @@ void drawApartmentFloor(Room& r, int t) {
         case 0:  // candy: lollipops, pink bed, sweets
             bed(f, 10, kPink);
             for (int i = 0; i < 3; ++i) {
-                f.rect(110 + i * 24, kB - 40, 2, 40, kWhite);
-                f.circle(111 + i * 24, kB - 46, 9, rgb(i % 2 ? 0x5ec8f0 : 0xffd84a));
-                f.arc(111 + i * 24, kB - 46, 5, 2, 0, 300, kWhite);
+                f.rect(110 + i * 24, kStand - 40, 2, 40, kWhite);
+                f.circle(111 + i * 24, kStand - 46, 9, rgb(i % 2 ? 0x5ec8f0 : 0xffd84a));
+                f.arc(111 + i * 24, kStand - 46, 5, 2, 0, 300, kWhite);
             }
             window(r.base, 150, 36, 40, 30);
             armchair(f, 196, kPink);
@@ -670,15 +667,15 @@ void drawApartmentFloor(Room& r, int t) {
         case 3:  // japan: shoji, low table, lantern, bonsai
             shoji(r.base, 8, 70);
             shoji(r.base, 176, 70);
-            f.rect(92, kB - 12, 60, 4, kWoodDark);
-            f.rect(96, kB - 8, 4, 8, kWoodDark);
-            f.rect(144, kB - 8, 4, 8, kWoodDark);
-            f.round(100, kB - 6, 18, 6, 2, kRed);
-            f.round(128, kB - 6, 18, 6, 2, kRed);
+            f.rect(92, kStand - 12, 60, 4, kWoodDark);
+            f.rect(96, kStand - 8, 4, 8, kWoodDark);
+            f.rect(144, kStand - 8, 4, 8, kWoodDark);
+            f.round(100, kStand - 6, 18, 6, 2, kRed);
+            f.round(128, kStand - 6, 18, 6, 2, kRed);
             lantern(f, 122, 40, rgb(0xfff1c9));
-            f.rect(150, kB - 30, 12, 6, kWoodDark);
-            f.ellipse(156, kB - 38, 12, 6, kLeaf);
-            f.line(156, kB - 30, 156, kB - 36, 2, kWoodDark);
+            f.rect(150, kStand - 30, 12, 6, kWoodDark);
+            f.ellipse(156, kStand - 38, 12, 6, kLeaf);
+            f.line(156, kStand - 30, 156, kStand - 36, 2, kWoodDark);
             break;
         case 4:  // greece: white columns, sea arch
             column(f, 10, 96);
@@ -704,7 +701,7 @@ void drawApartmentFloor(Room& r, int t) {
             tv(f, 120, 60, 60);
             f.rect(118, 96, 66, 24, kBlack);
             sofa(f, 10, 80, rgb(0x8a5a34));
-            f.rect(96, kB - 4, 18, 4, rgb(0xe0a050));
+            f.rect(96, kStand - 4, 18, 4, rgb(0xe0a050));
             speaker(f, 196, 48);
             window(r.base, 200, 34, 40, 30, true);
             break;
@@ -746,10 +743,10 @@ void drawApartmentFloor(Room& r, int t) {
         case 13:  // vintage: gramophone, armchair, clock
             gramophone(f, 14);
             armchair(f, 70, rgb(0x8a5a34));
-            f.rect(130, kB - 80, 22, 80, kWoodDark);
-            f.circle(141, kB - 64, 8, kCream);
-            f.line(141, kB - 64, 141, kB - 70, 1, kBlack);
-            f.line(141, kB - 64, 146, kB - 64, 1, kBlack);
+            f.rect(130, kStand - 80, 22, 80, kWoodDark);
+            f.circle(141, kStand - 64, 8, kCream);
+            f.line(141, kStand - 64, 141, kStand - 70, 1, kBlack);
+            f.line(141, kStand - 64, 146, kStand - 64, 1, kBlack);
             bed(f, 170, rgb(0xb08a5a));
             break;
         case 14:  // fashion: wardrobe, mirror, clothes rack
@@ -766,12 +763,12 @@ void drawApartmentFloor(Room& r, int t) {
             heartDeco(f, 100, 52, 14, kRed);
             for (int i = 0; i < 2; ++i) {
                 int x = 20 + i * 176;
-                f.poly({{float(x), float(kB - 20)},
-                        {float(x + 20), float(kB - 20)},
-                        {float(x + 16), float(kB)},
-                        {float(x + 4), float(kB)}},
+                f.poly({{float(x), float(kStand - 20)},
+                        {float(x + 20), float(kStand - 20)},
+                        {float(x + 16), float(kStand)},
+                        {float(x + 4), float(kStand)}},
                        kWhite);
-                for (int k = 0; k < 4; ++k) f.circle(x + 4 + k * 4, kB - 26 - (k % 2) * 6, 4, kRed);
+                for (int k = 0; k < 4; ++k) f.circle(x + 4 + k * 4, kStand - 26 - (k % 2) * 6, 4, kRed);
             }
             window(r.base, 168, 36, 36, 28);
             break;
@@ -781,7 +778,7 @@ void drawApartmentFloor(Room& r, int t) {
             armchair(f, 76, rgb(0x3f7a3c));
             rug(f, 100, 60, rgb(0xc0603a));
             bed(f, 160, rgb(0xd23c3c));
-            for (int i = 0; i < 4; ++i) f.round(118 + i * 8, kB - 8, 7, 8, 3, kWood);
+            for (int i = 0; i < 4; ++i) f.round(118 + i * 8, kStand - 8, 7, 8, 3, kWood);
             break;
         case 17:  // sky: clouds, balloon, skylight
             bed(f, 14, kWhite);
@@ -796,7 +793,7 @@ void drawApartmentFloor(Room& r, int t) {
             table(f, 92, 40, kWhite);
             {
                 Canvas bear = drawProduct(6, 7, 1);
-                standOn(r.items, bear, 170, kB, 0.5f);
+                standOn(r.items, bear, 170, kStand, 0.5f);
             }
             wardrobe(f, 200, kWhite);
             break;
@@ -812,9 +809,9 @@ void drawApartmentFloor(Room& r, int t) {
             break;
         case 20:  // retro: orange circles, lava lamp, round chair
             for (int i = 0; i < 6; ++i) r.base.ring(20 + i * 42, 50, 12, 12, 4, rgb(0xf0b030));
-            f.round(30, kB - 40, 10, 30, 5, kRed);
-            f.circle(35, kB - 32, 3, kYellow);
-            f.rect(28, kB - 10, 14, 10, kSteel);
+            f.round(30, kStand - 40, 10, 30, 5, kRed);
+            f.circle(35, kStand - 32, 3, kYellow);
+            f.rect(28, kStand - 10, 14, 10, kSteel);
             sofa(f, 60, 70, rgb(0xf08a2a));
             tv(f, 160, 74, 40);
             f.rect(156, 98, 48, 22, kWood);
@@ -830,10 +827,10 @@ void drawApartmentFloor(Room& r, int t) {
             desk(f, 110, true);
             chair(f, 160, kBlack);
             sofa(f, 186, 60, rgb(0x566070));
-            f.ring(50, kB - 12, 10, 10, 2, kBlack);
-            f.ring(80, kB - 12, 10, 10, 2, kBlack);
-            f.line(50, kB - 12, 66, kB - 28, 2, kRed);
-            f.line(66, kB - 28, 80, kB - 12, 2, kRed);
+            f.ring(50, kStand - 12, 10, 10, 2, kBlack);
+            f.ring(80, kStand - 12, 10, 10, 2, kBlack);
+            f.line(50, kStand - 12, 66, kStand - 28, 2, kRed);
+            f.line(66, kStand - 28, 80, kStand - 12, 2, kRed);
             break;
         case 23:  // rural: hay, rooster picture, rocking chair
             hayBale(f, 14);

@@ -25,8 +25,7 @@ bool savePng(const Canvas& img, const std::string& path) {
     return ok;
 }
 
-Canvas loadPng(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+Canvas takeSurface(SDL_Surface* raw) {
     if (!raw) return {};
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);

@@ -79,11 +79,11 @@ void floor(Canvas& c, Col base, Floor kind) {
         case Floor::Wood:
             for (int x = 0; x < kW; x += 20)
                 c.rect(x + (x / 20 % 2) * 6, kFloorTop + 1, 1, kH - kFloorTop, d);
-            c.rect(0, kFloorTop + 6, kW, 1, d);
+            c.rect(0, kStand, kW, 1, d);
             break;
         case Floor::Tiles:
             for (int x = 0; x < kW; x += 12) c.rect(x, kFloorTop + 1, 1, kH - kFloorTop, d);
-            c.rect(0, kFloorTop + 6, kW, 1, d);
+            c.rect(0, kStand, kW, 1, d);
             break;
         case Floor::Checker:
             for (int x = 0; x < kW; x += 6)
@@ -98,8 +98,8 @@ void floor(Canvas& c, Col base, Floor kind) {
             break;
         case Floor::Stone:
             for (int x = 0; x < kW; x += 16) c.rect(x + (x / 16 % 2) * 8, kFloorTop + 1, 1, 5, d);
-            for (int x = 0; x < kW; x += 16) c.rect(x, kFloorTop + 6, 1, 6, d);
-            c.rect(0, kFloorTop + 6, kW, 1, d);
+            for (int x = 0; x < kW; x += 16) c.rect(x, kStand, 1, 6, d);
+            c.rect(0, kStand, kW, 1, d);
             break;
         case Floor::Metal:
             for (int x = 3; x < kW; x += 8) c.line(x, kFloorTop + 4, x + 3, kFloorTop + 7, 1, d);
@@ -174,7 +174,7 @@ void shelf(Canvas& c, int x, int y, int w, Col wood) {
 }
 
 void counter(Canvas& c, int x, int w, int h, Col front, Col top) {
-    int y = kFloorTop + 6 - h;
+    int y = kStand - h;
     c.rect(x, y + 3, w, h - 3, front);
     c.rect(x + 3, y + 7, w - 6, h - 12, shade(front, 1.1f));
     c.rect(x - 2, y, w + 4, 4, top);
@@ -197,7 +197,7 @@ void pendant(Canvas& c, int x, int len, Col col) {
 }
 
 void plant(Canvas& c, int x, int h) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.poly({{float(x), float(b - 12)},
             {float(x + 14), float(b - 12)},
             {float(x + 12), float(b)},
@@ -209,7 +209,7 @@ void plant(Canvas& c, int x, int h) {
 }
 
 void bed(Canvas& c, int x, Col blanket) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 30, 4, 30, kWoodDark);
     c.rect(x + 60, b - 20, 4, 20, kWoodDark);
     c.rect(x + 2, b - 16, 62, 10, kWood);
@@ -220,7 +220,7 @@ void bed(Canvas& c, int x, Col blanket) {
 }
 
 void bunkBed(Canvas& c, int x, Col blanket) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 78, 4, 78, kWoodDark);
     c.rect(x + 60, b - 78, 4, 78, kWoodDark);
     for (int lvl = 0; lvl < 2; ++lvl) {
@@ -235,7 +235,7 @@ void bunkBed(Canvas& c, int x, Col blanket) {
 }
 
 void sofa(Canvas& c, int x, int w, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x + 4, b - 30, w - 8, 16, 4, shade(col, 0.9f));
     c.round(x + 2, b - 18, w - 4, 12, 3, col);
     c.round(x, b - 22, 8, 18, 3, shade(col, 0.8f));
@@ -250,7 +250,7 @@ void armchair(Canvas& c, int x, Col col) {
 }
 
 void table(Canvas& c, int x, int w, Col col, bool cloth, Col clothCol) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 22, w, 3, col);
     c.rect(x + 3, b - 19, 3, 19, shade(col, 0.75f));
     c.rect(x + w - 6, b - 19, 3, 19, shade(col, 0.75f));
@@ -261,14 +261,14 @@ void table(Canvas& c, int x, int w, Col col, bool cloth, Col clothCol) {
 }
 
 void stool(Canvas& c, int x, Col seat) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x, b - 26, 14, 5, 2, seat);
     c.rect(x + 6, b - 21, 2, 18, kSteel);
     c.rect(x + 2, b - 3, 10, 2, kSteel);
 }
 
 void chair(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 34, 3, 34, col);
     c.rect(x, b - 16, 16, 3, col);
     c.rect(x + 13, b - 13, 3, 13, col);
@@ -276,7 +276,7 @@ void chair(Canvas& c, int x, Col col) {
 }
 
 void floorLamp(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x + 6, b - 50, 2, 48, kBlack);
     c.ellipse(x + 7, b - 2, 7, 2, kBlack);
     c.poly({{float(x + 1), float(b - 50)},
@@ -294,7 +294,7 @@ void tv(Canvas& c, int x, int y, int w) {
 }
 
 void bookshelf(Canvas& c, int x, int w, int h, Col wood) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - h, w, h, shade(wood, 0.7f));
     c.frame(x, b - h, w, h, wood, 2);
     static const uint32_t spines[7] = {0xe2453c, 0x4c8fe0, 0x5dbb4c, 0xffd84a, 0x9d5cc9, 0xf39a3b, 0xf58bb0};
@@ -312,7 +312,7 @@ void bookshelf(Canvas& c, int x, int w, int h, Col wood) {
 }
 
 void wardrobe(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 76, 40, 74, col);
     c.frame(x, b - 76, 40, 74, shade(col, 0.75f), 2);
     c.rect(x + 19, b - 74, 2, 70, shade(col, 0.75f));
@@ -329,12 +329,12 @@ void mirror(Canvas& c, int x, int y, int w, int h, Col frame) {
 }
 
 void rug(Canvas& c, int cx, int w, Col col) {
-    c.ellipse(cx, kFloorTop + 6, w / 2, 4, col);
-    c.ellipse(cx, kFloorTop + 6, w / 2 - 4, 2, shade(col, 1.2f));
+    c.ellipse(cx, kStand, w / 2, 4, col);
+    c.ellipse(cx, kStand, w / 2 - 4, 2, shade(col, 1.2f));
 }
 
 void fireplace(Canvas& c, int x, Col stone) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 44, 50, 44, stone);
     c.rect(x - 3, b - 48, 56, 5, shade(stone, 0.8f));
     c.round(x + 10, b - 32, 30, 32, 8, rgb(0x2e2a3a));
@@ -344,7 +344,7 @@ void fireplace(Canvas& c, int x, Col stone) {
 }
 
 void xmasTree(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x + 18, b - 10, 6, 8, kWoodDark);
     for (int i = 0; i < 3; ++i) {
         float w = 22 - i * 5.0f, y = b - 10 - i * 16;
@@ -356,7 +356,7 @@ void xmasTree(Canvas& c, int x) {
 }
 
 void present(Canvas& c, int x, int w, Col box, Col ribbon) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - w, w, w, box);
     c.rect(x + w / 2 - 1, b - w, 3, w, ribbon);
     c.rect(x, b - w * 0.6f, w, 3, ribbon);
@@ -380,7 +380,7 @@ void lantern(Canvas& c, int x, int y, Col col) {
 }
 
 void column(Canvas& c, int x, int h) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - h, 14, h, kWhite);
     for (int i = 2; i < 14; i += 4) c.rect(x + i, b - h + 4, 1, h - 8, rgb(0xd8dde6));
     c.rect(x - 3, b - h, 20, 4, rgb(0xeef0f5));
@@ -388,7 +388,7 @@ void column(Canvas& c, int x, int h) {
 }
 
 void desk(Canvas& c, int x, bool computer) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 24, 50, 3, kWood);
     c.rect(x + 2, b - 21, 3, 21, kWoodDark);
     c.rect(x + 32, b - 21, 16, 21, kWoodDark);
@@ -412,7 +412,7 @@ void pod(Canvas& c, int x, int y, Col col) {
 }
 
 void piano(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 44, 56, 36, kBlack);
     c.rect(x + 2, b - 26, 52, 7, kWhite);
     for (int i = 1; i < 13; ++i) c.rect(x + 2 + i * 4, b - 26, 1, 7, kSteel);
@@ -424,7 +424,7 @@ void piano(Canvas& c, int x) {
 }
 
 void gramophone(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     table(c, x, 30, kWoodDark);
     c.rect(x + 5, b - 32, 20, 10, kWood);
     c.line(x + 15, b - 32, x + 20, b - 46, 2, kGoldDark);
@@ -433,20 +433,20 @@ void gramophone(Canvas& c, int x) {
 }
 
 void beanbag(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.ellipse(x + 16, b - 10, 17, 11, col);
     c.ellipse(x + 12, b - 16, 8, 5, shade(col, 1.2f));
 }
 
 void hammock(Canvas& c, int x, int w, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - 60, 3, 60, kWoodDark);
     c.rect(x + w - 3, b - 60, 3, 60, kWoodDark);
     c.arc(x + w / 2.0f, b - 110, 68, 8, 62, 118, col);
 }
 
 void palm(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     plant(c, x - 2, 4);
     c.line(x + 6, b - 14, x + 10, b - 64, 4, kWood);
     for (int i = 0; i < 5; ++i) {
@@ -457,7 +457,7 @@ void palm(Canvas& c, int x) {
 }
 
 void surfboard(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.ellipse(x + 8, b - 32, 8, 32, col);
     c.rect(x + 7, b - 62, 2, 60, kWhite);
 }
@@ -490,7 +490,7 @@ void antlers(Canvas& c, int cx, int y) {
 }
 
 void hayBale(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x, b - 20, 34, 20, 4, rgb(0xe8c86a));
     for (int i = 4; i < 34; i += 5) c.line(x + i, b - 18, x + i - 2, b - 2, 1, rgb(0xc8a84a));
     c.rect(x + 8, b - 20, 2, 20, kWoodDark);
@@ -498,7 +498,7 @@ void hayBale(Canvas& c, int x) {
 }
 
 void speaker(Canvas& c, int x, int h) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x, b - h, 18, h, 2, rgb(0x3a3550));
     c.circle(x + 9, b - h + 8, 4, kBlack);
     c.circle(x + 9, b - h / 2.0f + 4, 6, kBlack);
@@ -506,7 +506,7 @@ void speaker(Canvas& c, int x, int h) {
 }
 
 void clothesRack(Canvas& c, int x, int w, const Col* cols, int n) {
-    float b = kFloorTop + 6;
+    const float b = kStand;
     c.rect(x, b - 64, w, 2, kSteel);
     c.rect(x, b - 64, 2, 64, kSteel);
     c.rect(x + w - 2, b - 64, 2, 64, kSteel);
@@ -522,7 +522,7 @@ void clothesRack(Canvas& c, int x, int w, const Col* cols, int n) {
 }
 
 void mannequin(Canvas& c, int x, const Canvas& outfit) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x + 15, b - 26, 2, 24, kBlack);
     c.ellipse(x + 16, b - 2, 8, 2, kBlack);
     c.circle(x + 16, b - 70, 5, rgb(0xe8e0d8));
@@ -530,7 +530,7 @@ void mannequin(Canvas& c, int x, const Canvas& outfit) {
 }
 
 void glassCase(Canvas& c, int x, int w, int h) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.rect(x, b - h, w, h, kWoodDark);
     c.rect(x + 2, b - h + 2, w - 4, 10, rgb(0xf0f0f0));
     c.rect(x - 1, b - h - 18, w + 2, 18, rgba(0xcfeefc, 120));
@@ -539,7 +539,7 @@ void glassCase(Canvas& c, int x, int w, int h) {
 }
 
 void fridge(Canvas& c, int x, Col col) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x, b - 72, 30, 72, 3, col);
     c.rect(x, b - 48, 30, 2, shade(col, 0.7f));
     c.rect(x + 24, b - 66, 2, 12, kSteel);
@@ -547,7 +547,7 @@ void fridge(Canvas& c, int x, Col col) {
 }
 
 void washer(Canvas& c, int x) {
-    int b = kFloorTop + 6;
+    const int b = kStand;
     c.round(x, b - 38, 32, 38, 3, kWhite);
     c.rect(x, b - 38, 32, 8, rgb(0xdde6ee));
     c.circle(x + 6, b - 34, 2, kBlue);
@@ -569,6 +569,12 @@ void signBoard(Canvas& c, int x, int y, int w, int h, Col col) {
 
 void star(Canvas& c, int cx, int cy, int r, Col col) {
     c.star(cx, cy, r, r * 0.45f, 5, col);
+}
+
+void settle(Canvas& base, Canvas& layer) {
+    layer.edgeShade(0.85f);
+    layer.outline(kInk);
+    base.blit(layer, 0, 0);
 }
 
 void standOn(Canvas& c, const Canvas& item, float cx, float bottom, float s) {

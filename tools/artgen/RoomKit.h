@@ -12,6 +12,7 @@ constexpr int kW = 254;
 constexpr int kH = 132;
 constexpr int kBand = 22;
 constexpr int kFloorTop = 120;
+constexpr int kStand = kFloorTop + 6;  // where the feet of furniture stand
 
 enum class Wallpaper { Plain, Stripes, Dots, Bricks, Stone, Planks, Tiles, Clouds, Hearts, Panels, Diamonds };
 enum class Floor { Wood, Tiles, Checker, Carpet, Tatami, Stone, Metal };
@@ -70,6 +71,8 @@ void heartDeco(Canvas& c, int cx, int cy, int r, Col col);
 void signBoard(Canvas& c, int x, int y, int w, int h, Col col);
 void star(Canvas& c, int cx, int cy, int r, Col col);
 
+// Shades and outlines a layer of furniture, then composites it over base.
+void settle(Canvas& base, Canvas& layer);
 // Places a picture so that its bottom centre lands on (cx, bottom), scaled by s.
 void standOn(Canvas& c, const Canvas& item, float cx, float bottom, float s);
 // A row of product pictures on a shelf board at height y.

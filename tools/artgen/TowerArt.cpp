@@ -16,7 +16,6 @@ namespace {
 using namespace pal;
 
 const Col kFacade = rgb(0xe9d3a8);
-constexpr int kGround = room::kFloorTop + 6;
 
 Canvas headerBand(Col c) {
     Canvas b(320, 22);
@@ -105,20 +104,18 @@ Canvas construction() {
     f.rect(130, 46, 80, 5, kWood);
     for (int i = 0; i < 2; ++i) {
         int x = 170 + i * 30;
-        f.poly({{float(x), float(kGround)},
-                {float(x + 16), float(kGround)},
-                {float(x + 10), float(kGround - 22)},
-                {float(x + 6), float(kGround - 22)}},
+        f.poly({{float(x), float(room::kStand)},
+                {float(x + 16), float(room::kStand)},
+                {float(x + 10), float(room::kStand - 22)},
+                {float(x + 6), float(room::kStand - 22)}},
                kOrange);
-        f.rect(x + 3, kGround - 12, 10, 3, kWhite);
+        f.rect(x + 3, room::kStand - 12, 10, 3, kWhite);
     }
     f.line(100, 22, 100, 50, 1, kBlack);
     f.arc(100, 54, 4, 2, 0, 200, kSteel);
     f.rect(64, 96, 40, 24, rgb(0xb0703a));
     for (int i = 0; i < 3; ++i) f.rect(66, 98 + i * 8, 36, 1, rgb(0x8a5a2a));
-    f.edgeShade(0.85f);
-    f.outline(kInk);
-    c.blit(f, 0, 0);
+    room::settle(c, f);
     // hazard tape along the bottom
     for (int x = -12; x < kW; x += 12)
         c.poly({{float(x), 128}, {float(x + 6), 128}, {float(x + 12), 122}, {float(x + 6), 122}}, kBlack);
@@ -147,14 +144,12 @@ Canvas lobby() {
     f.rect(225, 70, 2, 10, kBlack);
     f.rect(231, 70, 2, 10, kBlack);
     counter(f, 150, 50, 32, rgb(0x8a5a34), kGoldDark);
-    f.circle(175, kGround - 44, 6, kGold);
-    f.rect(174, kGround - 40, 3, 8, kGold);
+    f.circle(175, room::kStand - 44, 6, kGold);
+    f.rect(174, room::kStand - 40, 3, 8, kGold);
     plant(f, 4, 30);
     pendant(f, 60, 6, kGold);
     pendant(f, 120, 6, kGold);
-    f.edgeShade(0.85f);
-    f.outline(kInk);
-    c.blit(f, 0, 0);
+    room::settle(c, f);
     c.rect(30, kFloorTop + 1, 160, 2, rgb(0xc83a3a));
     return c;
 }
@@ -200,9 +195,7 @@ Canvas roof() {
     f.line(22, 30, 38, 30, 2, kSteel);
     f.line(24, 40, 36, 40, 2, kSteel);
     f.circle(30, 18, 3, kRed);
-    f.edgeShade(0.85f);
-    f.outline(kInk);
-    c.blit(f, 0, 0);
+    room::settle(c, f);
     return c;
 }
 

@@ -72,14 +72,6 @@ Canvas gear(int size) {
     return c;
 }
 
-Canvas roundBadge(int size, Col col) {
-    Canvas c(size, size);
-    c.circle(size / 2.0f, size / 2.0f, size / 2.0f - 1, shade(col, 0.75f));
-    c.circle(size / 2.0f, size / 2.0f - 1, size / 2.0f - 3, col);
-    c.ellipse(size / 2.0f, size * 0.3f, size * 0.3f, size * 0.12f, rgba(0xffffff, 90));
-    return c;
-}
-
 Canvas redX() {
     Canvas c = roundBadge(32, kRed);
     c.line(11, 11, 21, 21, 4, kWhite);
@@ -131,8 +123,7 @@ Canvas iconTile(int size, Col col) {
 
 Canvas hudBar(int w, int h, Col accent, const Canvas& icon, bool iconRight) {
     Canvas c(w, h);
-    c.round(1, 3, w - 2, h - 6, (h - 6) / 2.0f, shade(accent, 0.7f));
-    c.round(3, 5, w - 6, h - 10, (h - 10) / 2.0f, kCream);
+    framedRound(c, 1, 3, w - 2, h - 6, (h - 6) / 2.0f, shade(accent, 0.7f), kCream);
     c.rect(12, 7, w - 24, 2, rgba(0xffffff, 200));
     c.outline(kInk);
     int ix = iconRight ? w - icon.width() - 1 : 1;

@@ -1,5 +1,6 @@
 #include "tools/artgen/UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/Palette.h"
@@ -9,6 +10,19 @@
 namespace artgen {
 
 using namespace pal;
+
+void framedRound(Canvas& c, float x, float y, float w, float h, float r, Col edge, Col fill, float inset) {
+    c.round(x, y, w, h, r, edge);
+    c.round(x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::max(1.0f, r - inset), fill);
+}
+
+Canvas roundBadge(int size, Col col) {
+    Canvas c(size, size);
+    c.circle(size / 2.0f, size / 2.0f, size / 2.0f - 1, shade(col, 0.75f));
+    c.circle(size / 2.0f, size / 2.0f - 1, size / 2.0f - 3, col);
+    c.ellipse(size / 2.0f, size * 0.3f, size * 0.3f, size * 0.12f, rgba(0xffffff, 90));
+    return c;
+}
 
 std::vector<std::pair<std::string, Col>> buttonColours() {
     return {{"green", rgb(0x5dbb4c)},  {"yellow", rgb(0xf7c33a)}, {"gray", rgb(0x9aa0a8)},
@@ -30,8 +44,7 @@ Canvas button(Col col, int size, bool pressed) {
 
 Canvas panel(int w, int h, Col col, bool titleBand) {
     Canvas c(w, h);
-    c.round(1, 1, w - 2, h - 2, 14, shade(col, 0.7f));
-    c.round(3, 3, w - 6, h - 6, 12, col);
+    framedRound(c, 1, 1, w - 2, h - 2, 14, shade(col, 0.7f), col);
     int top = titleBand ? 40 : 10;
     c.round(10, top, w - 20, h - top - 10, 9, rgb(0xfff8ea));
     c.roundFrame(10, top, w - 20, h - top - 10, 9, shade(col, 0.8f), 2);
@@ -59,8 +72,7 @@ Canvas speechBubble(int w, int h, bool tailBottom) {
 Canvas plate(int w, int h, Col fill, Col border) {
     Canvas c(w, h);
     float r = std::min(8.0f, h / 2.0f - 1);
-    c.round(0, 0, w, h, r, border);
-    c.round(2, 2, w - 4, h - 4, std::max(1.0f, r - 2), fill);
+    framedRound(c, 0, 0, w, h, r, border, fill);
     return c;
 }
 
@@ -108,8 +120,7 @@ Canvas spinner(int size) {
 
 Canvas tab(int w, int h, Col col, bool selected) {
     Canvas c(w, h);
-    c.round(1, 1, w - 2, h + 10, 10, shade(col, 0.7f));
-    c.round(3, 3, w - 6, h + 10, 8, col);
+    framedRound(c, 1, 1, w - 2, h + 14, 10, shade(col, 0.7f), col);  // open at the bottom
     if (selected) c.roundFrame(3, 3, w - 6, h + 10, 8, kWhite, 2);
     c.outline(kInk);
     return c;
@@ -117,8 +128,7 @@ Canvas tab(int w, int h, Col col, bool selected) {
 
 Canvas card(int w, int h, Col col) {
     Canvas c(w, h);
-    c.round(1, 1, w - 2, h - 2, 10, shade(col, 0.75f));
-    c.round(3, 3, w - 6, h - 6, 8, col);
+    framedRound(c, 1, 1, w - 2, h - 2, 10, shade(col, 0.75f), col);
     c.round(8, 8, w - 16, h * 0.3f, 6, rgba(0xffffff, 110));
     c.outline(kInk);
     return c;

@@ -9,6 +9,11 @@
 namespace artgen {
 
 // Interface drawing pieces shared by the sheets (all at half size).
+
+// A rounded rectangle in edge with a fill inset by inset pixels: the bevelled look of panels and tiles.
+void framedRound(Canvas& c, float x, float y, float w, float h, float r, Col edge, Col fill, float inset = 2);
+// A disc with a darker rim and a gloss highlight, the base of the round buttons.
+Canvas roundBadge(int size, Col col);
 Canvas coinIcon(int size);
 Canvas bucksIcon(int size);
 Canvas personIcon(int size, Col shirt);
