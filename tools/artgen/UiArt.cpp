@@ -493,12 +493,8 @@ void taxiSheet(Sink& sink) {
     sink.beginSheet("alltaxi");
     sink.family("elevator cars 1..5 and their shop icons");
     for (int g = 1; g <= 5; ++g) {
-        Canvas car = elevatorCar(g);
-        sink.put("elevator_" + std::to_string(g) + ".png", car);
-        Canvas icon(70, 100);
-        float s = std::min(66.0f / car.width(), 96.0f / car.height());
-        icon.blitScaled(car, (70 - car.width() * s) / 2, (100 - car.height() * s) / 2, s);
-        sink.put("elevator_icon_" + std::to_string(g) + ".png", icon);
+        sink.put("elevator_" + std::to_string(g) + ".png", elevatorCar(g));
+        sink.put("elevator_icon_" + std::to_string(g) + ".png", elevatorIcon(g));
     }
     sink.family("elevator controls");
     {

@@ -224,38 +224,46 @@ Canvas mascot() {
     return c;
 }
 
+namespace {
+
+struct CarColours {
+    Col frame, back, accent;
+};
+
+CarColours carColours(int grade) {
+    switch (grade) {
+        case 1:
+            return {kWood, rgb(0xf3e2c4), kWoodDark};
+        case 2:
+            return {rgb(0xc86ad8), rgb(0xfde2ff), kYellow};
+        case 3:
+            return {kRed, rgb(0xfff0e8), kWhite};
+        case 4:
+            return {rgb(0xe6f2fa), rgb(0xbfeaff), rgb(0x2ec4c4)};
+        default:
+            return {kGold, rgb(0xfff6d0), kWhite};
+    }
+}
+
+}  // namespace
+
 Canvas elevatorCar(int grade) {
     const int w = 48, h = grade == 5 ? 115 : 100;
     Canvas c(w, h);
     const int floorRow = 60;  // cabin floor: 21 points above the landing
-    Col frame, back, accent;
-    switch (grade) {
-        case 1:
-            frame = kWood, back = rgb(0xf3e2c4), accent = kWoodDark;
-            break;
-        case 2:
-            frame = rgb(0xc86ad8), back = rgb(0xfde2ff), accent = kYellow;
-            break;
-        case 3:
-            frame = kRed, back = rgb(0xfff0e8), accent = kWhite;
-            break;
-        case 4:
-            frame = rgb(0xe6f2fa), back = rgb(0xbfeaff), accent = rgb(0x2ec4c4);
-            break;
-        default:
-            frame = kGold, back = rgb(0xfff6d0), accent = kWhite;
-            break;
-    }
+    const auto [frame, back, accent] = carColours(grade);
+    // the top car is narrower so its wings fit inside the picture
+    const float sx = grade == 5 ? 7 : 2, cw = w - 2 * sx;
     c.line(w / 2.0f, 0, w / 2.0f, 8, 2, kSteel);
     if (grade == 2 || grade == 4)
-        c.round(2, 4, w - 4, floorRow + 6, 18, frame);
+        c.round(sx, 4, cw, floorRow + 6, 18, frame);
     else
-        c.round(2, 6, w - 4, floorRow + 4, 4, frame);
-    c.round(6, 12, w - 12, floorRow - 12, grade == 2 || grade == 4 ? 12 : 2, back);
+        c.round(sx, 6, cw, floorRow + 4, 4, frame);
+    c.round(sx + 4, 12, cw - 8, floorRow - 12, grade == 2 || grade == 4 ? 12 : 2, back);
     // chassis below the cabin floor
-    c.round(3, floorRow, w - 6, 81 - floorRow + 10, 4, shade(frame, 0.8f));
-    c.rect(6, floorRow, w - 12, 3, accent);
-    c.rect(10, floorRow + 10, w - 20, 4, shade(frame, 0.6f));
+    c.round(sx + 1, floorRow, cw - 2, 81 - floorRow + 10, 4, shade(frame, 0.8f));
+    c.rect(sx + 4, floorRow, cw - 8, 3, accent);
+    c.rect(sx + 8, floorRow + 10, cw - 16, 4, shade(frame, 0.6f));
     switch (grade) {
         case 1:
             for (int x = 10; x < w - 8; x += 8) c.rect(x, 12, 1, floorRow - 12, shade(back, 0.85f));
@@ -269,17 +277,22 @@ Canvas elevatorCar(int grade) {
             c.rect(w / 2.0f - 5, 6, 3, floorRow + 4, accent);
             c.rect(w / 2.0f + 2, 6, 3, floorRow + 4, accent);
             c.rect(6, 12, w - 12, floorRow - 12, back);
-            c.poly({{2, 6}, {w - 2.0f, 6}, {w + 0.0f, 0}, {0, 0}}, shade(frame, 0.8f));
+            c.poly({{2, 6}, {w - 2.0f, 6}, {w - 1.0f, 1}, {1, 1}}, shade(frame, 0.8f));
             break;
         case 4:
             c.ring(w / 2.0f, floorRow / 2.0f + 6, w / 2.0f - 3, floorRow / 2.0f + 2, 2, accent);
             c.rect(8, floorRow + 4, w - 16, 2, accent);
             break;
         default:
-            c.poly({{2, 30}, {-2, 40}, {2, 50}}, kWhite);
-            c.poly({{w - 2.0f, 30}, {w + 2.0f, 40}, {w - 2.0f, 50}}, kWhite);
-            c.ellipse(2, 40, 3, 12, kWhite);
-            c.ellipse(w - 2.0f, 40, 3, 12, kWhite);
+            // feathered wings on both sides, tips swept up
+            for (int side = 0; side < 2; ++side) {
+                auto X = [&](float x) { return side ? w - x : x; };
+                c.poly({{X(sx + 1), 24}, {X(1), 14}, {X(1), 26}, {X(sx + 1), 30}}, kWhite);
+                c.poly({{X(sx + 1), 30}, {X(1.5f), 24}, {X(1.5f), 36}, {X(sx + 1), 38}}, rgb(0xf4f6fb));
+                c.poly({{X(sx + 1), 38}, {X(2.5f), 34}, {X(3), 45}, {X(sx + 1), 46}}, kWhite);
+                c.line(X(2.5f), 26, X(sx), 29, 1, kSilver);
+                c.line(X(3), 36, X(sx), 37.5f, 1, kSilver);
+            }
             // jet base under the chassis
             c.poly({{12, 91}, {w - 12.0f, 91}, {w / 2.0f + 6, 104}, {w / 2.0f - 6, 104}}, kSteel);
             c.poly({{w / 2.0f - 6, 104}, {w / 2.0f + 6, 104}, {w / 2.0f, h - 1.0f}}, kOrange);
@@ -287,7 +300,63 @@ Canvas elevatorCar(int grade) {
             c.star(w / 2.0f, 14, 4, 1.6f, 5, kRed);
             break;
     }
-    c.rect(6, floorRow - 2, w - 12, 2, shade(back, 0.8f));
+    c.rect(sx + 4, floorRow - 2, cw - 8, 2, shade(back, 0.8f));
+    c.outline(kInk);
+    return c;
+}
+
+Canvas elevatorIcon(int grade) {
+    const int w = 70;
+    Canvas c(w, 100);
+    const auto [frame, back, accent] = carColours(grade);
+    const float cx = w / 2.0f;
+    // a tinted disc behind the car, then the car front as a few bold shapes
+    c.circle(cx, 42, 33, withAlpha(mix(frame, kWhite, 0.45f), 150));
+    const bool rounded = grade == 2 || grade == 4;
+    const float bx = grade == 5 ? 20 : 14, bw = w - 2 * bx;
+    c.rect(cx - 1.5f, 2, 3, 10, kSteel);
+    c.round(bx, 10, bw, 56, rounded ? 20 : 5, frame);
+    c.round(bx + 5, 16, bw - 10, 38, rounded ? 14 : 2, back);
+    c.rect(cx - 1, 16, 2, 38, shade(back, 0.8f));  // the meeting doors
+    c.round(bx + 1, 56, bw - 2, 16, 4, shade(frame, 0.75f));
+    c.rect(bx + 5, 56, bw - 10, 3, accent);
+    switch (grade) {
+        case 1:
+            c.circle(cx, 22, 4, kYellow);
+            break;
+        case 2:
+            c.star(cx, 10, 8, 3.2f, 5, kYellow);
+            c.star(cx - 8, 34, 4, 1.6f, 5, accent);
+            c.star(cx + 8, 40, 4, 1.6f, 5, accent);
+            break;
+        case 3:
+            c.rect(bx - 2, 6, bw + 4, 6, shade(frame, 0.8f));
+            c.rect(cx - 8, 58, 4, 14, kWhite);
+            c.rect(cx + 4, 58, 4, 14, kWhite);
+            c.rect(cx - 8, 12, 4, 4, kWhite);
+            c.rect(cx + 4, 12, 4, 4, kWhite);
+            break;
+        case 4:
+            c.ring(cx, 35, bw / 2 - 4, 22, 3, accent);
+            c.ellipse(cx - 8, 24, 4, 7, rgba(0xffffff, 200));
+            break;
+        default:
+            for (int side = 0; side < 2; ++side) {
+                auto X = [&](float x) { return side ? w - x : x; };
+                c.poly({{X(bx + 1), 22}, {X(2), 8}, {X(3), 24}, {X(bx + 1), 32}}, kWhite);
+                c.poly({{X(bx + 1), 32}, {X(3), 22}, {X(5), 38}, {X(bx + 1), 42}}, rgb(0xf4f6fb));
+                c.poly({{X(bx + 1), 42}, {X(6), 36}, {X(9), 50}, {X(bx + 1), 50}}, kWhite);
+                c.line(X(4), 23, X(bx), 30, 1.5f, kSilver);
+                c.line(X(6), 37, X(bx), 41, 1.5f, kSilver);
+            }
+            c.poly({{cx - 9, 72}, {cx + 9, 72}, {cx + 5, 78}, {cx - 5, 78}}, kSteel);
+            c.poly({{cx - 5, 78}, {cx + 5, 78}, {cx, 86}}, kOrange);
+            c.star(cx, 22, 5, 2, 5, kRed);
+            break;
+    }
+    // the grade as a row of stars
+    const float step = 12, x0 = cx - (grade - 1) * step / 2;
+    for (int i = 0; i < grade; ++i) c.star(x0 + i * step, 92, 6, 2.6f, 5, kGold);
     c.outline(kInk);
     return c;
 }

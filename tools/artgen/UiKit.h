@@ -39,6 +39,8 @@ Canvas sexToggle(bool female, bool selected);
 Canvas selectionFrame(int w, int h);
 Canvas mascot();
 Canvas elevatorCar(int grade);
+// The car of a grade as a bold icon with the grade in stars, for the car shop (70 x 100).
+Canvas elevatorIcon(int grade);
 Canvas logoBanner(int w, int h);
 Canvas padlock(int w, int h);
 
