@@ -208,15 +208,67 @@ void plant(Canvas& c, int x, int h) {
                   i % 2 ? kLeaf : kGreen);
 }
 
-void bed(Canvas& c, int x, Col blanket) {
+void bed(Canvas& c, int x, Col blanket, Headboard head, Col frame) {
     const int b = kStand;
-    c.rect(x, b - 30, 4, 30, kWoodDark);
-    c.rect(x + 60, b - 20, 4, 20, kWoodDark);
-    c.rect(x + 2, b - 16, 62, 10, kWood);
+    switch (head) {
+        case Headboard::Post:
+            c.rect(x, b - 30, 4, 30, frame);
+            break;
+        case Headboard::Arch:
+            c.round(x - 2, b - 40, 10, 40, 5, frame);
+            c.round(x, b - 36, 6, 20, 3, shade(frame, 1.2f));
+            break;
+        case Headboard::Heart:
+            heartDeco(c, x + 4, b - 34, 10, frame);
+            c.rect(x, b - 30, 4, 30, shade(frame, 0.8f));
+            break;
+        case Headboard::Low:
+            break;
+        case Headboard::Metal:
+            for (int i = 0; i < 3; ++i) c.rect(x + i * 3, b - 34 + i * 2, 1, 34 - i * 2, frame);
+            c.circle(x + 1, b - 35, 2, frame);
+            break;
+        case Headboard::Cloud:
+            c.circle(x + 2, b - 26, 8, frame);
+            c.circle(x + 8, b - 34, 7, frame);
+            c.circle(x - 2, b - 36, 5, frame);
+            break;
+        case Headboard::Shell:
+            c.pie(x + 4, b - 14, 20, 190, 350, frame);
+            for (int i = 0; i < 4; ++i) {
+                float a = (205 + i * 40) * 3.14159f / 180;
+                c.line(x + 4, b - 14, x + 4 + std::cos(a) * 18, b - 14 + std::sin(a) * 18, 1,
+                       shade(frame, 0.8f));
+            }
+            break;
+    }
+    if (head == Headboard::Low) {
+        c.rect(x, b - 10, 64, 8, frame);
+        c.rect(x + 2, b - 15, 60, 5, kWhite);
+        c.round(x + 4, b - 20, 14, 6, 3, kWhite);
+        c.rect(x + 18, b - 16, 44, 7, blanket);
+        c.rect(x + 18, b - 16, 44, 2, shade(blanket, 1.2f));
+        return;
+    }
+    c.rect(x + 60, b - 20, 4, 20, head == Headboard::Metal ? frame : kWoodDark);
+    c.rect(x + 2, b - 16, 62, 10, head == Headboard::Metal ? shade(frame, 1.2f) : kWood);
     c.rect(x + 4, b - 22, 58, 7, kWhite);
     c.round(x + 6, b - 28, 14, 7, 3, kWhite);
     c.rect(x + 20, b - 23, 44, 12, blanket);
     c.rect(x + 20, b - 23, 44, 2, shade(blanket, 1.2f));
+}
+
+void canopyBed(Canvas& c, int x, Col blanket, Col drape) {
+    const int b = kStand;
+    c.rect(x, b - 70, 3, 70, kWoodDark);
+    c.rect(x + 61, b - 70, 3, 70, kWoodDark);
+    c.rect(x - 2, b - 72, 68, 5, drape);
+    for (int i = 0; i < 6; ++i) c.pie(x + 4 + i * 11.5f, b - 67, 6, 0, 180, drape);
+    c.poly({{float(x + 3), float(b - 67)}, {float(x + 14), float(b - 67)}, {float(x + 5), float(b - 28)}},
+           withAlpha(shade(drape, 1.2f), 220));
+    c.poly({{float(x + 61), float(b - 67)}, {float(x + 50), float(b - 67)}, {float(x + 59), float(b - 28)}},
+           withAlpha(shade(drape, 1.2f), 220));
+    bed(c, x, blanket, Headboard::Low, kWood);
 }
 
 void bunkBed(Canvas& c, int x, Col blanket) {
@@ -575,6 +627,275 @@ void settle(Canvas& base, Canvas& layer) {
     layer.edgeShade(0.85f);
     layer.outline(kInk);
     base.blit(layer, 0, 0);
+}
+
+void bunting(Canvas& c, int x0, int x1, int y, const Col* cols, int n) {
+    const float sag = 6, w = float(x1 - x0);
+    auto at = [&](float x) {
+        float t = (x - x0) / w;
+        return y + sag * 4 * t * (1 - t);
+    };
+    for (float x = x0; x < x1; x += 1) c.rect(x, at(x), 1, 1, kBlack);
+    int k = 0;
+    for (float x = x0 + 4; x + 8 < x1; x += 12, ++k)
+        c.poly({{x, at(x)}, {x + 8, at(x + 8)}, {x + 4, at(x + 4) + 9}}, cols[k % n]);
+}
+
+void stringLights(Canvas& c, int x0, int x1, int y, Col bulb) {
+    const float w = float(x1 - x0);
+    auto at = [&](float x) {
+        float t = (x - x0) / w;
+        return y + 5 * 4 * t * (1 - t);
+    };
+    for (float x = x0; x < x1; x += 1) c.rect(x, at(x), 1, 1, rgb(0x4a5040));
+    for (float x = x0 + 5; x < x1; x += 10) {
+        c.circle(x, at(x) + 3, 4, withAlpha(bulb, 70));
+        c.circle(x, at(x) + 3, 2, bulb);
+    }
+}
+
+void curtains(Canvas& c, int x, int y, int w, int h, Col col) {
+    c.rect(x - 4, y - 4, w + 8, 2, kWoodDark);
+    c.poly({{float(x - 4), float(y - 2)},
+            {float(x + 8), float(y - 2)},
+            {float(x + 2), float(y + h)},
+            {float(x - 4), float(y + h)}},
+           col);
+    c.poly({{float(x + w + 4), float(y - 2)},
+            {float(x + w - 8), float(y - 2)},
+            {float(x + w - 2), float(y + h)},
+            {float(x + w + 4), float(y + h)}},
+           col);
+    c.rect(x - 4, y - 2, w + 8, 5, shade(col, 0.85f));
+    for (int i = 0; i < w + 8; i += 6) c.pie(x - 1 + i, y + 3, 3, 0, 180, shade(col, 0.85f));
+}
+
+void wallClock(Canvas& c, int cx, int cy, int r, Col rim) {
+    c.circle(cx, cy, r, rim);
+    c.circle(cx, cy, r - 2, kCream);
+    c.line(cx, cy, cx, cy - r + 4, 1, kBlack);
+    c.line(cx, cy, cx + r - 5, cy, 1, kBlack);
+}
+
+void vase(Canvas& c, int x, int h, Col col) {
+    const float b = kStand;
+    c.ellipse(x + 8, b - h * 0.4f, 8, h * 0.4f, col);
+    c.rect(x + 5, b - h, 6, h * 0.3f, col);
+    c.rect(x + 3, b - h, 10, 2, shade(col, 0.8f));
+    c.rect(x + 2, b - h * 0.45f, 12, 2, kCream);
+    c.rect(x + 4, b - 2, 8, 2, shade(col, 0.8f));
+}
+
+void scroll(Canvas& c, int x, int y, int w, int h) {
+    c.rect(x - 2, y, w + 4, 3, kWoodDark);
+    c.rect(x, y + 3, w, h - 6, rgb(0xf6efd8));
+    c.frame(x, y + 3, w, h - 6, rgb(0x6a8a5a), 2);
+    c.poly({{float(x + 3), float(y + h - 10)},
+            {float(x + w / 2), float(y + 10)},
+            {float(x + w - 3), float(y + h - 10)}},
+           rgb(0x8aa0b0));
+    c.poly({{float(x + w / 2 - 3), float(y + 14)},
+            {float(x + w / 2), float(y + 10)},
+            {float(x + w / 2 + 3), float(y + 14)}},
+           kWhite);
+    c.circle(x + w - 6, y + 10, 2, kRed);
+    c.rect(x - 2, y + h - 3, w + 4, 3, kWoodDark);
+}
+
+void poster(Canvas& c, int x, int y, int w, int h, Col col, int kind) {
+    c.rect(x, y, w, h, col);
+    c.rect(x + 2, y + 2, w - 4, h - 4, shade(col, 1.3f));
+    switch (kind % 3) {
+        case 0:
+            c.star(x + w / 2.0f, y + h * 0.45f, w * 0.3f, w * 0.12f, 5, col);
+            break;
+        case 1:
+            c.circle(x + w / 2.0f, y + h * 0.4f, w * 0.25f, col);
+            c.rect(x + 4, y + h - 8, w - 8, 2, col);
+            break;
+        default:
+            for (int i = 0; i < 3; ++i) c.rect(x + 4, y + 5 + i * 6, w - 8 - i * 3, 3, col);
+            break;
+    }
+    c.rect(x + w / 2 - 1, y - 1, 2, 2, kRed);
+}
+
+void drumKit(Canvas& c, int x) {
+    const int b = kStand;
+    c.ellipse(x + 24, b - 12, 13, 12, kRed);
+    c.ellipse(x + 24, b - 12, 9, 8, kWhite);
+    c.round(x + 2, b - 30, 14, 10, 2, kRed);
+    c.round(x + 32, b - 30, 14, 10, 2, kRed);
+    c.rect(x + 6, b - 20, 2, 20, kSteel);
+    c.rect(x + 40, b - 20, 2, 20, kSteel);
+    c.line(x + 50, b, x + 52, b - 44, 1, kSteel);
+    c.ellipse(x + 52, b - 44, 9, 2, kGold);
+}
+
+void guitar(Canvas& c, int cx, int y, Col body) {
+    c.rect(cx - 1, y, 3, 22, kWoodDark);
+    c.rect(cx - 2, y - 3, 5, 4, kBlack);
+    c.circle(cx, y + 24, 6, body);
+    c.circle(cx, y + 33, 8, body);
+    c.circle(cx, y + 28, 2, kBlack);
+    c.rect(cx - 3, y + 35, 7, 2, kBlack);
+}
+
+void canoe(Canvas& c, int x, int y, int w, Col col) {
+    c.poly({{float(x), float(y)},
+            {float(x + w), float(y)},
+            {float(x + w - 10), float(y + 8)},
+            {float(x + 10), float(y + 8)}},
+           col);
+    c.rect(x + 4, y, w - 8, 2, shade(col, 1.3f));
+    c.line(x + w / 2.0f - 20, y + 12, x + w / 2.0f + 10, y - 6, 2, kWood);
+    c.ellipse(x + w / 2.0f + 12, y - 7, 3, 5, kWood);
+}
+
+void stove(Canvas& c, int x) {
+    const int b = kStand;
+    c.rect(x + 12, kBand, 6, b - 50 - kBand, rgb(0x3a3a44));
+    c.round(x, b - 50, 30, 42, 4, rgb(0x2e2a3a));
+    c.round(x + 5, b - 36, 20, 18, 3, kOrange);
+    c.round(x + 9, b - 30, 12, 10, 3, kYellow);
+    c.rect(x + 2, b - 8, 4, 8, rgb(0x2e2a3a));
+    c.rect(x + 24, b - 8, 4, 8, rgb(0x2e2a3a));
+    c.rect(x - 2, b - 52, 34, 3, rgb(0x4a4a54));
+}
+
+void deckChair(Canvas& c, int x, Col stripe) {
+    const int b = kStand;
+    c.line(x, b, x + 26, b - 30, 2, kWood);
+    c.line(x + 26, b, x + 8, b - 20, 2, kWood);
+    c.poly({{float(x + 6), float(b - 12)},
+            {float(x + 24), float(b - 31)},
+            {float(x + 28), float(b - 27)},
+            {float(x + 12), float(b - 8)}},
+           stripe);
+    c.line(x + 9, b - 13, x + 25, b - 29, 1.5f, kWhite);
+}
+
+void parasol(Canvas& c, int x, Col a, Col b2) {
+    const int b = kStand;
+    c.line(x, b, x + 4, b - 64, 2, kWhite);
+    for (int i = 0; i < 6; ++i) c.pie(x + 4, b - 58, 30, 180 + i * 30, 210 + i * 30, i % 2 ? a : b2);
+}
+
+void robot(Canvas& c, int x) {
+    const int b = kStand;
+    c.rect(x + 10, b - 52, 2, 6, kSteel);
+    c.circle(x + 11, b - 53, 2, kRed);
+    c.round(x + 2, b - 46, 18, 14, 3, kSilver);
+    c.rect(x + 6, b - 42, 3, 3, rgb(0x5ec8f0));
+    c.rect(x + 13, b - 42, 3, 3, rgb(0x5ec8f0));
+    c.round(x, b - 30, 22, 20, 3, kSteel);
+    c.rect(x + 6, b - 25, 10, 5, rgb(0x2f3a4a));
+    c.rect(x + 8, b - 24, 2, 2, kGreen);
+    c.rect(x + 4, b - 10, 5, 10, kSteel);
+    c.rect(x + 13, b - 10, 5, 10, kSteel);
+}
+
+void pipes(Canvas& c, int y, Col col) {
+    c.rect(0, y, kW, 4, col);
+    c.rect(0, y, kW, 1, shade(col, 1.25f));
+    for (int x = 20; x < kW; x += 48) {
+        c.rect(x, y - 1, 4, 6, shade(col, 0.8f));
+        c.rect(x + 24, y + 4, 4, kFloorTop - y - 4, col);
+    }
+}
+
+void vending(Canvas& c, int x, Col col) {
+    const int b = kStand;
+    c.round(x, b - 70, 32, 70, 3, col);
+    c.rect(x + 4, b - 64, 18, 40, rgba(0xcfeefc, 220));
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 3; ++k)
+            c.rect(x + 6 + k * 5, b - 61 + r * 10, 3, 6,
+                   rgb((r + k) % 3 == 0   ? 0xe2453c
+                       : (r + k) % 3 == 1 ? 0x5dbb4c
+                                          : 0xffd84a));
+    c.rect(x + 25, b - 60, 4, 10, kBlack);
+    c.rect(x + 4, b - 18, 18, 6, kBlack);
+}
+
+void cat(Canvas& c, int x, int y, Col fur) {
+    c.ellipse(x + 10, y - 4, 10, 5, fur);
+    c.circle(x + 19, y - 7, 4.5f, fur);
+    c.poly({{float(x + 16), float(y - 10)}, {float(x + 17), float(y - 14)}, {float(x + 19), float(y - 11)}},
+           fur);
+    c.poly({{float(x + 20), float(y - 11)}, {float(x + 22), float(y - 14)}, {float(x + 23), float(y - 9)}},
+           fur);
+    c.line(x + 17, y - 7, x + 19, y - 7, 1, kBlack);
+    c.arc(x + 2, y - 8, 5, 2, 90, 200, fur);
+}
+
+void starfish(Canvas& c, int cx, int cy, int r, Col col) {
+    c.star(cx, cy, r, r * 0.42f, 5, col);
+    c.circle(cx, cy, 1, shade(col, 1.3f));
+}
+
+void coral(Canvas& c, int x, Col col) {
+    const int b = kStand;
+    c.line(x + 8, b, x + 8, b - 20, 3, col);
+    c.line(x + 8, b - 10, x + 2, b - 24, 3, col);
+    c.line(x + 8, b - 14, x + 15, b - 28, 3, col);
+    c.line(x + 2, b - 24, x, b - 30, 2, col);
+    c.circle(x + 15, b - 29, 2, col);
+    c.ellipse(x + 8, b - 1, 9, 2, shade(col, 0.7f));
+}
+
+void candle(Canvas& c, int x, int y, int h) {
+    c.rect(x, y - h, 4, h, kCream);
+    c.ellipse(x + 2, y - h - 3, 1.5f, 3, kOrange);
+    c.circle(x + 2, y - h - 3, 4, rgba(0xffd84a, 60));
+}
+
+void hatBox(Canvas& c, int x, int y, int w, int h, Col col, Col band) {
+    c.rect(x, y - h, w, h, col);
+    c.ellipse(x + w / 2.0f, y - h, w / 2.0f, 2.5f, shade(col, 1.2f));
+    c.rect(x, y - h * 0.6f, w, 3, band);
+    for (int i = 2; i < w; i += 6) c.rect(x + i, y - h + 3, 2, h - 3, shade(col, 0.92f));
+}
+
+void bench(Canvas& c, int x, int w, Col seat) {
+    const int b = kStand;
+    c.round(x, b - 16, w, 7, 3, seat);
+    c.rect(x + 2, b - 12, w - 4, 2, shade(seat, 0.8f));
+    c.rect(x + 3, b - 9, 3, 9, kWoodDark);
+    c.rect(x + w - 6, b - 9, 3, 9, kWoodDark);
+}
+
+void fittingRoom(Canvas& c, int x, int w, Col curtain) {
+    const int b = kStand;
+    c.rect(x, b - 88, w, 3, kGoldDark);
+    c.rect(x, b - 88, 2, 88, kGoldDark);
+    c.rect(x + w - 2, b - 88, 2, 88, kGoldDark);
+    for (int i = 0; i < w - 6; i += 5)
+        c.rect(x + 3 + i, b - 85, 4, 80, (i / 5) % 2 ? curtain : shade(curtain, 0.88f));
+    c.rect(x + w * 0.3f, b - 5, w * 0.4f, 5, rgba(0x000000, 40));
+}
+
+void bust(Canvas& c, int x, Col velvet) {
+    const int b = kStand;
+    c.poly({{float(x + 4), float(b - 26)},
+            {float(x + 24), float(b - 26)},
+            {float(x + 20), float(b - 52)},
+            {float(x + 8), float(b - 52)}},
+           velvet);
+    c.rect(x + 11, b - 60, 6, 8, velvet);
+    c.ellipse(x + 14, b - 52, 11, 4, velvet);
+    c.rect(x + 12, b - 26, 4, 24, kGoldDark);
+    c.ellipse(x + 14, b - 2, 8, 2, kGoldDark);
+}
+
+void spotlight(Canvas& c, int x, int len) {
+    c.rect(x - 1, kBand, 2, 3, kBlack);
+    c.round(x - 3, kBand + 2, 6, 6, 2, kBlack);
+    c.poly({{float(x - 3), float(kBand + 8)},
+            {float(x + 3), float(kBand + 8)},
+            {float(x + 12), float(kBand + 8 + len)},
+            {float(x - 12), float(kBand + 8 + len)}},
+           rgba(0xfff6c0, 40));
 }
 
 void standOn(Canvas& c, const Canvas& item, float cx, float bottom, float s) {

@@ -30,7 +30,12 @@ void counter(Canvas& c, int x, int w, int h, Col front, Col top);
 void register_(Canvas& c, int x, int y);
 void pendant(Canvas& c, int x, int len, Col shade);
 void plant(Canvas& c, int x, int h);
-void bed(Canvas& c, int x, Col blanket);
+// Head ends that tell the beds of different rooms apart.
+enum class Headboard { Post, Arch, Heart, Low, Metal, Cloud, Shell };
+// A bed 64 wide with its head on the left.
+void bed(Canvas& c, int x, Col blanket, Headboard head = Headboard::Post,
+         Col frame = Col{0x8a, 0x5a, 0x34, 255});
+void canopyBed(Canvas& c, int x, Col blanket, Col drape);
 void bunkBed(Canvas& c, int x, Col blanket);
 void sofa(Canvas& c, int x, int w, Col col);
 void armchair(Canvas& c, int x, Col col);
@@ -70,6 +75,35 @@ void washer(Canvas& c, int x);
 void heartDeco(Canvas& c, int cx, int cy, int r, Col col);
 void signBoard(Canvas& c, int x, int y, int w, int h, Col col);
 void star(Canvas& c, int cx, int cy, int r, Col col);
+// A string from x0 to x1 sagging below y with small pennants in the given colours.
+void bunting(Canvas& c, int x0, int x1, int y, const Col* cols, int n);
+// A sagging wire of bulbs.
+void stringLights(Canvas& c, int x0, int x1, int y, Col bulb);
+// Drapes on both sides of a window area and a valance over it.
+void curtains(Canvas& c, int x, int y, int w, int h, Col col);
+void wallClock(Canvas& c, int cx, int cy, int r, Col rim);
+void vase(Canvas& c, int x, int h, Col col);
+// A hanging scroll with a painted mountain.
+void scroll(Canvas& c, int x, int y, int w, int h);
+void poster(Canvas& c, int x, int y, int w, int h, Col col, int kind);
+void drumKit(Canvas& c, int x);
+void guitar(Canvas& c, int cx, int y, Col body);
+void canoe(Canvas& c, int x, int y, int w, Col col);
+void stove(Canvas& c, int x);
+void deckChair(Canvas& c, int x, Col stripe);
+void parasol(Canvas& c, int x, Col a, Col b);
+void robot(Canvas& c, int x);
+void pipes(Canvas& c, int y, Col col);
+void vending(Canvas& c, int x, Col col);
+void cat(Canvas& c, int x, int y, Col fur);
+void starfish(Canvas& c, int cx, int cy, int r, Col col);
+void coral(Canvas& c, int x, Col col);
+void candle(Canvas& c, int x, int y, int h);
+void hatBox(Canvas& c, int x, int y, int w, int h, Col col, Col band);
+void bench(Canvas& c, int x, int w, Col seat);
+void fittingRoom(Canvas& c, int x, int w, Col curtain);
+void bust(Canvas& c, int x, Col velvet);
+void spotlight(Canvas& c, int x, int len);
 
 // Shades and outlines a layer of furniture, then composites it over base.
 void settle(Canvas& base, Canvas& layer);
