@@ -164,8 +164,10 @@ Canvas lobbyTop() {
         b.pie(x + 12, 26, 4, 0, 180, kWhite);
     }
     b.rect(0, 0, 66, 26, kSteel);
-    b.round(150, 2, 166, 12, 4, rgb(0x5a1a2a));
-    b.star(140, 8, 5, 2, 5, kGold);
+    // Name plate over the awning, where the scene writes "Lobby" (centred 15 pt below the top).
+    b.round(160, 4, 64, 22, 4, rgb(0xd8b04a));
+    b.round(162, 6, 60, 18, 3, rgb(0x5a1a2a));
+    b.star(150, 15, 5, 2, 5, kGold);
     b.rect(0, 0, 320, 2, rgb(0xc85a6a));
     return b;
 }
