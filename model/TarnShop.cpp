@@ -336,7 +336,7 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         return result;
     }
     const int64_t now = engine::Clock::now();
-    const double bonus = skillBonusPercent();
+    const float bonus = skillBonusPercent();
     int64_t earned = 0;
     for (int32_t k = 0; k < static_cast<int32_t>(products_.size()); ++k) {
         TarnProduct* p = products_[k].get();
@@ -350,8 +350,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
             }
         } else if (p->getStatus() == ProductStatusSold) {
             p->setStatus(ProductStatusEmpty);
-            const int32_t coins =
-                toCoins((bonus + 1.0) * (static_cast<double>(p->getPrice()) + priceAdjust()));
+            // Payouts are computed in single precision: 1.05 x 900 pays 944, not 945.
+            const int64_t base = static_cast<int64_t>(p->getPrice()) + priceAdjust();
+            const int32_t coins = toCoins((bonus + 1.0f) * static_cast<float>(base));
             if (world_) world_->addCoin(coins);
             earned += coins;
         }
@@ -367,7 +368,7 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
 int32_t TarnShop::collectRent() {
     if (status_ != ShopStatusRentReady) return 0;
     const int32_t coins =
-        toCoins((static_cast<double>(skillBonusPercent()) + 1.0) * 200.0 * residents_.size());
+        toCoins((skillBonusPercent() + 1.0f) * 200.0f * static_cast<float>(residents_.size()));
     if (world_) world_->addCoin(coins);
     status_ = ShopStatusOpen;
     observer().moneyCollected(*this, coins);

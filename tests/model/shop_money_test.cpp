@@ -18,6 +18,9 @@ TEST_F(ShopMoney, SoldSlotPaysPriceAndLevelWithTheSkillBonus) {
         {150, 2, 3, 10, 787},     // bonus 30 / 40 = 0.75: trunc(1.75 * 450)
         {150, 2, 1, 2, 472},      // bonus 0.05: trunc(1.05 * 450) = 472.5
         {21600, 9, 3, 5, 31556},  // bonus 0.375: trunc(1.375 * 22950)
+        // Single precision: 1.05f * 900 is just under 945, and trunc drops the coin.
+        {150, 5, 1, 2, 944},
+        {600, 8, 1, 2, 1889},
     };
     for (const PayoutCase& c : cases) {
         TarnWorld* w = emptyWorld();
