@@ -132,3 +132,17 @@ engine::RefPtr<TarnWorld> TarnWorld::newWorldFromFile() {
 engine::RefPtr<TarnWorld> TarnWorld::loadWorldFromFileImp(const std::string& path) {
     return SaveFile::loadWorldFromFileImp(path);
 }
+
+engine::RefPtr<TarnWorld> TarnWorld::createWithJson(const Node& node) {
+    return SaveFile::createWithJson(node);
+}
+
+bool TarnWorld::initWithJson(const Node& node) {
+    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
+        return WorldCoding::decodeWorld(*this, doc, v);
+    });
+}
+
+void TarnWorld::encodeWithJson(Node& node) {
+    WorldCoding::appendMembers(node, SaveFile::serialize(*this));
+}

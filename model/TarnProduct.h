@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "model/JSONCoding.h"
 #include "model/ProductStatus.h"
 
 // One of a floor's three product slots. Periods are base minutes; the floor adds its level
 // adjustments when it runs the timers. The picture belongs to the floor's view.
-class TarnProduct : public engine::Ref {
+class TarnProduct : public engine::Ref, public JSONCoding {
   public:
     // Every number 0, no strings; owned by the current autorelease pool.
     static TarnProduct* create();
@@ -29,6 +30,10 @@ class TarnProduct : public engine::Ref {
     virtual void setName(const std::string& v) { name_ = v; }
     virtual const std::string& getImageFile() const { return imageFile_; }
     virtual void setImageFile(const std::string& v) { imageFile_ = v; }
+
+    // The six saved numbers; name and picture come from the floor's catalogue row.
+    bool initWithJson(const Node& node) override;
+    void encodeWithJson(Node& node) override;
 
   protected:
     TarnProduct() = default;

@@ -9,6 +9,7 @@
 #include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
 #include "model/TarnWorld.h"
+#include "model/WorldCoding.h"
 
 namespace {
 ShopObserver*& observerSlot() {
@@ -39,6 +40,18 @@ void TarnShop::setObserver(ShopObserver* observer) {
 ShopObserver& TarnShop::observer() {
     static ShopObserver none;
     return observerSlot() ? *observerSlot() : none;
+}
+
+bool TarnShop::initWithJson(const Node& node) {
+    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
+        return WorldCoding::decodeShopInto(*this, doc, v);
+    });
+}
+
+void TarnShop::encodeWithJson(Node& node) {
+    SaveJson::Writer out;
+    WorldCoding::encodeShop(*this, out);
+    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "model/GameDate.h"
+#include "model/JSONCoding.h"
 #include "model/ProductStatus.h"
 #include "model/ShopGenre.h"
 #include "model/ShopObjectDef.h"
@@ -21,7 +22,7 @@ class TarnWorld;
 // (up to 3 workers, three product slots restocked and sold on wall-clock timers).
 // Persons are referred to by id and looked up in the owning world. Drawing goes through the
 // ShopObserver; the floor's view itself lives in the scene.
-class TarnShop : public engine::Ref {
+class TarnShop : public engine::Ref, public JSONCoding {
   public:
     static constexpr int kProductSlots = 3;
     static constexpr int kMaxResidents = 5;
@@ -77,6 +78,10 @@ class TarnShop : public engine::Ref {
     virtual void setDef(const ShopObjectDef* v) { def_ = v; }
     virtual int32_t getVisibleResidentsNum() const { return visibleResidentsNum_; }
     virtual void setVisibleResidentsNum(int32_t v) { visibleResidentsNum_ = v; }
+
+    // Save-file coding of the floor and its three slots (the load rules of WorldCoding apply).
+    bool initWithJson(const Node& node) override;
+    void encodeWithJson(Node& node) override;
 
     // Run-time state of the indicator, the put-on-sale freeze and the buyer pacing.
     int32_t getLastIndicatorStatus() const { return lastIndicatorStatus_; }

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "model/GameDate.h"
+#include "model/JSONCoding.h"
 #include "model/ShopGenre.h"
 
 class TarnPerson;
@@ -24,7 +25,7 @@ enum ComerState : int32_t {
 // The whole game state: the floors bottom to top, every resident, the player's avatar, the car,
 // the lobby queue and the coins. Bucks live in the store (StoreBridge); the world only moves them.
 // Ticked about once a second by the tower scene; tells the scene things through WorldObserver.
-class TarnWorld : public engine::Ref {
+class TarnWorld : public engine::Ref, public JSONCoding {
   public:
     static constexpr int kMaxQueue = 4;
     static constexpr int32_t kStartCoins = 8000;
@@ -39,6 +40,8 @@ class TarnWorld : public engine::Ref {
     // The world to play: the save file's, or a new default world; never none.
     static engine::RefPtr<TarnWorld> newWorldFromFile();
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
+    // A world decoded from a document node, or none when the node is not an object.
+    static engine::RefPtr<TarnWorld> createWithJson(const Node& node);
     ~TarnWorld() override;
 
     // Fills a fresh world: 8000 coins, car 1/1, the two first floors, the first resident and the
@@ -80,6 +83,11 @@ class TarnWorld : public engine::Ref {
     virtual void setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v);
     virtual bool getIsSaving() const { return isSaving_; }
     virtual void setIsSaving(bool v) { isSaving_ = v; }
+
+    // The whole world as the save document (members in the file's order); decoding replaces
+    // floors, residents, avatar and car and applies the load rules.
+    bool initWithJson(const Node& node) override;
+    void encodeWithJson(Node& node) override;
 
     // Run-time pacing of new comers (never saved).
     float getElapsedTime() const { return elapsedTime_; }

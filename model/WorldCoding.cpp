@@ -79,8 +79,14 @@ void WorldCoding::encodeProduct(const TarnProduct& product, SaveJson::Writer& ou
 }
 
 engine::RefPtr<TarnProduct> WorldCoding::decodeProduct(const Doc& doc, const Value& object) {
-    if (!JsonRead::isObject(object)) return nullptr;
     engine::RefPtr<TarnProduct> p = TarnProduct::create();
+    if (!decodeProductInto(*p, doc, object)) return nullptr;
+    return p;
+}
+
+bool WorldCoding::decodeProductInto(TarnProduct& product, const Doc& doc, const Value& object) {
+    if (!JsonRead::isObject(object)) return false;
+    TarnProduct* p = &product;
     forEachMember(doc, object, [&](std::string_view key, const Value& v) {
         int32_t n = 0;
         int64_t t = 0;
@@ -101,7 +107,7 @@ engine::RefPtr<TarnProduct> WorldCoding::decodeProduct(const Doc& doc, const Val
             if (JsonRead::toInt32(v, n)) p->setPrice(n);
         }
     });
-    return p;
+    return true;
 }
 
 // ---- floor -------------------------------------------------------------------------------------
@@ -149,8 +155,14 @@ void WorldCoding::encodeShop(const TarnShop& shop, SaveJson::Writer& out) {
 }
 
 engine::RefPtr<TarnShop> WorldCoding::decodeShop(const Doc& doc, const Value& object) {
-    if (!JsonRead::isObject(object)) return nullptr;
     engine::RefPtr<TarnShop> shop = TarnShop::create();
+    if (!decodeShopInto(*shop, doc, object)) return nullptr;
+    return shop;
+}
+
+bool WorldCoding::decodeShopInto(TarnShop& target, const Doc& doc, const Value& object) {
+    if (!JsonRead::isObject(object)) return false;
+    TarnShop* shop = &target;
     // Fields a file leaves out read as 0, not as a new floor's values.
     shop->setBuildPeriod(0);
     shop->setShopID(0);
@@ -218,7 +230,7 @@ engine::RefPtr<TarnShop> WorldCoding::decodeShop(const Doc& doc, const Value& ob
         shop->syncProductDefinition();
     }
     shop->setStatus(static_cast<ShopStatus>(status));
-    return shop;
+    return true;
 }
 
 // ---- world -------------------------------------------------------------------------------------
@@ -309,4 +321,21 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
         world.setupDefaultPlayerAvatar();
     }
     return true;
+}
+
+// ---- JSONCoding nodes --------------------------------------------------------------------------
+
+bool WorldCoding::decodeNode(const JSONCoding::Node& node,
+                             const std::function<bool(const Doc&, const Value&)>& decode) {
+    if (!node.is_object()) return false;
+    const std::string text = node.dump(-1, ' ', false, JSONCoding::Node::error_handler_t::replace);
+    SaveJson doc;
+    return doc.parse(text) && decode(doc, doc.root());
+}
+
+void WorldCoding::appendMembers(JSONCoding::Node& node, const std::string& objectText) {
+    JSONCoding::Node members = JSONCoding::Node::parse(objectText, nullptr, false);
+    if (!members.is_object()) return;
+    if (!node.is_object()) node = JSONCoding::Node::object();
+    for (auto it = members.begin(); it != members.end(); ++it) node[it.key()] = std::move(it.value());
 }

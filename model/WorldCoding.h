@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/base/RefPtr.h"
+#include "model/JSONCoding.h"
 #include "model/SaveJson.h"
 
 class TarnWorld;
@@ -24,8 +28,17 @@ class WorldCoding {
     // A floor from an object, or none. A floor with fewer than three product objects gets
     // empty slots sized from its revenue factor; extra objects are ignored.
     static engine::RefPtr<TarnShop> decodeShop(const Doc& doc, const Value& object);
+    // The same into an existing floor; false when the value is not an object.
+    static bool decodeShopInto(TarnShop& shop, const Doc& doc, const Value& object);
 
     static void encodeProduct(const TarnProduct& product, SaveJson::Writer& out);
     // A product from an object, or none.
     static engine::RefPtr<TarnProduct> decodeProduct(const Doc& doc, const Value& object);
+    static bool decodeProductInto(TarnProduct& product, const Doc& doc, const Value& object);
+
+    // The JSONCoding side. One decoder serves both trees: a node goes through text into the save
+    // file's reader; an encoding comes back as members appended to a node.
+    static bool decodeNode(const JSONCoding::Node& node,
+                           const std::function<bool(const Doc&, const Value&)>& decode);
+    static void appendMembers(JSONCoding::Node& node, const std::string& objectText);
 };

@@ -411,6 +411,49 @@ TEST_F(SaveTest, DecodingRules) {
     }
 }
 
+// World, floor and product also code themselves into and from document nodes.
+TEST_F(SaveTest, ObjectsCodeThroughDocumentNodes) {
+    WorldPtr w = richWorld();
+    Node doc = Node::object();
+    w->encodeWithJson(doc);
+    EXPECT_EQ(doc, Node::parse(SaveFile::serialize(*w)));
+    WorldPtr back = TarnWorld::createWithJson(doc);
+    ASSERT_TRUE(back);
+    expectSameWorld(*w, *back);
+    WorldPtr into = TarnWorld::create();
+    EXPECT_TRUE(into->initWithJson(doc));
+    expectSameWorld(*w, *into);
+
+    TarnShop& bar = *w->getShops()[1];
+    Node floor = Node::object();
+    bar.encodeWithJson(floor);
+    EXPECT_EQ(floor, doc["shops"][1]);
+    engine::RefPtr<TarnShop> floorBack = TarnShop::create();
+    ASSERT_TRUE(floorBack->initWithJson(floor));
+    expectSameShop(bar, *floorBack);
+    EXPECT_EQ(floorBack->getProducts()[0]->getName(), "Beer") << "names from the catalogue row";
+    floor["status"] = ShopStatusSellingStarted;
+    ASSERT_TRUE(floorBack->initWithJson(floor));
+    EXPECT_EQ(floorBack->getStatus(), ShopStatusSellingShown) << "the load rules apply";
+
+    const TarnProduct& slot = *bar.getProducts()[2];
+    Node product = Node::object();
+    bar.getProducts()[2]->encodeWithJson(product);
+    EXPECT_EQ(product, doc["shops"][1]["products"][2]);
+    engine::RefPtr<TarnProduct> productBack = TarnProduct::create();
+    ASSERT_TRUE(productBack->initWithJson(product));
+    EXPECT_EQ(productBack->getStartTime(), slot.getStartTime());
+    EXPECT_EQ(productBack->getPrice(), slot.getPrice());
+    EXPECT_EQ(productBack->getStatus(), slot.getStatus());
+
+    for (const Node& notAnObject : {Node::array(), Node(42), Node(nullptr), Node("x")}) {
+        EXPECT_FALSE(TarnWorld::createWithJson(notAnObject));
+        EXPECT_FALSE(TarnWorld::create()->initWithJson(notAnObject));
+        EXPECT_FALSE(TarnShop::create()->initWithJson(notAnObject));
+        EXPECT_FALSE(TarnProduct::create()->initWithJson(notAnObject));
+    }
+}
+
 TEST_F(SaveTest, LoadedPersonStartsWithFreshRunTimeState) {
     auto p = makePerson(3, 1, 2, 5);
     p->setMoveInNotification(2);
