@@ -219,3 +219,27 @@ TEST_F(WorldCore, PersonsReachTheHookedWorldAndNothingAfterItIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dream job is checked against the work floor the world finds for the person's job.
+TEST_F(WorldCore, DreamJobNeedsTheWorkFloorsGenreAndType) {
+    TarnWorld* w = emptyWorld();
+    TarnShop* pizza = openFloor(w, ShopGenreRestaurant, 2);
+    TarnShop* sushi = openFloor(w, ShopGenreRestaurant, 1);
+    TarnPerson* p = resident(w, 3);
+    w->installPersonHooks();
+    p->setDreamJobShopGenre(ShopGenreRestaurant);
+    p->setDreamJobShopTypeInGenre(1);
+    EXPECT_FALSE(p->doingDreamJob()) << "no job";
+    p->setWorkShopID(pizza->getShopID());
+    EXPECT_FALSE(p->doingDreamJob()) << "same genre, other type";
+    EXPECT_TRUE(p->isShopDreamJob(sushi));
+    p->setWorkShopID(sushi->getShopID());
+    EXPECT_TRUE(p->doingDreamJob());
+    p->setWorkShopID(77);
+    EXPECT_FALSE(p->doingDreamJob()) << "a work floor that does not exist";
+    TarnPerson::setWorldHooks({});
+}
+
+}  // namespace
