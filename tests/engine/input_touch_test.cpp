@@ -136,7 +136,7 @@ TEST(TouchConversion, WheelScrollsLikeADrag) {
     EXPECT_TRUE(in.handle(e));
     ASSERT_EQ(rec.events.size(), 3u);
     EXPECT_EQ(rec.events[0].phase, 'b');
-    EXPECT_EQ(rec.events[2].phase, 'e');
+    EXPECT_EQ(rec.events[2].phase, 'c') << "cancelled, not lifted: no fling and no press";
     Vec2 moved = rec.events[2].p - rec.events[0].p;
     EXPECT_FLOAT_EQ(moved.y, -SdlInput::kWheelPoints) << "wheel up drags the content down";
     EXPECT_GE(moved.length(), 10) << "long enough not to be a tap";

@@ -45,18 +45,18 @@ bool SdlInput::handle(const SDL_Event& e) {
             return true;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID || mouseDown_) return false;
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
             float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
             if (dx == 0 && dy == 0) return false;
-            // Wheel up shows what is above, like dragging the content down.
-            Vec2 start = toPoints((float)mx, (float)my);
+            // Wheel up shows what is above, like dragging the content down. The drag starts at
+            // the pointer where the wheel turned and is cancelled rather than lifted, so it
+            // neither flings a scroll view on nor presses the button it ends on.
+            Vec2 start = toPoints((float)e.wheel.mouseX, (float)e.wheel.mouseY);
             Vec2 end = start + Vec2(dx * kWheelPoints, -dy * kWheelPoints);
             const int id = -1;  // never a mouse or finger id
             sink_.touchesBegan({{id, start}});
             sink_.touchesMoved({{id, end}});
-            sink_.touchesEnded({{id, end}});
+            sink_.touchesCancelled({{id, end}});
             return true;
         }
         case SDL_FINGERDOWN:

@@ -22,7 +22,8 @@ class TouchSink {
 
 // Turns SDL mouse, finger, wheel and keyboard events into touches in points and typed text.
 // The left mouse button is touch 0; each finger gets its own id from 1. A wheel notch is a short
-// drag of kWheelPoints from the pointer. Window coordinates pass through the window's letterbox.
+// drag of kWheelPoints from the pointer that ends cancelled (no fling, no press). Window
+// coordinates pass through the window's letterbox.
 class SdlInput {
   public:
     static constexpr float kWheelPoints = 30;
