@@ -6,6 +6,10 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 
+#include <csignal>
+#include <functional>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -68,4 +72,84 @@ TEST(Application, FailuresGiveANonZeroStatus) {
     c.screenshot = dir.file("missing-dir/shot.png");
     EXPECT_NE(Application::run(app, c), 0) << "an unwritable screenshot is reported";
     EXPECT_EQ(app.calls, "LB");
+}
+
+namespace {
+
+// Plays a script of window events and signals, one step per frame, from inside the running loop.
+struct Scripted : Recording {
+    std::vector<std::function<void()>> steps;
+    RefPtr<Node> driver;
+    size_t next = 0;
+    bool applicationDidFinishLaunching() override {
+        Recording::applicationDidFinishLaunching();
+        driver = Node::create();
+        Director::getInstance()->getScheduler()->schedule(
+            driver.get(), "script",
+            [this](float) {
+                if (next < steps.size()) steps[next++]();
+            },
+            0);
+        return true;
+    }
+    ~Scripted() override {
+        if (driver) Director::getInstance()->getScheduler()->unscheduleAllForTarget(driver.get());
+    }
+};
+
+std::function<void()> windowEvent(Uint8 what) {
+    return [what] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+}
+
+}  // namespace
+
+TEST(Application, HidingTheWindowIsTheBackgroundAndShowingItTheForeground) {
+    const auto nothing = [] {};
+    Scripted app;
+    app.steps = {nothing,
+                 windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                 windowEvent(SDL_WINDOWEVENT_RESTORED),
+                 windowEvent(SDL_WINDOWEVENT_HIDDEN),
+                 windowEvent(SDL_WINDOWEVENT_MINIMIZED),  // already in the background: no second notice
+                 windowEvent(SDL_WINDOWEVENT_SHOWN),
+                 windowEvent(SDL_WINDOWEVENT_RESTORED),  // already in front
+                 windowEvent(SDL_WINDOWEVENT_MAXIMIZED)};
+    Application::Config c;
+    c.headless = true;
+    c.frames = 20;
+    EXPECT_EQ(Application::run(app, c), 0);
+    EXPECT_EQ(app.calls, "LBFBFB") << "the last background notice is the exit";
+}
+
+TEST(Application, CloseAndStopSignalsSaveAndEndCleanly) {
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+        {"window closed", windowEvent(SDL_WINDOWEVENT_CLOSE)},
+        {"quit event",
+         [] {
+             SDL_Event e{};
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         }},
+    };
+    for (const Case& k : cases) {
+        Scripted app;
+        app.steps = {[] {}, k.stop};
+        Application::Config c;
+        c.headless = true;
+        c.frames = 1000;
+        EXPECT_EQ(Application::run(app, c), 0) << k.what;
+        EXPECT_EQ(app.calls, "LB") << k.what << ": one background notice so the game can save";
+        EXPECT_LT(app.framesAtBackground, 5u) << k.what << ": stops at once";
+    }
+    EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "the default handlers are back after the run";
 }
