@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
 
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(dataDir);
+    if (std::string why = files.writableProblem(); !why.empty()) {
+        std::fprintf(stderr, "tower: cannot save in %s (%s); choose another directory with --data-dir\n",
+                     files.getWritablePath().c_str(), why.c_str());
+        return 1;
+    }
     files.setSearchPaths({assets});
 
     if (scroll >= 0) GameLayer::setStartScroll((float)scroll);

@@ -1,5 +1,8 @@
 #include "engine/storage/FileUtils.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +29,21 @@ std::string FileUtils::writableFile(const std::string& name) const {
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
     return writablePath_ + "/" + name;
+}
+
+std::string FileUtils::writableProblem() const {
+    std::error_code ec;
+    fs::create_directories(writablePath_, ec);
+    if (!fs::is_directory(writablePath_)) return ec ? ec.message() : "not a directory";
+    const std::string probe = writablePath_ + "/.write-probe";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    const bool written = std::fputc('x', f) != EOF;
+    const bool closed = std::fclose(f) == 0;
+    const int err = errno;
+    std::remove(probe.c_str());
+    if (!written || !closed) return std::strerror(err);
+    return {};
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

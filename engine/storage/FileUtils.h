@@ -15,6 +15,9 @@ class FileUtils {
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const { return writablePath_; }
     std::string writableFile(const std::string& name) const;
+    // Empty when the writable directory exists (or could be made) and takes new files; otherwise
+    // why not, so the shell can say so before the game plays without saving.
+    std::string writableProblem() const;
 
     // Resource lookup: the first search path holding `name` wins.
     void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }

@@ -100,4 +100,19 @@ TEST_F(SettingsStoreTest, FlushIntoAMissingDirectoryFailsAndKeepsValues) {
     EXPECT_TRUE(s.getBoolForKey("x"));
 }
 
+TEST_F(SettingsStoreTest, WritableDirectoryIsMadeOnDemandOrItsProblemNamed) {
+    auto& files = FileUtils::instance();
+    const std::string saved = files.getWritablePath();
+    files.setWritablePath((dir / "new" / "nested").string());
+    EXPECT_EQ(files.writableProblem(), "");
+    EXPECT_TRUE(fs::is_directory(dir / "new" / "nested"));
+    EXPECT_TRUE(fs::is_empty(dir / "new" / "nested")) << "the probe leaves nothing behind";
+    writeRaw("a file, not a directory");
+    files.setWritablePath(path + "/saves");
+    EXPECT_NE(files.writableProblem(), "");
+    files.setWritablePath(path);
+    EXPECT_NE(files.writableProblem(), "");
+    files.setWritablePath(saved);
+}
+
 }  // namespace
