@@ -33,6 +33,11 @@ struct Recording : TowerSceneHooks {
     explicit Recording(std::vector<std::string>* l) : log(l) {}
     Scene* createScene() override {
         log->push_back("scene");
+        // Building the tower needs the store, the loaded settings and the sheets already there.
+        missingAtScene.clear();
+        if (!StoreBridge::component()) missingAtScene.push_back("store");
+        if (!config || config->getShopSalePeriodBegin() == 0) missingAtScene.push_back("settings");
+        if (!SpriteFrameCache::instance().getSpriteFrame("bk_day.png")) missingAtScene.push_back("sheets");
         Scene* s = Scene::create();
         layer = Layer::create();
         s->addChild(layer.get());
@@ -55,6 +60,7 @@ struct Recording : TowerSceneHooks {
     void saveWorld() override { log->push_back("save"); }
     void updateHud() override { log->push_back("hud"); }
     bool watching = false;
+    std::vector<std::string> missingAtScene;
 };
 
 class AppTest : public ::testing::Test {
@@ -106,8 +112,10 @@ TEST_F(AppTest, LaunchRunsTheSceneThenTheActivationSteps) {
     for (const Case& c :
          {Case{false, {"scene", "gift", "server"}}, Case{true, {"scene", "gift", "rent", "server"}}}) {
         log.clear();
-        launch(c.newDay);
+        Recording* hooks = launch(c.newDay);
         EXPECT_EQ(log, c.expected) << "new day " << c.newDay;
+        EXPECT_TRUE(hooks->missingAtScene.empty())
+            << "not ready when the scene was built: " << testing::PrintToString(hooks->missingAtScene);
         EXPECT_EQ(TowerApp::sharedTowerApp(), app.get());
         EXPECT_NE(Director::getInstance()->getRunningScene(), nullptr);
         EXPECT_NE(config, nullptr);
