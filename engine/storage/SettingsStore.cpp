@@ -35,6 +35,7 @@ void SettingsStore::load() {
     nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object()) {
         damagedAs_ = AtomicFile::keepAside(path_);
+        damagedInPlace_ = damagedAs_.empty();
         return;
     }
     // Each entry is {"b": bool} / {"i": int32} / {"l": int64}; anything else is skipped.
@@ -85,6 +86,13 @@ void SettingsStore::setInt64ForKey(const std::string& key, int64_t v) {
 }
 
 bool SettingsStore::flush() {
+    if (damagedInPlace_) {
+        // The damaged file could not be moved aside when it was read: try again, and never
+        // replace it while it is the only copy.
+        damagedAs_ = AtomicFile::keepAside(path_);
+        if (damagedAs_.empty() && FileUtils::isFileExist(path_)) return false;
+        damagedInPlace_ = false;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : values_) {
         if (auto* b = std::get_if<bool>(&v))

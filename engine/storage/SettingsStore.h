@@ -27,7 +27,8 @@ class SettingsStore {
     void setInt64ForKey(const std::string& key, int64_t v);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-    // Returns false when the file could not be written (the values stay in memory).
+    // Returns false when the file could not be written (the values stay in memory), also while
+    // a damaged file that could not be moved aside is still in the way.
     bool flush();
 
     const std::string& path() const { return path_; }
@@ -39,6 +40,7 @@ class SettingsStore {
     std::string path_;
     std::map<std::string, Value> values_;
     std::string damagedAs_;
+    bool damagedInPlace_ = false;  // damaged file still at `path_` (moving it aside failed)
 };
 
 }  // namespace engine

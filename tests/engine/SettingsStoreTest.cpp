@@ -82,6 +82,24 @@ TEST_F(SettingsStoreTest, SecondDamagedFileDoesNotReplaceTheFirstCopy) {
     EXPECT_EQ(FileUtils::readFile(second).value_or(""), "second bad");
 }
 
+TEST_F(SettingsStoreTest, DamagedFileThatCannotBeMovedIsNotWrittenOver) {
+    writeRaw("damaged");
+    // Every name the damaged file could be moved to is taken, so it has to stay where it is.
+    for (int n = 1; n < 1000; ++n) std::ofstream(path + ".damaged-" + std::to_string(n)) << "";
+    SettingsStore s(path);
+    EXPECT_EQ(s.getIntegerForKey("count", 9), 9);
+    EXPECT_TRUE(s.damagedFileKeptAs().empty());
+    s.setIntegerForKey("count", 1);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(FileUtils::readFile(path).value_or(""), "damaged");
+    // Once a name is free again the next flush moves it aside first.
+    fs::remove(path + ".damaged-7");
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(s.damagedFileKeptAs(), path + ".damaged-7");
+    EXPECT_EQ(FileUtils::readFile(path + ".damaged-7").value_or(""), "damaged");
+    EXPECT_EQ(SettingsStore(path).getIntegerForKey("count"), 1);
+}
+
 TEST_F(SettingsStoreTest, WrongTypedEntriesFallBackToDefaults) {
     writeRaw(R"({"a": {"i": 5000000000}, "b": {"b": 3}, "c": 7, "d": {"l": 12}})");
     SettingsStore s(path);
