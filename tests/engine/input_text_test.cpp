@@ -1,9 +1,12 @@
 // Typing reaches the focused field only; the keyboard opens and closes once per focus change.
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using engine::TextInput;
@@ -47,6 +50,43 @@ TEST(TextInput, FocusedFieldGetsTheTyping) {
     EXPECT_EQ(b.closed, 1);
     EXPECT_EQ(hook, (std::vector<bool>{true, false}));
     in.setKeyboardHook(nullptr);
+}
+
+TEST(TextInput, DesktopKeyboardEventsReachTheFocusedField) {
+    struct NoTouches : engine::TouchSink {
+        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
+        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
+        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
+        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
+    } sink;
+    engine::SdlInput backend(sink);
+    auto typed = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+        return e;
+    };
+    auto key = [](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        return e;
+    };
+    EXPECT_FALSE(backend.handle(key(SDLK_BACKSPACE))) << "keys are not taken while no field listens";
+
+    Field f;
+    auto& in = TextInput::instance();
+    in.openKeyboard(&f);
+    backend.handle(typed("Tow"));
+    backend.handle(typed("\xc3\xa9r"));  // "ér"
+    EXPECT_TRUE(backend.handle(key(SDLK_BACKSPACE)));
+    EXPECT_EQ(f.text, "Tow\xc3\xa9");
+    EXPECT_FALSE(backend.handle(key(SDLK_a))) << "letters come as text, not as keys";
+    EXPECT_TRUE(backend.handle(key(SDLK_KP_ENTER)));
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_EQ(f.closed, 1);
+    backend.handle(typed("x"));
+    EXPECT_EQ(f.text, "Tow\xc3\xa9");
 }
 
 TEST(DeviceLanguage, CodesMapToLanguages) {
