@@ -145,12 +145,15 @@ void painting(Canvas& c, int x, int y, int w, int h, Col frame, int kind) {
     c.rect(x, y, w, h, frame);
     c.rect(x + 2, y + 2, w - 4, h - 4, kCream);
     switch (kind % 4) {
-        case 0:  // hills and sun
-            c.rect(x + 2, y + 2, w - 4, h - 4, rgb(0xbfe7ff));
-            c.ellipse(x + w * 0.35f, y + h - 2, w * 0.4f, h * 0.4f, kGreen);
-            c.ellipse(x + w * 0.75f, y + h - 2, w * 0.35f, h * 0.3f, kLeaf);
-            c.circle(x + w * 0.75f, y + h * 0.3f, 3, kYellow);
+        case 0: {  // hills and sun, drawn on their own canvas so the hills stay inside the frame
+            Canvas view(w - 4, h - 4);
+            view.clear(rgb(0xbfe7ff));
+            view.ellipse(w * 0.35f - 2, h - 4, w * 0.4f, h * 0.4f, kGreen);
+            view.ellipse(w * 0.75f - 2, h - 4, w * 0.35f, h * 0.3f, kLeaf);
+            view.circle(w * 0.75f - 2, h * 0.3f - 2, 3, kYellow);
+            c.blit(view, x + 2, y + 2);
             break;
+        }
         case 1:  // flower
             c.circle(x + w / 2, y + h / 2, std::min(w, h) * 0.22f, kPink);
             c.circle(x + w / 2, y + h / 2, 2, kYellow);
