@@ -19,7 +19,7 @@ void highTable(Canvas& c, int cx, Col top);
 // A glass tank of water at (x, y) on a cabinet that reaches the floor.
 void fishTank(Canvas& c, int x, int y, int w, int h);
 void fishBowl(Canvas& c, int cx, int bottom, Col fish);
-// Lane i of a bowling alley drawn in perspective onto the wall and floor.
+// One bowling lane from x, w wide at the floor, narrowing in perspective up to its pin deck at topY.
 void bowlingLane(Canvas& c, int x, int w, int topY);
 void ballRack(Canvas& c, int x, int w);
 void billiardTable(Canvas& c, int cx, int w);
