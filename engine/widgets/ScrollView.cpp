@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/widgets/ClipRenderer.h"
 #include "engine/widgets/WidgetUtil.h"
@@ -14,6 +15,7 @@ const std::string kGlideKey = "scrollview.glide";
 const std::string kAnimateKey = "scrollview.animate";
 constexpr float kDeceleration = 0.95f;  // velocity kept per 1/60 s of gliding
 constexpr float kMinVelocity = 1.0f;    // points per frame
+constexpr uint64_t kStillFrames = 3;    // a release this many frames after the last move does not glide
 }  // namespace
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
@@ -186,6 +188,7 @@ void ScrollView::onTouchMoved(Touch* touch) {
     const Vec2 delta = projected(convertToNodeSpace(touch->getLocation()) -
                                  convertToNodeSpace(touch->getPreviousLocation()));
     velocity_ = delta;
+    lastMoveFrame_ = Director::getInstance()->getTotalFrames();
     if (delta == Vec2{}) return;
     const Vec2 next = getContentOffset() + delta;
     moveTo(bounceable_ ? next : clampOffset(next));
@@ -197,6 +200,8 @@ void ScrollView::onTouchEnded(Touch* touch) {
     const bool tap = isTap(touch);
     touchId_ = -1;
     dragging_ = false;
+    // A finger that rested before lifting has no speed left to glide with.
+    if (Director::getInstance()->getTotalFrames() - lastMoveFrame_ > kStillFrames) velocity_ = {};
     if (tap) {
         auto* layer = dynamic_cast<Layer*>(container_);
         if (layer && layer->isTouchEnabled()) layer->onTouchEnded(touch);

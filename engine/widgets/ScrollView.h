@@ -93,7 +93,8 @@ class ScrollView : public Layer {
     Vec2 touchStart_;
     bool dragging_ = false;
     bool touchMoved_ = false;
-    Vec2 velocity_;  // points per frame of the last drag step
+    Vec2 velocity_;               // points per frame of the last drag step
+    uint64_t lastMoveFrame_ = 0;  // director frame of that step; a later release does not glide
 
     bool animating_ = false;
     Vec2 animFrom_, animTo_;

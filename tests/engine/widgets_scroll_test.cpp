@@ -177,6 +177,18 @@ TEST_F(ScrollTest, ReleasedDragGlidesOnAndStops) {
     EXPECT_EQ(view->getContentOffset().y, stopped);
 }
 
+TEST_F(ScrollTest, DragHeldStillBeforeTheReleaseDoesNotGlide) {
+    view->setDirection(ScrollViewDirection::Vertical);
+    view->setContentOffset({0, -300});
+    down({100, 100});
+    for (int i = 1; i <= 10; ++i) move({100, 100 + 10.f * i});
+    frames(30);  // the finger rests for half a second, then lifts
+    up({100, 200});
+    const float released = view->getContentOffset().y;
+    frames(120);
+    EXPECT_EQ(view->getContentOffset().y, released);
+}
+
 TEST(ClipRendererCut, KeepsTheMatchingPartOfFlippedAndTurnedQuads) {
     const Rect clip{0, 0, 10, 10};
     ClipRenderer::Cut cut;
