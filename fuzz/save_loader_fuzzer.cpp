@@ -19,12 +19,18 @@ namespace {
 
 nlohmann::json toGeneral(const SaveJson& doc, const SaveJson::Value& v) {
     switch (v.type) {
-        case SaveJson::Type::Null: return nullptr;
-        case SaveJson::Type::Bool: return v.boolean;
-        case SaveJson::Type::Int: return v.integer;
-        case SaveJson::Type::Uint: return v.unsignedInteger;
-        case SaveJson::Type::Float: return v.number;
-        case SaveJson::Type::String: return std::string(v.text);
+        case SaveJson::Type::Null:
+            return nullptr;
+        case SaveJson::Type::Bool:
+            return v.boolean;
+        case SaveJson::Type::Int:
+            return v.integer;
+        case SaveJson::Type::Uint:
+            return v.unsignedInteger;
+        case SaveJson::Type::Float:
+            return v.number;
+        case SaveJson::Type::String:
+            return std::string(v.text);
         case SaveJson::Type::Array: {
             nlohmann::json a = nlohmann::json::array();
             for (uint32_t i = 0; i < v.count; ++i) a.push_back(toGeneral(doc, doc.child(v, i)));
@@ -32,7 +38,8 @@ nlohmann::json toGeneral(const SaveJson& doc, const SaveJson::Value& v) {
         }
         case SaveJson::Type::Object: {
             nlohmann::json o = nlohmann::json::object();
-            for (uint32_t i = 0; i < v.count; ++i) o[std::string(doc.key(v, i))] = toGeneral(doc, doc.child(v, i));
+            for (uint32_t i = 0; i < v.count; ++i)
+                o[std::string(doc.key(v, i))] = toGeneral(doc, doc.child(v, i));
             return o;
         }
     }
@@ -45,8 +52,10 @@ bool deeperThan(const std::string& text, int limit) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {

@@ -14,7 +14,8 @@ struct PayoutCase {
 
 TEST_F(ShopMoney, SoldSlotPaysPriceAndLevelWithTheSkillBonus) {
     const PayoutCase cases[] = {
-        {150, 0, 0, 0, 150},     {150, 2, 0, 0, 450},
+        {150, 0, 0, 0, 150},
+        {150, 2, 0, 0, 450},
         {150, 2, 3, 10, 787},     // bonus 30 / 40 = 0.75: trunc(1.75 * 450)
         {150, 2, 1, 2, 472},      // bonus 0.05: trunc(1.05 * 450) = 472.5
         {21600, 9, 3, 5, 31556},  // bonus 0.375: trunc(1.375 * 22950)
