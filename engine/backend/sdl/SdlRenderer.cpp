@@ -70,6 +70,12 @@ SdlRenderer::~SdlRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+SDL_FPoint SdlRenderer::Mapping::toPixels(Vec2 p) const {
+    float x = offsetX + p.x * unitsPerPoint;
+    float y = bottomUp ? p.y * unitsPerPoint : offsetY + (heightPoints - p.y) * unitsPerPoint;
+    return SDL_FPoint{x, y};
+}
+
 SdlRenderer::Mapping SdlRenderer::mapping() const {
     if (!targets_.empty()) {
         Texture* t = targets_.back().get();
@@ -108,13 +114,8 @@ void SdlRenderer::applyBlend(SDL_Texture* tex, BlendMode blend) {
 void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Color4B tint, BlendMode blend) {
     if (!tex || !tex->getHandle() || tint.a == 0) return;
     SDL_Texture* h = tex->getHandle();
-    Mapping m = mapping();
-    auto px = [&](Vec2 p) {
-        float x = m.offsetX + p.x * m.unitsPerPoint;
-        float y = m.bottomUp ? p.y * m.unitsPerPoint : m.offsetY + (m.heightPoints - p.y) * m.unitsPerPoint;
-        return SDL_FPoint{x, y};
-    };
-    SDL_FPoint bl = px(q.bl), br = px(q.br), tl = px(q.tl), tr = px(q.tr);
+    const Mapping m = mapping();
+    SDL_FPoint bl = m.toPixels(q.bl), br = m.toPixels(q.br), tl = m.toPixels(q.tl), tr = m.toPixels(q.tr);
     applyBlend(h, blend);
     bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
     if (axisAligned) {
@@ -162,13 +163,8 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
     if (color.a == 0) return;
-    Mapping m = mapping();
-    auto px = [&](Vec2 p) {
-        float x = m.offsetX + p.x * m.unitsPerPoint;
-        float y = m.bottomUp ? p.y * m.unitsPerPoint : m.offsetY + (m.heightPoints - p.y) * m.unitsPerPoint;
-        return SDL_FPoint{x, y};
-    };
-    SDL_FPoint bl = px(q.bl), br = px(q.br), tl = px(q.tl), tr = px(q.tr);
+    const Mapping m = mapping();
+    SDL_FPoint bl = m.toPixels(q.bl), br = m.toPixels(q.br), tl = m.toPixels(q.tl), tr = m.toPixels(q.tr);
     applyBlend(nullptr, blend);
     bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
     if (axisAligned) {

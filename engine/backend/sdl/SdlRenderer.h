@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+struct SDL_FPoint;
 
 namespace engine {
 
@@ -46,9 +47,11 @@ class SdlRenderer : public Renderer {
 
   private:
     SdlRenderer(SDL_Renderer* ren, SDL_Surface* surface, Size points, float scale);
+    // Points (y up) to the current target's pixels.
     struct Mapping {
         float unitsPerPoint, offsetX, offsetY, heightPoints;
         bool bottomUp;
+        SDL_FPoint toPixels(Vec2 p) const;
     };
     Mapping mapping() const;
     void applyBlend(SDL_Texture* tex, BlendMode blend);
