@@ -18,19 +18,17 @@
 #include "scene/AvatarSprite.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
+#include "tests/support/AssetScreen.h"
 
 namespace figuretest {
 
 class FigureTest : public ::testing::Test {
   public:
     void SetUp() override {
-        savedPaths = engine::FileUtils::instance().getSearchPaths();
-        engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
-        screen.reset(engine::SdlRenderer::createHeadless({320, 480}, 2));
-        ASSERT_TRUE(screen);
-        engine::Renderer::setCurrent(screen.get());
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("male.plist"));
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("female.plist"));
+        assets =
+            std::make_unique<AssetScreen>(std::initializer_list<const char*>{"male.plist", "female.plist"});
+        ASSERT_TRUE(assets->ok());
+        screen = assets->renderer();
         engine::Director::getInstance()->reset();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -42,11 +40,7 @@ class FigureTest : public ::testing::Test {
         engine::Director::getInstance()->reset();
         people.clear();
         PersonFigurePresenter::uninstall();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::Renderer::setCurrent(nullptr);
-        screen.reset();
-        engine::FileUtils::instance().setSearchPaths(savedPaths);
+        assets.reset();
     }
 
     static constexpr float kFrame = 1.0f / 60;
@@ -72,8 +66,8 @@ class FigureTest : public ::testing::Test {
     static PersonNode* nodeOf(TarnPerson* p) { return PersonNode::of(p); }
     static AvatarSprite* figureOf(TarnPerson* p) { return PersonNode::figureOf(p); }
 
-    std::vector<std::string> savedPaths;
-    std::unique_ptr<engine::SdlRenderer> screen;
+    std::unique_ptr<AssetScreen> assets;
+    engine::SdlRenderer* screen = nullptr;
     engine::Scene* scene = nullptr;
     engine::Node* floor = nullptr;
     std::vector<engine::RefPtr<TarnPerson>> people;

@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "tests/engine/widgets_touch.h"
+#include "tests/support/AssetScreen.h"
 #include "ui/kit/KitHost.h"
 
 namespace kittest {
@@ -33,12 +34,9 @@ struct CountingHost : KitHost {
 class KitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedPaths = engine::FileUtils::instance().getSearchPaths();
-        engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
-        screen.reset(engine::SdlRenderer::createHeadless({320, 480}, 2));
-        ASSERT_TRUE(screen);
-        engine::Renderer::setCurrent(screen.get());
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("allui.plist"));
+        assets = std::make_unique<AssetScreen>(std::initializer_list<const char*>{"allui.plist"});
+        ASSERT_TRUE(assets->ok());
+        screen = assets->renderer();
         engine::Director::getInstance()->reset();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -50,19 +48,15 @@ class KitTest : public ::testing::Test {
     void TearDown() override {
         engine::Director::getInstance()->reset();
         KitHost::set(nullptr);
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::Renderer::setCurrent(nullptr);
-        screen.reset();
-        engine::FileUtils::instance().setSearchPaths(savedPaths);
+        assets.reset();
     }
     static constexpr float kFrame = 1.0f / 60;
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->step(kFrame);
     }
 
-    std::vector<std::string> savedPaths;
-    std::unique_ptr<engine::SdlRenderer> screen;
+    std::unique_ptr<AssetScreen> assets;
+    engine::SdlRenderer* screen = nullptr;
     engine::Scene* scene = nullptr;
     engine::Layer* game = nullptr;
     CountingHost host;
