@@ -165,6 +165,12 @@ void AvatarSprite::stopWalking() {
     cancelWalk();
 }
 
+void AvatarSprite::cleanup() {
+    cancelWalk();
+    if (param_) param_->clearCalls();
+    engine::Sprite::cleanup();
+}
+
 void AvatarSprite::runPending(engine::Action* action) {
     pending_ = action;
     walker()->runAction(action);

@@ -63,6 +63,9 @@ class AvatarSprite : public engine::Sprite {
     void walk2Direction(WalkStepParam* param);
     // Stops any walk, pause or step in progress (breathing goes on). No call-back is made.
     void stopWalking();
+    // A figure removed for good walks no more: its walk record lets go of the floor, world or
+    // person it would have called, which would otherwise hold the figure in a cycle.
+    void cleanup() override;
 
     // Member-function forms: `target->method(object)` when the leg ends.
     template <typename T>

@@ -41,6 +41,15 @@ class WalkStepParam : public engine::Ref {
     virtual void setSelFinal(Selector v) { selFinal_ = std::move(v); }
     virtual engine::Ref* getObjectFinal() const { return objectFinal_.get(); }
     virtual void setObjectFinal(engine::Ref* v) { objectFinal_.set(v, owner_); }
+    // Forgets both end calls and what they hold, so a record never keeps its targets alive.
+    void clearCalls() {
+        target_.set(nullptr, owner_);
+        object_.set(nullptr, owner_);
+        targetFinal_.set(nullptr, owner_);
+        objectFinal_.set(nullptr, owner_);
+        sel_ = nullptr;
+        selFinal_ = nullptr;
+    }
     virtual const std::string& getSig() const { return sig_; }
     virtual void setSig(const std::string& v) { sig_ = v; }
 

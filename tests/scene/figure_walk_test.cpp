@@ -211,5 +211,20 @@ TEST_F(FigureWalk, EndCallMayRemoveTheFigure) {
     EXPECT_EQ(floor->getChildrenCount(), 0u);
 }
 
+// A figure taken out of the scene for good lets go of whom it would have called: a walk towards a
+// floor or the world must not keep that floor or world alive through the figure.
+TEST_F(FigureWalk, RemovedFigureReleasesItsWalkTargets) {
+    TarnPerson* p = resident(0);
+    auto rec = recorder();
+    const uint32_t before = rec->getReferenceCount();
+    figureOf(p)->walk2DoorExitWithtarget(rec.get(), &Recorder::done, rec.get());
+    frames(10);
+    ASSERT_GT(rec->getReferenceCount(), before);
+    nodeOf(p)->removeFromParentAndCleanup(true);
+    EXPECT_EQ(rec->getReferenceCount(), before);
+    frames(7 * kStepFrames);
+    EXPECT_EQ(rec->calls, 0);
+}
+
 }  // namespace
 }  // namespace figuretest
