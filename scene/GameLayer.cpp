@@ -1,5 +1,7 @@
 #include "scene/GameLayer.h"
 
+#include "scene/DialogFactory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -722,8 +724,10 @@ void GameLayer::updateNextShopPriceTag() {
     if (priceTag_ && world_) priceTag_->setString(number(world_->coinsNeed4NextShop()));
 }
 
-void GameLayer::showSettingsAtPage(int32_t /*page*/) {
-    // The store and settings dialog plugs in here.
+void GameLayer::showSettingsAtPage(int32_t page) {
+    if (!noDialogOpen()) return;
+    DialogFactory* dialogs = DialogFactory::get();
+    if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
 }
 
 void GameLayer::playEffect(const std::string& name) {
@@ -761,7 +765,10 @@ void GameLayer::gameWorldTapped(Vec2 p) {
 }
 
 void GameLayer::lobbyRectTapped(Vec2) {
-    // The owner's avatar dialog plugs in here.
+    if (noDialogOpen()) {
+        DialogFactory* dialogs = DialogFactory::get();
+        if (engine::Node* dialog = dialogs ? dialogs->createOwnerAvatarLayer() : nullptr) addChild(dialog, 1);
+    }
     playEffect("shop_menu_apartment.wav");
 }
 
@@ -780,8 +787,15 @@ bool GameLayer::noDialogOpen() {
     return before == 0;
 }
 
-void GameLayer::openShopInfo(ShopView&) {
-    // The floor information dialog plugs in here.
+void GameLayer::openShopInfo(ShopView& floor) {
+    if (!noDialogOpen()) return;
+    DialogFactory* dialogs = DialogFactory::get();
+    TarnShop* shop = floor.getShop();
+    engine::Node* dialog = dialogs && shop ? dialogs->createShopInfoLayer(*shop) : nullptr;
+    if (!dialog) return;
+    dialog->setOpacity(0);
+    addChild(dialog, 1);
+    dialog->runAction(engine::FadeIn::create(0.1f));
 }
 
 void GameLayer::showNotEnoughBucks() {

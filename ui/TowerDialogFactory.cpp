@@ -1,0 +1,37 @@
+#include "ui/TowerDialogFactory.h"
+
+// Each dialog's header is included here and only here.
+
+engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
+    return nullptr;
+}
+
+engine::Node* TowerDialogFactory::createSelectShopLayer() {
+    return nullptr;
+}
+
+engine::Node* TowerDialogFactory::createForSaleLayer(const ShopObjectDef&, const std::string&,
+                                                     const std::string&, std::function<void()>) {
+    return nullptr;
+}
+
+engine::Node* TowerDialogFactory::createDailyGiftLayer() {
+    return nullptr;
+}
+
+engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
+    return nullptr;
+}
+
+engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {
+    return nullptr;
+}
+
+TowerDialogFactory& TowerDialogFactory::instance() {
+    static TowerDialogFactory factory;
+    return factory;
+}
+
+void TowerDialogFactory::install() {
+    DialogFactory::set(&instance());
+}
