@@ -3,12 +3,20 @@
 namespace store {
 
 SandboxMarket::SandboxMarket(StoreEventQueue& events, std::string productIdPrefix,
-                             std::vector<CurrencyPack> packs, std::chrono::milliseconds delay)
-    : events_(events), prefix_(std::move(productIdPrefix)), packs_(std::move(packs)), delay_(delay) {
-    thread_ = std::thread([this] { run(); });
+                             std::vector<CurrencyPack> packs, std::chrono::milliseconds delay, Worker worker)
+    : events_(events),
+      prefix_(std::move(productIdPrefix)),
+      packs_(std::move(packs)),
+      delay_(delay),
+      worker_(worker) {
+    if (worker_ == Worker::OwnThread) thread_ = std::thread([this] { run(); });
 }
 
 SandboxMarket::~SandboxMarket() {
+    if (worker_ == Worker::MainLoop) {
+        settleOnMainLoop(true);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -18,22 +26,42 @@ SandboxMarket::~SandboxMarket() {
 }
 
 void SandboxMarket::buy(const std::string& productId) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back({productId, false});
-    }
-    wake_.notify_one();
+    request(productId, false);
 }
 
 void SandboxMarket::refund(const std::string& productId) {
+    request(productId, true);
+}
+
+void SandboxMarket::request(const std::string& productId, bool refund) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back({productId, true});
+        requests_.push_back({productId, refund, Clock::now() + delay_});
     }
-    wake_.notify_one();
+    if (worker_ == Worker::OwnThread) wake_.notify_one();
+}
+
+void SandboxMarket::poll() {
+    if (worker_ == Worker::MainLoop) settleOnMainLoop(false);
+}
+
+// Requests are due in the order they were made (one delay for all), so the front decides.
+void SandboxMarket::settleOnMainLoop(bool all) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!requests_.empty() && (all || requests_.front().due <= Clock::now())) {
+        Request r = std::move(requests_.front());
+        requests_.pop_front();
+        lock.unlock();
+        events_.push(settle(r));
+        lock.lock();
+    }
 }
 
 void SandboxMarket::waitIdle() {
+    if (worker_ == Worker::MainLoop) {
+        settleOnMainLoop(true);
+        return;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return requests_.empty() && !busy_; });
 }

@@ -22,11 +22,20 @@ struct CurrencyPack {
 
 // Stand-in for a real payment market: every purchase of a known pack succeeds after a short
 // delay. Purchases run on the market's own thread and their outcome is pushed into the event
-// queue, as a real market would report from its own thread.
+// queue, as a real market would report from its own thread. Where there are no threads (the
+// browser) the same work is done on the main loop instead: `poll` settles every request whose
+// delay has passed.
 class SandboxMarket {
   public:
+    enum class Worker { OwnThread, MainLoop };
+#ifdef __EMSCRIPTEN__
+    static constexpr Worker kDefaultWorker = Worker::MainLoop;
+#else
+    static constexpr Worker kDefaultWorker = Worker::OwnThread;
+#endif
+
     SandboxMarket(StoreEventQueue& events, std::string productIdPrefix, std::vector<CurrencyPack> packs,
-                  std::chrono::milliseconds delay);
+                  std::chrono::milliseconds delay, Worker worker = kDefaultWorker);
     ~SandboxMarket();  // finishes the purchases already asked for, then stops the thread
     SandboxMarket(const SandboxMarket&) = delete;
     SandboxMarket& operator=(const SandboxMarket&) = delete;
@@ -35,17 +44,26 @@ class SandboxMarket {
     void buy(const std::string& productId);
     // Sandbox only: report a refund of a pack, as the market would after a charge-back.
     void refund(const std::string& productId);
-    // Blocks until every request made so far has produced its event (tests, shutdown).
+    // Blocks until every request made so far has produced its event (tests, shutdown). On the
+    // main loop that settles them at once, without waiting out the delay.
     void waitIdle();
+    // Main loop: settles the requests that are due. Nothing to do with a thread of its own.
+    void poll();
 
     std::string productId(int packNumber) const;  // 1-based; empty when there is no such pack
-    const std::string& productIdPrefix() const { return prefix_; }
+    const std::string& productIdPrefix() const {
+        return prefix_;
+    }
 
   private:
+    using Clock = std::chrono::steady_clock;
     struct Request {
         std::string productId;
         bool refund;
+        Clock::time_point due;
     };
+    void request(const std::string& productId, bool refund);
+    void settleOnMainLoop(bool all);
     void run();
     StoreEvent settle(const Request& r) const;
 
@@ -53,6 +71,7 @@ class SandboxMarket {
     const std::string prefix_;
     const std::vector<CurrencyPack> packs_;
     const std::chrono::milliseconds delay_;
+    const Worker worker_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -35,8 +35,8 @@ StoreComponent::StoreComponent() : StoreComponent(Options{}) {}
 
 StoreComponent::StoreComponent(Options options)
     : wallet_(engine::FileUtils::instance().writableFile(kWalletFile)) {
-    market_ =
-        std::make_unique<SandboxMarket>(events_, readProductIdPrefix(), bucksPacks(), options.purchaseDelay);
+    market_ = std::make_unique<SandboxMarket>(events_, readProductIdPrefix(), bucksPacks(),
+                                              options.purchaseDelay, options.marketWorker);
     if (!wallet_.problem().empty()) note(wallet_.problem());
     registerCommands();
 }
@@ -78,6 +78,7 @@ void StoreComponent::simulateRefund(const std::string& productId) {
 }
 
 int StoreComponent::pump() {
+    market_->poll();
     std::vector<StoreEvent> events = events_.takeAll();
     for (StoreEvent& e : events) {
         switch (e.kind) {

@@ -18,7 +18,7 @@ namespace store {
 // The in-app store the game talks to: a persistent bucks wallet, a sandbox market for the bucks
 // packs, the offer wall and interstitial (harmless sandbox actions) and the platform commands.
 // Files live in the engine's writable directory as it is when the component is created.
-// Everything but the market's own thread runs on the main thread.
+// Everything but the market's own thread (where there is one) runs on the main thread.
 class StoreComponent {
   public:
     static constexpr const char* kBucks = "currency_towerbuck";
@@ -28,6 +28,7 @@ class StoreComponent {
 
     struct Options {
         std::chrono::milliseconds purchaseDelay{300};
+        SandboxMarket::Worker marketWorker = SandboxMarket::kDefaultWorker;
     };
 
     StoreComponent();

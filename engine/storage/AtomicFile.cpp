@@ -1,5 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/storage/FileSync.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,6 +48,7 @@ bool AtomicFile::write(const std::string& path, const std::string& data) {
         return false;
     }
     syncDirectoryOf(path);
+    FileSync::changed();
     return true;
 }
 
@@ -55,7 +58,9 @@ std::string AtomicFile::keepAside(const std::string& path) {
         std::string aside = path + ".damaged-" + std::to_string(n);
         if (std::filesystem::exists(aside, ec)) continue;
         std::filesystem::rename(path, aside, ec);
-        return ec ? std::string() : aside;
+        if (ec) return {};
+        FileSync::changed();
+        return aside;
     }
     return {};
 }

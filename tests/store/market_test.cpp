@@ -113,4 +113,37 @@ TEST(SandboxMarket, ClosingFinishesRequestedPurchasesAndTheWalletKeepsThem) {
     EXPECT_EQ(reopened.getCurrencyBalance(kBucks), 10);
 }
 
+// Without threads (the browser) the market settles on the main loop, inside pump(): the same
+// events, heard on the same thread, the delay kept, and waiting or closing settles what is asked.
+TEST(SandboxMarket, OnTheMainLoopPurchasesSettleWhenDueOrWhenWaitedFor) {
+    struct Case {
+        std::chrono::milliseconds delay;
+        int settledByFirstPump;
+    };
+    for (const Case& k : {Case{std::chrono::milliseconds(0), 2}, Case{std::chrono::hours(1), 0}}) {
+        SCOPED_TRACE(k.delay.count());
+        TempWritableDir dir;
+        store::StoreComponent::Options o;
+        o.purchaseDelay = k.delay;
+        o.marketWorker = store::SandboxMarket::Worker::MainLoop;
+        std::thread::id listenerThread;
+        {
+            store::StoreComponent c(o);
+            c.setEventListener(
+                [&](const store::StoreEvent&) { listenerThread = std::this_thread::get_id(); });
+            c.buyCurrencyPack(c.productIdForPack(1));
+            c.buyCurrencyPack(c.productIdForPack(2));
+            EXPECT_EQ(c.getCurrencyBalance(kBucks), 0);  // nothing happens between pumps
+            EXPECT_EQ(c.pump(), k.settledByFirstPump);
+            c.waitForMarket();
+            EXPECT_EQ(c.pump(), 2 - k.settledByFirstPump);
+            EXPECT_EQ(c.getCurrencyBalance(kBucks), 110);
+            EXPECT_EQ(listenerThread, std::this_thread::get_id());
+            c.buyCurrencyPack(c.productIdForPack(3));  // still pending when the store closes
+        }
+        store::StoreComponent reopened(fast());
+        EXPECT_EQ(reopened.getCurrencyBalance(kBucks), 110);
+    }
+}
+
 }  // namespace

@@ -16,6 +16,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -64,6 +68,85 @@ void refreshWindowMapping(SDL_Window* win, const Application::Config& c, SdlInpu
     SDL_GetWindowSize(win, &w, &h);
     input.setWindowMapping(Letterbox::fit(c.designSize, (float)w, (float)h), (float)w, (float)h);
 }
+
+// One frame: events, Director::step, drawing, and pacing where vsync does not pace. False once
+// the loop should end (quit asked for, or the frame limit reached).
+struct FrameLoop {
+    const Application::Config& config;
+    Director& director;
+    SdlRenderer& renderer;
+    SDL_Window* window;
+    SdlInput& input;
+    Lifecycle& life;
+    const double freq = (double)SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    int64_t frame = 0;
+    double busySeconds = 0;  // time spent in the last frame's step and drawing
+
+    bool fixedStep() const { return config.headless || config.fixedStep; }
+
+    bool tick() {
+        bool quit = quitSignal || quitRequested;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) quit = true;
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        life.toBackground();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        life.toForeground();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        refreshWindowMapping(window, config, input);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit = true;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (!inBackground) input.handle(e);
+            AutoreleasePool::current().drain();
+        }
+        if (quit) return false;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        double interval = director.getAnimationInterval();
+        double dt = fixedStep() ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
+        last = now;
+        director.step((float)dt);
+        if (!inBackground || config.headless) {
+            renderer.beginFrame({0, 0, 0, 255});
+            director.drawScene(renderer);
+            renderer.present();
+        }
+        busySeconds = (SDL_GetPerformanceCounter() - now) / freq;
+        ++frame;
+        if (config.frames >= 0 && frame >= config.frames) return false;
+
+#ifndef __EMSCRIPTEN__
+        // Pace to the frame interval when vsync does not (no vsync, hidden window, headless run
+        // without a frame limit); a frame-limited headless run goes as fast as it can.
+        bool uncapped = config.headless && config.frames >= 0;
+        if (!uncapped) {
+            double wait = (inBackground ? 0.1 : interval) - busySeconds;
+            if (wait > 0.002 && (!renderer.hasVsync() || inBackground || config.headless))
+                SDL_Delay((Uint32)(wait * 1000));
+        }
+#endif
+        return true;
+    }
+};
+
+#ifdef __EMSCRIPTEN__
+FrameLoop* g_webLoop = nullptr;
+#endif
 
 }  // namespace
 
@@ -144,64 +227,22 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     AutoreleasePool::current().drain();
     if (!launched) status = 1;
 
-    const double freq = (double)SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    int64_t frame = 0;
-    while (launched) {
-        bool quit = quitSignal || quitRequested;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) quit = true;
-            if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        life.toBackground();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        life.toForeground();
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        refreshWindowMapping(window, config, input);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        quit = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
-            if (!inBackground) input.handle(e);
-            AutoreleasePool::current().drain();
-        }
-        if (quit) break;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        double interval = director->getAnimationInterval();
-        // Headless runs are reproducible: every frame is exactly one interval.
-        double dt = config.headless ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
-        last = now;
-        director->step((float)dt);
-        if (!inBackground || config.headless) {
-            renderer->beginFrame({0, 0, 0, 255});
-            director->drawScene(*renderer);
-            renderer->present();
-        }
-        ++frame;
-        if (config.frames >= 0 && frame >= config.frames) break;
-
-        // Pace to the frame interval when vsync does not (no vsync, hidden window, headless run
-        // without a frame limit); a frame-limited headless run goes as fast as it can.
-        bool uncapped = config.headless && config.frames >= 0;
-        if (!uncapped) {
-            double spent = (SDL_GetPerformanceCounter() - now) / freq;
-            double wait = (inBackground ? 0.1 : interval) - spent;
-            if (wait > 0.002 && (!renderer->hasVsync() || inBackground || config.headless))
-                SDL_Delay((Uint32)(wait * 1000));
-        }
+    FrameLoop loop{config, *director, *renderer, window, input, life};
+#ifdef __EMSCRIPTEN__
+    // The browser calls a frame per animation frame; run() never returns here, so the loop and
+    // everything it refers to stay alive on this stack.
+    if (launched) {
+        g_webLoop = &loop;
+        emscripten_set_main_loop_arg(
+            [](void* arg) {
+                if (!static_cast<FrameLoop*>(arg)->tick()) emscripten_cancel_main_loop();
+            },
+            &loop, 0, 1);
     }
+#else
+    while (launched && loop.tick()) {
+    }
+#endif
 
     if (launched) {
         if (!config.screenshot.empty() && !renderer->saveScreenshot(config.screenshot)) {
@@ -229,3 +270,21 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// Called by the page, outside any frame: a hidden or closing page gets no more animation frames,
+// so the game is sent to the background (and saves) right away. Coming back arrives as SDL's
+// window event.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_hidden() {
+    if (engine::g_webLoop) engine::g_webLoop->life.toBackground();
+}
+
+// Milliseconds the last frame spent in step and drawing (the page's frame-time figure).
+extern "C" EMSCRIPTEN_KEEPALIVE double engine_last_frame_ms() {
+    return engine::g_webLoop ? engine::g_webLoop->busySeconds * 1000 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double engine_frame_count() {
+    return engine::g_webLoop ? (double)engine::g_webLoop->frame : 0;
+}
+#endif

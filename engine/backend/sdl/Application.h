@@ -20,6 +20,7 @@ class Application {
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
         std::string title = "Tower";
+        bool fixedStep = false;  // every frame advances exactly one interval (headless always)
     };
 
     // Runs until the window closes, SIGTERM/SIGINT, or `frames`. Returns the process exit status

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds SDL2, SDL2_image, FreeType, SDL2_ttf and SDL2_mixer for WebAssembly from Debian's source
+# packages into $1 (a prefix with lib/, include/ and CMake configs). Runs once: a finished prefix
+# has a stamp and is left alone. Needs deb-src entries (tower.sh adds them) and emscripten.
+set -euo pipefail
+PREFIX=$(realpath -m "$1")
+WORK=$(dirname "$PREFIX")
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+STAMP="$PREFIX/.complete"
+[ -f "$STAMP" ] && exit 0
+
+mkdir -p "$WORK/src" "$WORK/obj"
+cd "$WORK/src"
+PKGS=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer)
+for p in "${PKGS[@]}"; do
+    ls "$p"_*.dsc >/dev/null 2>&1 || apt-get source --download-only -qq "$p" 2>&1 | grep -v "unsandboxed" || true
+done
+
+unpack() {  # $1 package, $2 directory the orig tarball unpacks to
+    local tarball
+    tarball=$(ls "$1"_*.orig.tar.* | head -1)
+    [ -d "$2" ] || tar xf "$tarball"
+    [ -d "$2" ] || { echo "build-deps: $tarball did not give $2" >&2; exit 1; }
+}
+unpack libsdl2 SDL2-2.26.5 && unpack libsdl2-image SDL2_image-2.6.3 && unpack freetype freetype-2.12.1 &&
+    unpack libsdl2-ttf SDL2_ttf-2.20.1 && unpack libsdl2-mixer SDL2_mixer-2.6.2
+
+build() {  # $1 source directory, rest: cmake options
+    local src=$1; shift
+    local obj="$WORK/obj/$(basename "$src")"
+    echo "build-deps: $(basename "$src")"
+    emcmake cmake -S "$WORK/src/$src" -B "$obj" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+        -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" >"$obj.log" 2>&1 ||
+        { tail -30 "$obj.log" >&2; exit 1; }
+    cmake --build "$obj" -j "$JOBS" >>"$obj.log" 2>&1 && cmake --install "$obj" >>"$obj.log" 2>&1 ||
+        { tail -30 "$obj.log" >&2; exit 1; }
+}
+mkdir -p "$WORK/obj"
+
+build SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# Pictures are PNG only, read by the bundled stb_image.
+build SDL2_image-2.6.3 -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+build freetype-2.12.1 -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+build SDL2_ttf-2.20.1 -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# Sounds are WAV only.
+build SDL2_mixer-2.6.2 -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+# JSON is header-only: the system copy, placed in the prefix so the web tree sees no host headers.
+mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
+cp -r /usr/include/nlohmann "$PREFIX/include/"
+cp -r /usr/share/cmake/nlohmann_json "$PREFIX/share/cmake/"
+touch "$STAMP"
