@@ -3,6 +3,8 @@
 #   ./tower.sh test   install what is missing, build, run every test, then again under ASan/UBSan
 #   ./tower.sh play   install what is missing, build, start the game (extra args go to the game)
 #   ./tower.sh build  install what is missing and build the release tree only
+#   ./tower.sh web [PORT]  build the game for the browser and serve it on 127.0.0.1
+#   ./tower.sh webtest     build the browser game and run its tests in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -12,11 +14,17 @@ PACKAGES=(cmake g++ make pkg-config
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox)
 
+# The browser build: the compiler, the module its optimizer needs, and Chromium for the tests.
+WEB_PACKAGES=(emscripten node-acorn python3 xz-utils)
+WEB_TEST_PACKAGES=(chromium)
+
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-ensure_packages() {
+ensure_packages() {  # names of Debian packages (default: PACKAGES)
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -42,6 +50,38 @@ run_tests() {  # $1 build dir
     ctest --test-dir "$1" -j "$JOBS" --output-on-failure --timeout 600
 }
 
+# SDL and its libraries for the browser are built from Debian's source packages, which apt only
+# fetches with deb-src entries: a copy of the binary entries is added once.
+ensure_deb_src() {
+    if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 0; fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "tower.sh: apt has no deb-src entries; add them (a copy of your deb entries) and run apt-get update" >&2
+        exit 1
+    fi
+    local src=/etc/apt/sources.list.d/debian.sources
+    [ -f "$src" ] || { echo "tower.sh: $src not found; add deb-src entries by hand" >&2; exit 1; }
+    sed 's/^Types: deb$/Types: deb-src/' "$src" >/etc/apt/sources.list.d/tower-deb-src.sources
+    apt-get update -qq
+}
+
+web_build() {
+    ensure_packages
+    ensure_packages "${WEB_PACKAGES[@]}"
+    command -v node >/dev/null || ensure_packages nodejs
+    # Debian's JavaScript modules (acorn) for emscripten's optimizer, whichever node runs it.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$ROOT/build/release" -j "$JOBS" --target assets
+    if [ ! -f "$ROOT/build/web-deps/prefix/.complete" ]; then
+        ensure_deb_src
+        JOBS=$JOBS "$ROOT/web/build-deps.sh" "$ROOT/build/web-deps/prefix"
+    fi
+    local prefix="$ROOT/build/web-deps/prefix"
+    emcmake cmake -S "$ROOT" -B "$ROOT/build/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DTOWER_WEB_ASSETS="$ROOT/build/release/assets" >/dev/null
+    cmake --build "$ROOT/build/web" -j "$JOBS"
+}
+
 cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -63,8 +103,20 @@ case "$cmd" in
         ensure_packages
         configure_and_build "$ROOT/build/release"
         ;;
+    web)
+        web_build
+        exec python3 "$ROOT/web/serve.py" "$ROOT/build/web/web" --port "${1:-0}"
+        ;;
+    webtest)
+        web_build
+        ensure_packages "${WEB_TEST_PACKAGES[@]}"
+        cmake --build "$ROOT/build/release" -j "$JOBS" --target tower  # the desktop reference frame
+        (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --silent)
+        TOWER_WEB_DIR="$ROOT/build/web/web" TOWER_DESKTOP="$ROOT/build/release/app/tower" \
+            TOWER_ASSETS="$ROOT/build/release/assets" node --test "$ROOT/tests/web/"
+        ;;
     *)
-        echo "usage: ./tower.sh test | play [game options] | build" >&2
+        echo "usage: ./tower.sh test | play [game options] | build | web [port] | webtest" >&2
         exit 2
         ;;
 esac

@@ -16,14 +16,19 @@ for p in "${PKGS[@]}"; do
     ls "$p"_*.dsc >/dev/null 2>&1 || apt-get source --download-only -qq "$p" 2>&1 | grep -v "unsandboxed" || true
 done
 
-unpack() {  # $1 package, $2 directory the orig tarball unpacks to
-    local tarball
-    tarball=$(ls "$1"_*.orig.tar.* | head -1)
-    [ -d "$2" ] || tar xf "$tarball"
-    [ -d "$2" ] || { echo "build-deps: $tarball did not give $2" >&2; exit 1; }
+unpack() {  # $1 package; prints the directory its orig tarball unpacks to
+    local tarball top
+    tarball=$(ls "$1"_*.orig.tar.* | grep -v '\.asc$' | grep -v -- '-ft2' | head -1)
+    top=$(tar tf "$tarball" | head -1 | cut -d/ -f1)
+    [ -d "$top" ] || tar xf "$tarball"
+    [ -d "$top" ] || { echo "build-deps: $tarball did not unpack" >&2; exit 1; }
+    echo "$top"
 }
-unpack libsdl2 SDL2-2.26.5 && unpack libsdl2-image SDL2_image-2.6.3 && unpack freetype freetype-2.12.1 &&
-    unpack libsdl2-ttf SDL2_ttf-2.20.1 && unpack libsdl2-mixer SDL2_mixer-2.6.2
+SDL=$(unpack libsdl2)
+IMAGE=$(unpack libsdl2-image)
+FREETYPE=$(unpack freetype)
+TTF=$(unpack libsdl2-ttf)
+MIXER=$(unpack libsdl2-mixer)
 
 build() {  # $1 source directory, rest: cmake options
     local src=$1; shift
@@ -37,18 +42,18 @@ build() {  # $1 source directory, rest: cmake options
 }
 mkdir -p "$WORK/obj"
 
-build SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+build "$SDL" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 # Pictures are PNG only, read by the bundled stb_image.
-build SDL2_image-2.6.3 -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+build "$IMAGE" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
     -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNG=ON \
     -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-build freetype-2.12.1 -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+build "$FREETYPE" -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
     -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
-build SDL2_ttf-2.20.1 -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+build "$TTF" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 # Sounds are WAV only.
-build SDL2_mixer-2.6.2 -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+build "$MIXER" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
 # JSON is header-only: the system copy, placed in the prefix so the web tree sees no host headers.

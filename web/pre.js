@@ -16,14 +16,21 @@ Module['preRun'].push(function () {
       console.error('tower: cannot read the browser storage', err);
       Module.notice && Module.notice('This browser keeps no saves for this page: progress is lost when it closes.');
     }
+    towerSync.syncedFrom = Date.now();
+    if (restoreJournal()) Module['engineSyncFiles']();
+    // What the game starts from: each file's time of change (tests, diagnosis).
+    Module['startFiles'] = {};
+    dataFiles().forEach(function (name) {
+      Module['startFiles'][name] = FS.stat('/data/' + name).mtime.getTime();
+    });
     removeRunDependency('tower-data');
   });
 });
 
 // One sync at a time; changes made while one runs are carried by one more. syncfs copies the
 // files as they are when it runs, and the game finishes each write (written, renamed) within a
-// frame, so IndexedDB only ever sees whole files.
-var towerSync = { running: false, again: false, done: 0, failed: 0 };
+// frame, so IndexedDB only ever sees whole files, in one transaction.
+var towerSync = { running: false, again: false, done: 0, failed: 0, syncedFrom: 0, journalAt: -1 };
 Module['syncState'] = towerSync;
 Module['engineSyncFiles'] = function () {
   if (towerSync.running) {
@@ -31,6 +38,7 @@ Module['engineSyncFiles'] = function () {
     return;
   }
   towerSync.running = true;
+  var started = Date.now();
   FS.syncfs(false, function (err) {
     towerSync.running = false;
     if (err) {
@@ -38,6 +46,8 @@ Module['engineSyncFiles'] = function () {
       console.error('tower: saving to the browser storage failed', err);
     } else {
       towerSync.done++;
+      towerSync.syncedFrom = started;
+      if (towerSync.journalAt >= 0 && started >= towerSync.journalAt) dropJournal();
     }
     if (towerSync.again) {
       towerSync.again = false;
@@ -46,9 +56,78 @@ Module['engineSyncFiles'] = function () {
   });
 };
 
+// A closing page gets no time for IndexedDB's asynchronous writes, so on leaving the files changed
+// since the last finished sync are also copied, in one synchronous step, to localStorage. The
+// next start puts them in place and syncs; a sync that completes drops the copy.
+var journalKey = 'tower-unsynced-files';
+
+function dataFiles() {
+  return FS.readdir('/data').filter(function (name) {
+    return name !== '.' && name !== '..' && FS.isFile(FS.stat('/data/' + name).mode);
+  });
+}
+
+function writeJournal() {
+  var changed = {}, any = false;
+  var names = dataFiles();
+  names.forEach(function (name) {
+    var st = FS.stat('/data/' + name);
+    if (st.mtime.getTime() < towerSync.syncedFrom) return;
+    var bytes = FS.readFile('/data/' + name), text = '';
+    for (var i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    changed[name] = { mtime: st.mtime.getTime(), data: text };
+    any = true;
+  });
+  try {
+    if (!any) return;
+    localStorage.setItem(journalKey, JSON.stringify({ names: names, changed: changed }));
+    towerSync.journalAt = Date.now();
+  } catch (e) {
+    console.warn('tower: no room to keep the last changes while leaving', e);
+  }
+}
+
+function dropJournal() {
+  try {
+    localStorage.removeItem(journalKey);
+  } catch (e) {}
+  towerSync.journalAt = -1;
+}
+
+// True when the copy brought changes IndexedDB did not have yet.
+function restoreJournal() {
+  var journal = null;
+  try {
+    journal = JSON.parse(localStorage.getItem(journalKey) || 'null');
+  } catch (e) {}
+  if (!journal || !journal.changed || !Array.isArray(journal.names)) return false;
+  var applied = false;
+  Object.keys(journal.changed).forEach(function (name) {
+    if (name.indexOf('/') >= 0 || journal.names.indexOf(name) < 0) return;
+    var entry = journal.changed[name], path = '/data/' + name;
+    var current = FS.analyzePath(path).exists ? FS.stat(path).mtime.getTime() : -1;
+    if (typeof entry.data !== 'string' || !(entry.mtime > current)) return;
+    var bytes = new Uint8Array(entry.data.length);
+    for (var i = 0; i < bytes.length; ++i) bytes[i] = entry.data.charCodeAt(i);
+    FS.writeFile(path, bytes);
+    FS.utime(path, entry.mtime, entry.mtime);
+    applied = true;
+  });
+  if (applied) {
+    // Files the game had removed or renamed by then go too (a damaged save kept aside).
+    dataFiles().forEach(function (name) {
+      if (journal.names.indexOf(name) < 0) FS.unlink('/data/' + name);
+    });
+  }
+  towerSync.journalAt = 0;  // dropped by the next sync that completes
+  return applied;
+}
+
 // A hidden or closing page gets no more frames: the game goes to the background (and saves) now.
 function towerPageHidden() {
-  if (Module['_engine_page_hidden'] && runtimeInitialized) Module['_engine_page_hidden']();
+  if (!runtimeInitialized || !Module['_engine_page_hidden']) return;
+  Module['_engine_page_hidden']();
+  writeJournal();
 }
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') towerPageHidden();

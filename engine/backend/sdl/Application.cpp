@@ -235,7 +235,11 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         g_webLoop = &loop;
         emscripten_set_main_loop_arg(
             [](void* arg) {
-                if (!static_cast<FrameLoop*>(arg)->tick()) emscripten_cancel_main_loop();
+                auto* loop = static_cast<FrameLoop*>(arg);
+                if (loop->tick()) return;
+                // The run is over (frame limit): as on the desktop, the game saves as it ends.
+                emscripten_cancel_main_loop();
+                loop->life.toBackground();
             },
             &loop, 0, 1);
     }

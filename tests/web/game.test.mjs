@@ -1,0 +1,147 @@
+// The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import * as h from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await h.startServer();
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// A fresh browser profile (empty IndexedDB) per test.
+async function freshPage(options = {}) {
+  const context = await browser.newContext({ viewport: h.viewport, ...options });
+  return { context, page: await context.newPage() };
+}
+
+async function dataFiles(page) {
+  const files = {};
+  for (const name of ['gameWorld.dat', 'wallet.json', 'settings.json']) {
+    const text = await h.readDataFile(page, name);
+    if (text !== null) files[name] = text;
+  }
+  return files;
+}
+
+// Who lives in a world: the owner and the residents, which a newly made world draws anew.
+function people(saveText) {
+  const world = JSON.parse(saveText);
+  return { owner: world.playerAvatar.name, residents: world.residents.map((r) => r.name) };
+}
+
+test('the first frame matches the desktop frame of the same fresh save', async () => {
+  const { context, page } = await freshPage();
+  // A one-frame run makes a fresh world and saves it as it ends, like the desktop's.
+  await h.openGame(page, server.url, '?frames=1');
+  await h.waitForStorage(page);
+  const files = await dataFiles(page);
+  assert.ok(files['gameWorld.dat'], 'a fresh run saves its world');
+
+  await page.reload();
+  await h.waitForFrames(page, 1);
+  assert.equal(await page.locator('#loading').isVisible(), false, 'the loading bar is gone');
+  const box = await page.locator('#canvas').boundingBox();
+  assert.deepEqual([box.width, box.height], [h.viewport.width, h.viewport.height], 'the page shows only the game');
+  const web = await h.canvasPng(page);
+  const desktop = h.desktopFrame(files);
+  const diff = await h.comparePngs(browser, web, desktop);
+  // Text edges and scaled figures come out a little differently from WebGL and the desktop's
+  // software renderer; anything more (a missing sheet, a shifted layout) is far above this.
+  assert.ok(diff.differingShare < 0.02 && diff.meanDiff < 2, `frames differ: ${JSON.stringify(diff)}`);
+  await context.close();
+});
+
+test('the page letterboxes the game in a window of another shape', async () => {
+  const { context, page } = await freshPage({ viewport: { width: 900, height: 600 } });
+  await h.openGame(page, server.url, '?frames=1');
+  const png = await h.canvasPng(page);
+  const bars = await page.evaluate(async (u) => {
+    const img = new Image();
+    img.src = u;
+    await img.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [img.width, img.height];
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return { left: px(20, 300), right: px(880, 300), middle: px(450, 300) };
+  }, `data:image/png;base64,${png.toString('base64')}`);
+  // 320 × 480 points fit 600 pixels high: 400 wide in the middle, black bars of 250 beside it.
+  assert.deepEqual(bars.left, [0, 0, 0]);
+  assert.deepEqual(bars.right, [0, 0, 0]);
+  assert.notDeepEqual(bars.middle, [0, 0, 0]);
+  await context.close();
+});
+
+// Each gesture scrolls the tower, so the picture moves nearly everywhere.
+const gestures = [
+  ['the mouse wheel', async (page) => {
+    await page.mouse.move(320, 500);
+    await page.mouse.wheel(0, -300);
+  }],
+  ['a mouse drag', async (page) => {
+    await page.mouse.move(320, 300);
+    await page.mouse.down();
+    for (let y = 300; y <= 700; y += 40) await page.mouse.move(320, y);
+    await page.mouse.up();
+  }],
+  ['a finger drag', async (page) => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, y) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x: 320, y }] });
+    await touch('touchStart', 300);
+    for (let y = 340; y <= 700; y += 40) await touch('touchMove', y);
+    await touch('touchEnd');
+  }],
+];
+for (const [name, gesture] of gestures) {
+  test(`${name} reaches the game through real input events`, async () => {
+    const { context, page } = await freshPage({ hasTouch: true });
+    await h.openGame(page, server.url, '', 10);
+    const before = await h.canvasPng(page);
+    await gesture(page);
+    await page.waitForTimeout(700);
+    const after = await h.canvasPng(page);
+    const diff = await h.comparePngs(browser, before, after);
+    assert.ok(diff.differingShare > 0.3, `the tower did not scroll: ${JSON.stringify(diff)}`);
+    await context.close();
+  });
+}
+
+// Leaving saves the world; the next visit plays on with it rather than with a new one.
+const leavings = [
+  ['a reload', async (page) => {
+    await page.reload();
+    return page;
+  }],
+  ['a closed tab', async (page) => {
+    const context = page.context();
+    await page.close({ runBeforeUnload: true });
+    return context.newPage();
+  }],
+];
+for (const [name, leave] of leavings) {
+  test(`the world saved on leaving is there after ${name}`, async () => {
+    const { context, page } = await freshPage();
+    await h.openGame(page, server.url, '', 10);
+    await h.waitForStorage(page);
+    const early = await page.evaluate(() => FS.stat('/data/gameWorld.dat').mtime.getTime());
+    const world = await h.readDataFile(page, 'gameWorld.dat');
+    await page.waitForTimeout(1100);  // so the save made on leaving is known by its time
+
+    const next = await leave(page);
+    await h.openGame(next, server.url, '', 10);
+    const found = await next.evaluate(() => Module.startFiles['gameWorld.dat']);
+    assert.ok(found >= early + 1000, `the next visit started from the save made on leaving (${found - early} ms later)`);
+    assert.deepEqual(people(await h.readDataFile(next, 'gameWorld.dat')), people(world), 'it plays on with the same world');
+    await h.waitForStorage(next);
+    assert.equal(await next.evaluate(() => localStorage.getItem('tower-unsynced-files')), null,
+      'the last changes have reached IndexedDB');
+    await context.close();
+  });
+}

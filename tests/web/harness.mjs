@@ -1,0 +1,134 @@
+// Shared pieces of the browser tests: the local server, headless Chromium, the desktop reference
+// run and pixel comparison.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+export const webDir = process.env.TOWER_WEB_DIR || path.join(root, 'build/web/web');
+export const desktopGame = process.env.TOWER_DESKTOP || path.join(root, 'build/release/app/tower');
+export const assetsDir = process.env.TOWER_ASSETS || path.join(root, 'build/release/assets');
+
+// Users' browsers live in different places: a setting, else chromium on PATH.
+function chromiumPath() {
+  if (process.env.TOWER_CHROMIUM) return process.env.TOWER_CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+// Serves the build on a free port of 127.0.0.1; resolves to { url, stop }.
+export function startServer() {
+  return new Promise((resolve, reject) => {
+    const proc = spawn('python3', [path.join(root, 'web/serve.py'), webDir, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    proc.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /Open (http:\/\/127\.0\.0\.1:\d+)\//.exec(out);
+      if (m) resolve({ url: m[1], stop: () => proc.kill() });
+    });
+    proc.on('exit', (code) => reject(new Error(`server ended (${code}): ${out}`)));
+  });
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    // The machine's network is closed: no background connections. Sound needs a gesture, as in
+    // a browser people use.
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--autoplay-policy=document-user-activation-required'],
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+export const viewport = { width: 640, height: 960 };  // the design size at two pixels per point
+
+// Opens the game in `page` and waits until it has drawn `frames` frames.
+export async function openGame(page, baseUrl, query = '', frames = 1) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${baseUrl}/tower.html${query}`);
+  await waitForFrames(page, frames);
+  if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+}
+
+export async function waitForFrames(page, frames = 1) {
+  await page.waitForFunction((n) => window.Module && Module.calledRun && Module._engine_frame_count() >= n,
+    frames, { timeout: 30000 });
+}
+
+export async function canvasPng(page) {
+  return page.locator('#canvas').screenshot();
+}
+
+// Waits until every change the game made in /data has reached IndexedDB.
+export async function waitForStorage(page) {
+  await page.waitForFunction(() => !Module.syncState.running && !Module.syncState.again, null, { timeout: 10000 });
+  return page.evaluate(() => ({ done: Module.syncState.done, failed: Module.syncState.failed }));
+}
+
+export async function readDataFile(page, name) {
+  return page.evaluate((n) => {
+    try {
+      return new TextDecoder().decode(FS.readFile('/data/' + n));
+    } catch (e) {
+      return null;
+    }
+  }, name);
+}
+
+// The desktop game's headless frame of a data directory holding `files` ({name: text}).
+export function desktopFrame(files, frames = 1) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'tower-web-'));
+  const data = path.join(dir, 'data');
+  mkdirSync(data);
+  for (const [name, text] of Object.entries(files)) writeFileSync(path.join(data, name), text);
+  const shot = path.join(dir, 'frame.png');
+  execFileSync(desktopGame, ['--headless', '--frames', String(frames), '--screenshot', shot,
+    '--data-dir', data, '--assets', assetsDir], { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  const png = readFileSync(shot);
+  rmSync(dir, { recursive: true, force: true });
+  return png;
+}
+
+// Compares two PNGs of the same size in a blank page: the share of pixels whose channels differ
+// by more than `tolerance`, and the mean absolute channel difference.
+export async function comparePngs(browser, a, b, tolerance = 24) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async ([ua, ub, tol]) => {
+      const load = async (u) => {
+        const img = new Image();
+        img.src = u;
+        await img.decode();
+        const c = document.createElement('canvas');
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        return g.getImageData(0, 0, img.width, img.height);
+      };
+      const [pa, pb] = [await load(ua), await load(ub)];
+      if (pa.width !== pb.width || pa.height !== pb.height)
+        return { sizeMismatch: [pa.width, pa.height, pb.width, pb.height] };
+      let differing = 0, sum = 0;
+      for (let i = 0; i < pa.data.length; i += 4) {
+        let worst = 0;
+        for (let c = 0; c < 3; ++c) {
+          const d = Math.abs(pa.data[i + c] - pb.data[i + c]);
+          sum += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst > tol) ++differing;
+      }
+      const pixels = pa.data.length / 4;
+      return { differingShare: differing / pixels, meanDiff: sum / (pixels * 3) };
+    }, [`data:image/png;base64,${a.toString('base64')}`, `data:image/png;base64,${b.toString('base64')}`, tolerance]);
+  } finally {
+    await page.close();
+  }
+}
