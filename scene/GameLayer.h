@@ -10,7 +10,6 @@
 #include "engine/nodes/Layer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollViewDelegate.h"
-#include "model/GameDate.h"
 #include "model/WorldObserver.h"
 #include "scene/FloorHost.h"
 #include "scene/TowerMetrics.h"
@@ -24,18 +23,23 @@ class Sprite;
 }  // namespace engine
 
 class CarView;
+class ElevatorRide;
 class HomeScrollView;
+class IconBar;
+class LobbyQueueView;
 class ParallaxScrollNode;
 class ShopView;
 class TarnPerson;
 class TarnShop;
 class TarnWorld;
+class TowerFlows;
 class TowerShopObserver;
 class WorldLayer;
 
-// The tower scene's main layer: owns the world, the scrolling tower with its floors, the sky, the
-// icon bar and the ride controls, and drives the game every frame (world tick about once a
-// second, to-do counter, timed icons, periodic save).
+// The tower scene's main layer: owns the world, the scrolling tower with its floors and the sky,
+// builds the scene's parts (the icon bar, the lobby queue, the elevator ride, the player's flows)
+// and drives the game every frame (world tick about once a second, periodic save). The
+// operations other code calls on the scene stay here and forward to the part that does them.
 class GameLayer : public engine::Layer,
                   public engine::ScrollViewDelegate,
                   public WorldObserver,
@@ -44,7 +48,6 @@ class GameLayer : public engine::Layer,
     static constexpr float kWorldTickInterval = 1.0f;
     static constexpr int64_t kTicksPerSave = 120;
     static constexpr int kCullRadius = 3;  // floors shown above and below the centre floor
-    static constexpr float kTestDriveSeconds = 240;
 
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
@@ -105,7 +108,7 @@ class GameLayer : public engine::Layer,
     void showIconButtonInIconBar(engine::Node* icon);
     void hideIconButtonFromIconBar(engine::Node* icon);
     void hideIconFadeOutDone(engine::Ref* icon);
-    const std::vector<engine::Node*>& getIconBar() const { return iconBar_; }
+    const std::vector<engine::Node*>& getIconBar() const;
 
     void playEffect(const std::string& name) override;
     bool saveWorld();
@@ -119,7 +122,7 @@ class GameLayer : public engine::Layer,
     void addShopRectTapped(engine::Vec2 p);
     void shopRectTapped(engine::Vec2 p, int32_t index);
 
-    // Ride and test drive hooks used by the car and the tick.
+    // Ride and test drive hooks used by the car and the tick (the ride does them).
     void showTaxiNotification();
     void startTaxi(engine::Ref* sender);
     // The ride's up, down and close buttons (the ride drives them).
@@ -132,6 +135,7 @@ class GameLayer : public engine::Layer,
     void closeTaxiClicked(engine::Ref* sender);
     void updateTransport(float dt);
     void endTestDriving();
+    // Icon actions (the flows do them).
     void gotoNextTodoShop(engine::Ref* sender);
     void chooseFindResidentOrNot(engine::Ref* sender);
     void showMoreGameImp(engine::Ref* sender);
@@ -155,9 +159,15 @@ class GameLayer : public engine::Layer,
     void stopFigureAnimations(TarnPerson& person) override;
     void detachFromLobby(TarnPerson& person) override;
     void adjustPersonInLobbyQueue(TarnWorld& world) override;
-    // Animation ends of the walk into the lobby queue.
+    // Animation ends of the walk into the lobby queue (the lobby queue view does them).
     void newComerAnimationDone(engine::Ref* person);
     void reachedFirstPointInQueue(engine::Ref* person);
+
+    // The scene's parts.
+    IconBar& iconBar() const { return *iconBar_; }
+    ElevatorRide& ride() const { return *ride_; }
+    TowerFlows& flows() const { return *flows_; }
+    LobbyQueueView& lobbyQueue() const { return *lobbyQueue_; }
 
     // State, for the scene's parts and tests.
     const TowerMetrics& metrics() const { return m_; }
@@ -165,45 +175,42 @@ class GameLayer : public engine::Layer,
     float getWorldContentHeight() const { return worldContentHeight_; }
     float getTotalTime() const { return static_cast<float>(totalTime_); }
     int64_t getWorldTickCount() const { return worldTickCount_; }
-    int32_t getTodoCount() const { return todoCount_; }
-    int32_t getFindState() const { return findState_; }
-    float getFindIconTime() const { return findIconTime_; }
-    bool isTestDriving() const { return testDriving_; }
+    int32_t getTodoCount() const;
+    int32_t getFindState() const;
+    float getFindIconTime() const;
+    bool isTestDriving() const;
     WorldLayer* getWorldLayer() const { return worldLayer_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
     engine::Sprite* getRoof() const { return roof_; }
     engine::LabelTTF* getPriceTag() const { return priceTag_; }
-    engine::Node* getTodoIcon() const { return todoIcon_; }
-    engine::LabelTTF* getTodoLabel() const { return todoLabel_; }
-    engine::Node* getFindPeopleIcon() const { return findPeopleIcon_; }
-    engine::Node* getElevatorReminderIcon() const { return elevatorReminderIcon_; }
-    engine::Node* getMoreGamesIcon() const { return moreGamesIcon_; }
-    engine::Node* getFindBar() const { return findBar_; }
-    engine::Sprite* getNotFoundBubble() const { return notFoundBubble_; }
-    engine::Sprite* getArrow() const { return arrow_; }
-    engine::Node* getUpButton() const { return upButton_; }
-    engine::Node* getDownButton() const { return downButton_; }
-    engine::Node* getCloseButton() const { return closeButton_; }
-    engine::LabelAtlas* getDoorDisplay() const { return doorDisplay_; }
-    engine::Sprite* getVipBubble() const { return vipBubble_; }
+    engine::Node* getTodoIcon() const;
+    engine::LabelTTF* getTodoLabel() const;
+    engine::Node* getFindPeopleIcon() const;
+    engine::Node* getElevatorReminderIcon() const;
+    engine::Node* getMoreGamesIcon() const;
+    engine::Node* getFindBar() const;
+    engine::Sprite* getNotFoundBubble() const;
+    engine::Sprite* getArrow() const;
+    engine::Node* getUpButton() const;
+    engine::Node* getDownButton() const;
+    engine::Node* getCloseButton() const;
+    engine::LabelAtlas* getDoorDisplay() const;
+    engine::Sprite* getVipBubble() const;
     // The icon position: the first slot of the icon bar.
     engine::Vec2 iconPosition() const;
     // Where slot i of the icon bar is.
     float iconSlotX(size_t i) const;
 
   private:
-    GameLayer() = default;
+    GameLayer();
     void buildSky();
     void loadWorld();
-    void setupLobby();
     void buildRoof();
-    void buildIconsAndControls();
     void startAudio();
     void tellAboutDamagedSave();
     void placeResidentsInitially();
-    engine::Menu* makeIcon(const std::string& picture, void (GameLayer::*action)(engine::Ref*));
 
     Options options_;
     TowerMetrics m_;
@@ -214,42 +221,20 @@ class GameLayer : public engine::Layer,
     double totalTime_ = 0;
     double lastWorldTickTime_ = 0;
     int64_t worldTickCount_ = 0;
-    int32_t todoCount_ = -1;
-    std::vector<engine::Node*> iconBar_;  // icons are children of this layer
-    bool testDriving_ = false;
-    GameDate testDriveStart_{};
-    int32_t findState_ = 0;
-    engine::RefPtr<TarnPerson> personToFind_;
-    float findIconTime_ = 0;
-    bool moreGamesArmed_ = true;
-    int32_t moreGamesCounter_ = 0;
-    int32_t lastFloorShown_ = -1;
-    bool vipAlertOpen_ = false;
-    bool movingShopMode_ = false;
     int firstVisible_ = 0, lastVisible_ = -1;  // floors shown now
 
     std::unique_ptr<TowerShopObserver> shopObserver_;
     std::unique_ptr<CarView> carView_;
+    std::unique_ptr<IconBar> iconBar_;
+    std::unique_ptr<LobbyQueueView> lobbyQueue_;
+    std::unique_ptr<ElevatorRide> ride_;
+    std::unique_ptr<TowerFlows> flows_;
 
     // Children of this layer (or of the tower layer).
     ParallaxScrollNode* sky_ = nullptr;
     HomeScrollView* scrollView_ = nullptr;
     WorldLayer* worldLayer_ = nullptr;
     engine::Sprite* towerBottom_ = nullptr;
-    engine::Sprite* lobby_ = nullptr;
     engine::Sprite* roof_ = nullptr;
     engine::LabelTTF* priceTag_ = nullptr;
-    engine::Menu* todoIcon_ = nullptr;
-    engine::LabelTTF* todoLabel_ = nullptr;
-    engine::Menu* findPeopleIcon_ = nullptr;
-    engine::Node* findBar_ = nullptr;
-    engine::Sprite* notFoundBubble_ = nullptr;
-    engine::Menu* elevatorReminderIcon_ = nullptr;
-    engine::Sprite* arrow_ = nullptr;
-    engine::Menu* upButton_ = nullptr;
-    engine::Menu* downButton_ = nullptr;
-    engine::Menu* closeButton_ = nullptr;
-    engine::LabelAtlas* doorDisplay_ = nullptr;
-    engine::Sprite* vipBubble_ = nullptr;
-    engine::Menu* moreGamesIcon_ = nullptr;
 };
