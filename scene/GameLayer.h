@@ -11,7 +11,11 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollViewDelegate.h"
 #include "model/WorldObserver.h"
+#include "scene/ElevatorRide.h"
 #include "scene/FloorHost.h"
+#include "scene/IconBar.h"
+#include "scene/LobbyQueueView.h"
+#include "scene/TowerFlows.h"
 #include "scene/TowerMetrics.h"
 
 namespace engine {
@@ -23,16 +27,12 @@ class Sprite;
 }  // namespace engine
 
 class CarView;
-class ElevatorRide;
 class HomeScrollView;
-class IconBar;
-class LobbyQueueView;
 class ParallaxScrollNode;
 class ShopView;
 class TarnPerson;
 class TarnShop;
 class TarnWorld;
-class TowerFlows;
 class TowerShopObserver;
 class WorldLayer;
 
@@ -105,10 +105,10 @@ class GameLayer : public engine::Layer,
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
 
     // Icon bar: a row of icons at the bottom right, the first at the right edge.
-    void showIconButtonInIconBar(engine::Node* icon);
-    void hideIconButtonFromIconBar(engine::Node* icon);
-    void hideIconFadeOutDone(engine::Ref* icon);
-    const std::vector<engine::Node*>& getIconBar() const;
+    void showIconButtonInIconBar(engine::Node* icon) { iconBar_->show(icon); }
+    void hideIconButtonFromIconBar(engine::Node* icon) { iconBar_->hide(icon); }
+    void hideIconFadeOutDone(engine::Ref* icon) { iconBar_->fadeOutDone(icon); }
+    const std::vector<engine::Node*>& getIconBar() const { return iconBar_->icons(); }
 
     void playEffect(const std::string& name) override;
     bool saveWorld();
@@ -117,29 +117,29 @@ class GameLayer : public engine::Layer,
     void showSettingsAtPage(int32_t page);
 
     // Taps on the tower (tower-layer point), routed to the shaft, lobby, add-floor band or a floor.
-    void gameWorldTapped(engine::Vec2 p);
-    void lobbyRectTapped(engine::Vec2 p);
-    void addShopRectTapped(engine::Vec2 p);
-    void shopRectTapped(engine::Vec2 p, int32_t index);
+    void gameWorldTapped(engine::Vec2 p) { flows_->gameWorldTapped(p); }
+    void lobbyRectTapped(engine::Vec2 p) { flows_->lobbyRectTapped(p); }
+    void addShopRectTapped(engine::Vec2 p) { flows_->addShopRectTapped(p); }
+    void shopRectTapped(engine::Vec2 p, int32_t index) { flows_->shopRectTapped(p, index); }
 
     // Ride and test drive hooks used by the car and the tick (the ride does them).
-    void showTaxiNotification();
-    void startTaxi(engine::Ref* sender);
+    void showTaxiNotification() { ride_->showTaxiNotification(); }
+    void startTaxi(engine::Ref* sender) { ride_->startTaxi(sender); }
     // The ride's up, down and close buttons (the ride drives them).
-    void driveTaxiForward(engine::Ref* sender);
-    void driveTaxiBack(engine::Ref* sender);
-    void driveTaxiForwardPressed(engine::Ref* sender);
-    void driveTaxiForwardReleased(engine::Ref* sender);
-    void driveTaxiBackPressed(engine::Ref* sender);
-    void driveTaxiBackReleased(engine::Ref* sender);
-    void closeTaxiClicked(engine::Ref* sender);
-    void updateTransport(float dt);
-    void endTestDriving();
+    void driveTaxiForward(engine::Ref* sender) { ride_->driveTaxiForward(sender); }
+    void driveTaxiBack(engine::Ref* sender) { ride_->driveTaxiBack(sender); }
+    void driveTaxiForwardPressed(engine::Ref* sender) { ride_->driveTaxiForwardPressed(sender); }
+    void driveTaxiForwardReleased(engine::Ref* sender) { ride_->driveTaxiForwardReleased(sender); }
+    void driveTaxiBackPressed(engine::Ref* sender) { ride_->driveTaxiBackPressed(sender); }
+    void driveTaxiBackReleased(engine::Ref* sender) { ride_->driveTaxiBackReleased(sender); }
+    void closeTaxiClicked(engine::Ref* sender) { ride_->closeTaxiClicked(sender); }
+    void updateTransport(float dt) { ride_->updateTransport(dt); }
+    void endTestDriving() { ride_->endTestDriving(); }
     // Icon actions (the flows do them).
-    void gotoNextTodoShop(engine::Ref* sender);
-    void chooseFindResidentOrNot(engine::Ref* sender);
-    void showMoreGameImp(engine::Ref* sender);
-    void cancelFindResidentTask(engine::Ref* sender);
+    void gotoNextTodoShop(engine::Ref* sender) { flows_->gotoNextTodoShop(sender); }
+    void chooseFindResidentOrNot(engine::Ref* sender) { flows_->chooseFindResidentOrNot(sender); }
+    void showMoreGameImp(engine::Ref* sender) { flows_->showMoreGameImp(sender); }
+    void cancelFindResidentTask(engine::Ref* sender) { flows_->cancelFindResidentTask(sender); }
 
     // Shows a resident's figure on a floor (its home or work floor).
     void displayResidentinShop(TarnPerson* person, TarnShop* shop);
@@ -148,20 +148,24 @@ class GameLayer : public engine::Layer,
 
     // FloorHost.
     bool noDialogOpen() override;
-    void openShopInfo(ShopView& floor) override;
-    void showNotEnoughBucks() override;
+    void openShopInfo(ShopView& floor) override { flows_->openShopInfo(floor); }
+    void showNotEnoughBucks() override { flows_->showNotEnoughBucks(); }
 
     // WorldObserver.
     void updateHud(TarnWorld&) override { updateHud(); }
     void playEffect(const char* name) override { playEffect(std::string(name ? name : "")); }
-    void scrollWorldOnMovingShop(int32_t direction, int32_t index) override;
-    void startNewComerWalk(TarnWorld& world, TarnPerson& person) override;
-    void stopFigureAnimations(TarnPerson& person) override;
-    void detachFromLobby(TarnPerson& person) override;
-    void adjustPersonInLobbyQueue(TarnWorld& world) override;
+    void scrollWorldOnMovingShop(int32_t direction, int32_t index) override {
+        flows_->scrollWorldOnMovingShop(direction, index);
+    }
+    void startNewComerWalk(TarnWorld&, TarnPerson& person) override {
+        lobbyQueue_->startNewComerWalk(person);
+    }
+    void stopFigureAnimations(TarnPerson& person) override { lobbyQueue_->stopFigureAnimations(person); }
+    void detachFromLobby(TarnPerson& person) override { lobbyQueue_->detachFromLobby(person); }
+    void adjustPersonInLobbyQueue(TarnWorld& world) override { lobbyQueue_->adjustPersonInLobbyQueue(world); }
     // Animation ends of the walk into the lobby queue (the lobby queue view does them).
-    void newComerAnimationDone(engine::Ref* person);
-    void reachedFirstPointInQueue(engine::Ref* person);
+    void newComerAnimationDone(engine::Ref* person) { lobbyQueue_->newComerAnimationDone(person); }
+    void reachedFirstPointInQueue(engine::Ref* person) { lobbyQueue_->reachedFirstPointInQueue(person); }
 
     // The scene's parts.
     IconBar& iconBar() const { return *iconBar_; }
@@ -175,33 +179,33 @@ class GameLayer : public engine::Layer,
     float getWorldContentHeight() const { return worldContentHeight_; }
     float getTotalTime() const { return static_cast<float>(totalTime_); }
     int64_t getWorldTickCount() const { return worldTickCount_; }
-    int32_t getTodoCount() const;
-    int32_t getFindState() const;
-    float getFindIconTime() const;
-    bool isTestDriving() const;
+    int32_t getTodoCount() const { return flows_->getTodoCount(); }
+    int32_t getFindState() const { return flows_->getFindState(); }
+    float getFindIconTime() const { return flows_->getFindIconTime(); }
+    bool isTestDriving() const { return ride_->isTestDriving(); }
     WorldLayer* getWorldLayer() const { return worldLayer_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
     engine::Sprite* getRoof() const { return roof_; }
     engine::LabelTTF* getPriceTag() const { return priceTag_; }
-    engine::Node* getTodoIcon() const;
-    engine::LabelTTF* getTodoLabel() const;
-    engine::Node* getFindPeopleIcon() const;
-    engine::Node* getElevatorReminderIcon() const;
-    engine::Node* getMoreGamesIcon() const;
-    engine::Node* getFindBar() const;
-    engine::Sprite* getNotFoundBubble() const;
-    engine::Sprite* getArrow() const;
-    engine::Node* getUpButton() const;
-    engine::Node* getDownButton() const;
-    engine::Node* getCloseButton() const;
-    engine::LabelAtlas* getDoorDisplay() const;
-    engine::Sprite* getVipBubble() const;
+    engine::Node* getTodoIcon() const { return flows_->getTodoIcon(); }
+    engine::LabelTTF* getTodoLabel() const { return flows_->getTodoLabel(); }
+    engine::Node* getFindPeopleIcon() const { return flows_->getFindPeopleIcon(); }
+    engine::Node* getElevatorReminderIcon() const { return ride_->getElevatorReminderIcon(); }
+    engine::Node* getMoreGamesIcon() const { return flows_->getMoreGamesIcon(); }
+    engine::Node* getFindBar() const { return flows_->getFindBar(); }
+    engine::Sprite* getNotFoundBubble() const { return flows_->getNotFoundBubble(); }
+    engine::Sprite* getArrow() const { return ride_->getArrow(); }
+    engine::Node* getUpButton() const { return ride_->getUpButton(); }
+    engine::Node* getDownButton() const { return ride_->getDownButton(); }
+    engine::Node* getCloseButton() const { return ride_->getCloseButton(); }
+    engine::LabelAtlas* getDoorDisplay() const { return ride_->getDoorDisplay(); }
+    engine::Sprite* getVipBubble() const { return ride_->getVipBubble(); }
     // The icon position: the first slot of the icon bar.
-    engine::Vec2 iconPosition() const;
+    engine::Vec2 iconPosition() const { return iconBar_->firstSlot(); }
     // Where slot i of the icon bar is.
-    float iconSlotX(size_t i) const;
+    float iconSlotX(size_t i) const { return iconBar_->slotX(i); }
 
   private:
     GameLayer();

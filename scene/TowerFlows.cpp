@@ -113,6 +113,33 @@ void TowerFlows::worldTicked(double totalTime) {
     }
 }
 
+void TowerFlows::gameWorldTapped(engine::Vec2 p) {
+    TarnWorld* world = layer_.getWorld();
+    if (!world) return;
+    const float s = m_.s;
+    const float x0 = m_.origX;
+    const float y0 = m_.baseHeight;
+    const float h = m_.shopHeight;
+    const auto inside = [&p](float x, float y, float w, float hh) {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + hh;
+    };
+    const int floors = static_cast<int>(world->getShops().size());
+    if (inside(x0, y0, 66 * s, h)) {
+        if (world->getMyNewComer()) layer_.startTaxi(nullptr);
+        return;
+    }
+    if (inside(x0 + 66 * s, y0, m_.shopWidth, h)) {
+        lobbyRectTapped(p);
+        return;
+    }
+    if (inside(x0, y0 + h * (floors + 1), layer_.getWindowSize().width - 2 * x0, h)) {
+        addShopRectTapped(p);
+        return;
+    }
+    const int32_t i = layer_.shopIndexFromLocation(p);
+    if (i >= 0) shopRectTapped(p, i);
+}
+
 void TowerFlows::lobbyRectTapped(engine::Vec2) {
     if (layer_.noDialogOpen()) {
         DialogFactory* dialogs = DialogFactory::get();

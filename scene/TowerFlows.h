@@ -37,6 +37,8 @@ class TowerFlows {
     // Once a world tick: the to-do counter, the find icon timer and the more-games timer.
     void worldTicked(double totalTime);
 
+    // A tap on the tower (tower-layer point), routed to the shaft, lobby, add-floor band or a floor.
+    void gameWorldTapped(engine::Vec2 p);
     // Tap results.
     void lobbyRectTapped(engine::Vec2 p);
     void addShopRectTapped(engine::Vec2 p);
