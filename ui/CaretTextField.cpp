@@ -27,12 +27,31 @@ std::string prefixOf(const std::string& s, size_t chars) {
     return s.substr(0, i);
 }
 
-// Typed or pasted text without control characters; a line break is kept, it ends the input.
+// Length of the well-formed UTF-8 sequence at s[i], or 0.
+size_t sequenceAt(const std::string& s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if (!isContinuation(static_cast<unsigned char>(s[i + k]))) return 0;
+    return n;
+}
+
+// Typed or pasted text without control characters or broken UTF-8 sequences; a line break is
+// kept, it ends the input.
 std::string printable(const std::string& s) {
     std::string out;
     out.reserve(s.size());
-    for (unsigned char c : s)
-        if (c == '\n' || (c >= 0x20 && c != 0x7f)) out.push_back(static_cast<char>(c));
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = sequenceAt(s, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (n > 1 || c == '\n' || (c >= 0x20 && c != 0x7f)) out.append(s, i, n);
+        i += n;
+    }
     return out;
 }
 

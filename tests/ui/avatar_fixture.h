@@ -5,7 +5,9 @@
 // lobby and to press the page's parts on the screen.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlInput.h"
@@ -133,11 +135,18 @@ class AvatarTest : public TowerSceneTest {
     }
 
     // Keyboard events as the desktop backend gets them from SDL.
-    void type(const char* utf8) {
+    // Longer text comes in several events, each cut between characters.
+    void type(const std::string& utf8) {
         SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
-        keyboard.handle(e);
+        for (size_t i = 0; i < utf8.size();) {
+            size_t n = std::min(utf8.size() - i, sizeof(e.text.text) - 1);
+            while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) --n;
+            e = SDL_Event{};
+            e.type = SDL_TEXTINPUT;
+            std::memcpy(e.text.text, utf8.data() + i, n);
+            keyboard.handle(e);
+            i += n;
+        }
     }
     void key(SDL_Keycode k, Uint16 mod = 0) {
         SDL_Event e{};
