@@ -41,6 +41,12 @@ Key keyOf(SDL_Keycode sym) {
     }
 }
 
+// Ctrl+V (Cmd+V on a Mac keyboard) or Shift+Insert.
+bool isPaste(SDL_Keycode key, Uint16 mod) {
+    if (key == SDLK_v) return (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    return key == SDLK_INSERT && (mod & KMOD_SHIFT) != 0;
+}
+
 }  // namespace
 
 void SdlInput::setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight) {
@@ -135,6 +141,13 @@ bool SdlInput::handle(const SDL_Event& e) {
             }
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 TextInput::instance().deliverReturn();
+                return true;
+            }
+            if (isPaste(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (char* text = SDL_GetClipboardText()) {
+                    TextInput::instance().deliverText(text);
+                    SDL_free(text);
+                }
                 return true;
             }
             return false;
