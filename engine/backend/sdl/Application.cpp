@@ -46,6 +46,33 @@ struct DispatcherSink : TouchSink {
     void touchesCancelled(const std::vector<TouchPoint>& p) override { d()->touchesCancelled(p); }
 };
 
+// Scripted typing goes through the same events a keyboard sends.
+void playTyping(SdlInput& input, const std::string& text) {
+    std::string run;
+    auto flush = [&] {
+        if (run.empty()) return;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", run.c_str());
+        input.handle(e);
+        run.clear();
+    };
+    for (char c : text) {
+        if (c == '\b' || c == '\n') {
+            flush();
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = c == '\b' ? SDLK_BACKSPACE : SDLK_RETURN;
+            input.handle(e);
+        } else {
+            // A text event holds at most 31 bytes; runs are cut between characters.
+            if (run.size() >= 24 && (static_cast<unsigned char>(c) & 0xC0) != 0x80) flush();
+            run.push_back(c);
+        }
+    }
+    flush();
+}
+
 // Background and foreground notifications, each sent once per change.
 struct Lifecycle {
     ApplicationDelegate& app;
@@ -77,6 +104,7 @@ struct FrameLoop {
     SdlRenderer& renderer;
     SDL_Window* window;
     SdlInput& input;
+    TouchSink& sink;
     Lifecycle& life;
     const double freq = (double)SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -115,6 +143,16 @@ struct FrameLoop {
             AutoreleasePool::current().drain();
         }
         if (quit) return false;
+        for (const auto& step : config.script) {
+            if (step.frame != frame) continue;
+            if (step.tap) {
+                sink.touchesBegan({{0, step.point}});
+                sink.touchesEnded({{0, step.point}});
+            } else {
+                playTyping(input, step.text);
+            }
+            AutoreleasePool::current().drain();
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         double interval = director.getAnimationInterval();
@@ -227,7 +265,7 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     AutoreleasePool::current().drain();
     if (!launched) status = 1;
 
-    FrameLoop loop{config, *director, *renderer, window, input, life};
+    FrameLoop loop{config, *director, *renderer, window, input, sink, life};
 #ifdef __EMSCRIPTEN__
     // The browser calls a frame per animation frame; run() never returns here, so the loop and
     // everything it refers to stay alive on this stack.
