@@ -125,14 +125,18 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             TextInput::instance().deliverText(e.text.text);
             return true;
-        case SDL_KEYUP:
+        case SDL_KEYUP: {
             // Always delivered, so a key held before a text field opened is still let go.
-            KeyDispatcher::instance().deliverRelease(keyOf(e.key.keysym.sym));
+            const Key k = keyOf(e.key.keysym.sym);
+            if (k == Key::Other) return false;
+            KeyDispatcher::instance().deliverRelease(k);
             return true;
+        }
         case SDL_KEYDOWN:
             if (!TextInput::instance().isOpen()) {
-                if (e.key.repeat) return true;
-                KeyDispatcher::instance().deliverPress(keyOf(e.key.keysym.sym));
+                const Key k = keyOf(e.key.keysym.sym);
+                if (k == Key::Other) return false;
+                if (!e.key.repeat) KeyDispatcher::instance().deliverPress(k);
                 return true;
             }
             if (e.key.keysym.sym == SDLK_BACKSPACE) {
