@@ -139,6 +139,7 @@ Module['postRun'] = Module['postRun'] || [];
 Module['postRun'].push(function () {
   function waitForFrame() {
     if (Module['_engine_frame_count'] && Module['_engine_frame_count']() > 0) {
+      Module['firstFrameAt'] = performance.now();  // since the page was asked for
       if (Module.onGameStarted) Module.onGameStarted();
     } else {
       requestAnimationFrame(waitForFrame);

@@ -132,3 +132,25 @@ export async function comparePngs(browser, a, b, tolerance = 24) {
     await page.close();
   }
 }
+
+// Puts files into the game's storage of `page`'s browser profile, for the next visit. The page
+// must have run with a frame limit: its game has saved and stopped, so leaving writes nothing over
+// them.
+export async function seedData(page, files) {
+  await page.evaluate((entries) => {
+    for (const [name, text] of entries) FS.writeFile('/data/' + name, text);
+    Module.engineSyncFiles();
+  }, Object.entries(files));
+  await waitForStorage(page);
+}
+
+// A tower of `floors` floors, made from a fresh save's two floors repeated, all open.
+export function tallTowerSave(freshSave, floors) {
+  const world = JSON.parse(freshSave);
+  const patterns = world.shops;
+  world.shops = Array.from({ length: floors }, (_, i) => ({
+    ...structuredClone(patterns[i % patterns.length]),
+    shopID: i, doorNumber: i, status: 1, residents: i === 0 ? patterns[0].residents : [],
+  }));
+  return JSON.stringify(world);
+}
