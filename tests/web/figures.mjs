@@ -41,7 +41,7 @@ async function frameTimes(page, seconds) {
       times.push(Module._engine_last_frame_ms());
       if (performance.now() < end) return requestAnimationFrame(sample);
       times.sort((a, b) => a - b);
-      done({ mean: times.reduce((a, b) => a + b, 0) / times.length, p95: times[Math.floor(times.length * 0.95)], frames: times.length });
+      done({ mean: times.reduce((a, b) => a + b, 0) / times.length, p95: times[Math.floor(times.length * 0.95)], frames: times.length, fps: times.length / s });
     })();
   }), seconds);
 }
@@ -73,7 +73,7 @@ try {
   const web = await frameTimes(page, 3);
   const desktop600 = desktopRun({ 'gameWorld.dat': tall }, 600);
   const desktop1 = desktopRun({ 'gameWorld.dat': tall }, 1);
-  console.log(`1000 floors: browser step+draw mean ${web.mean.toFixed(2)} ms, p95 ${web.p95.toFixed(2)} ms over ${web.frames} frames;` +
+  console.log(`1000 floors: browser step+draw mean ${web.mean.toFixed(2)} ms, p95 ${web.p95.toFixed(2)} ms over ${web.frames} frames (${web.fps.toFixed(0)} fps);` +
     ` desktop headless ${((desktop600 - desktop1) / 599).toFixed(2)} ms a frame`);
   await context.close();
 } finally {

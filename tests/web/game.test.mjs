@@ -145,3 +145,26 @@ for (const [name, leave] of leavings) {
     await context.close();
   });
 }
+
+test('a damaged save in the browser is kept aside and the player told, as on the desktop', async () => {
+  const { context, page } = await freshPage();
+  await h.openGame(page, server.url, '?frames=1');
+  await h.waitForStorage(page);
+  const damaged = '{"worldDataVersion": 1, "totalCoins": ';
+  await h.seedData(page, { 'gameWorld.dat': damaged });
+  const files = await dataFiles(page);
+  files['gameWorld.dat.bak'] = await h.readDataFile(page, 'gameWorld.dat.bak');
+
+  await page.reload();
+  await h.waitForFrames(page, 1);
+  await h.waitForStorage(page);
+  assert.equal(await h.readDataFile(page, 'gameWorld.dat.damaged-1'), damaged);
+  const diff = await h.comparePngs(browser, await h.canvasPng(page), h.desktopFrame(files));
+  assert.ok(diff.differingShare < 0.02 && diff.meanDiff < 2, `not the desktop's notice: ${JSON.stringify(diff)}`);
+
+  await page.goto(`${server.url}/tower.html?frames=1`);
+  await h.waitForFrames(page, 1);
+  const kept = await page.evaluate(() => Object.keys(Module.startFiles));
+  assert.ok(kept.includes('gameWorld.dat.damaged-1'), 'the damaged file stays kept in the browser storage');
+  await context.close();
+});
