@@ -78,8 +78,11 @@ test('the page letterboxes the game in a window of another shape', async () => {
   await context.close();
 });
 
-// Each gesture scrolls the tower, so the picture moves nearly everywhere.
+// Each gesture scrolls the tower or opens the owner's dialog over it (a tap on the lobby), so
+// the picture changes nearly everywhere.
 const gestures = [
+  ['a mouse click on the lobby', (page) => page.mouse.click(400, 760)],
+  ['a finger tap on the lobby', (page) => page.touchscreen.tap(400, 760)],
   ['the mouse wheel', async (page) => {
     await page.mouse.move(320, 500);
     await page.mouse.wheel(0, -300);
@@ -108,7 +111,7 @@ for (const [name, gesture] of gestures) {
     await page.waitForTimeout(700);
     const after = await h.canvasPng(page);
     const diff = await h.comparePngs(browser, before, after);
-    assert.ok(diff.differingShare > 0.3, `the tower did not scroll: ${JSON.stringify(diff)}`);
+    assert.ok(diff.differingShare > 0.3, `the game did not answer: ${JSON.stringify(diff)}`);
     await context.close();
   });
 }
