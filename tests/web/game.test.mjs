@@ -34,27 +34,53 @@ function people(saveText) {
   return { owner: world.playerAvatar.name, residents: world.residents.map((r) => r.name) };
 }
 
-test('the first frame matches the desktop frame of the same fresh save', async () => {
-  const { context, page } = await freshPage();
-  // A one-frame run makes a fresh world and saves it as it ends, like the desktop's.
+// A fresh world made and saved by a one-frame run (which saves as it ends, like the desktop's).
+async function freshSave(page) {
   await h.openGame(page, server.url, '?frames=1');
   await h.waitForStorage(page);
   const files = await dataFiles(page);
   assert.ok(files['gameWorld.dat'], 'a fresh run saves its world');
+  return files;
+}
 
+// Text edges and scaled figures come out a little differently from WebGL and the desktop's
+// software renderer; anything more (a missing sheet or font, a shifted layout) is far above this.
+function assertLooksAlike(diff, share, mean) {
+  assert.ok(diff.differingShare < share && diff.meanDiff < mean, `pictures differ: ${JSON.stringify(diff)}`);
+}
+
+test('the first frame matches the desktop frame of the same fresh save', async () => {
+  const { context, page } = await freshPage();
+  const files = await freshSave(page);
   await page.reload();
   await h.waitForFrames(page, 1);
   assert.equal(await page.locator('#loading').isVisible(), false, 'the loading bar is gone');
   const box = await page.locator('#canvas').boundingBox();
   assert.deepEqual([box.width, box.height], [h.viewport.width, h.viewport.height], 'the page shows only the game');
-  const web = await h.canvasPng(page);
-  const desktop = h.desktopFrame(files);
-  const diff = await h.comparePngs(browser, web, desktop);
-  // Text edges and scaled figures come out a little differently from WebGL and the desktop's
-  // software renderer; anything more (a missing sheet, a shifted layout) is far above this.
-  assert.ok(diff.differingShare < 0.02 && diff.meanDiff < 2, `frames differ: ${JSON.stringify(diff)}`);
+  assertLooksAlike(await h.comparePngs(browser, await h.canvasPng(page), h.desktopFrame(files)), 0.02, 2);
   await context.close();
 });
+
+// The owner's name is drawn in the player's script: Chinese names need the CJK font the page
+// carries (a cut-down copy), without which the field shows empty boxes.
+for (const [locale, lang] of [['en-US', 'en_US.UTF-8'], ['zh-CN', 'zh_CN.UTF-8']]) {
+  test(`a tap on the lobby opens the owner's dialog as on the desktop (${locale})`, async () => {
+    const { context, page } = await freshPage({ locale });
+    const files = await freshSave(page);
+    await page.goto(`${server.url}/tower.html`);
+    await h.waitForFrames(page, 5);
+    await page.mouse.click(400, 760);  // (200, 100) in points from the bottom left
+    await page.waitForTimeout(1500);
+    const web = await h.canvasPng(page);
+    const desktop = h.desktopFrame(files, ['--frames', '90', '--tap', '2:200,100'], { LANG: lang, LC_ALL: lang });
+    assertLooksAlike(await h.comparePngs(browser, web, desktop), 0.05, 3);
+    // The name field alone, letting text be placed up to a pixel apart and smoothed differently.
+    const field = await h.comparePngs(browser, web, desktop,
+      { region: { x: 45, y: 430, width: 320, height: 50 }, slack: 1, tolerance: 64 });
+    assert.ok(field.differingShare < 0.03, `the owner's name is not drawn as on the desktop: ${JSON.stringify(field)}`);
+    await context.close();
+  });
+}
 
 test('the page letterboxes the game in a window of another shape', async () => {
   const { context, page } = await freshPage({ viewport: { width: 900, height: 600 } });

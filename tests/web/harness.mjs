@@ -81,26 +81,29 @@ export async function readDataFile(page, name) {
   }, name);
 }
 
-// The desktop game's headless frame of a data directory holding `files` ({name: text}).
-export function desktopFrame(files, frames = 1) {
+// The desktop game's headless frame of a data directory holding `files` ({name: text}), after the
+// frames and played-back input of `args` (default: one frame).
+export function desktopFrame(files, args = ['--frames', '1'], env = {}) {
   const dir = mkdtempSync(path.join(tmpdir(), 'tower-web-'));
   const data = path.join(dir, 'data');
   mkdirSync(data);
   for (const [name, text] of Object.entries(files)) writeFileSync(path.join(data, name), text);
   const shot = path.join(dir, 'frame.png');
-  execFileSync(desktopGame, ['--headless', '--frames', String(frames), '--screenshot', shot,
-    '--data-dir', data, '--assets', assetsDir], { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  execFileSync(desktopGame, ['--headless', ...args, '--screenshot', shot, '--data-dir', data, '--assets', assetsDir],
+    { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', ...env } });
   const png = readFileSync(shot);
   rmSync(dir, { recursive: true, force: true });
   return png;
 }
 
 // Compares two PNGs of the same size in a blank page: the share of pixels whose channels differ
-// by more than `tolerance`, and the mean absolute channel difference.
-export async function comparePngs(browser, a, b, tolerance = 24) {
+// by more than `tolerance`, and the mean absolute channel difference. `region` ({x, y, width,
+// height} in pixels) limits it; `slack` lets each pixel match the other picture's pixels up to
+// that many pixels away (both ways), so the half-pixel placement of a drawing API does not count.
+export async function comparePngs(browser, a, b, { region = null, slack = 0, tolerance = 24 } = {}) {
   const page = await browser.newPage();
   try {
-    return await page.evaluate(async ([ua, ub, tol]) => {
+    return await page.evaluate(async ([ua, ub, area, slack, tol]) => {
       const load = async (u) => {
         const img = new Image();
         img.src = u;
@@ -115,19 +118,34 @@ export async function comparePngs(browser, a, b, tolerance = 24) {
       const [pa, pb] = [await load(ua), await load(ub)];
       if (pa.width !== pb.width || pa.height !== pb.height)
         return { sizeMismatch: [pa.width, pa.height, pb.width, pb.height] };
-      let differing = 0, sum = 0;
-      for (let i = 0; i < pa.data.length; i += 4) {
-        let worst = 0;
-        for (let c = 0; c < 3; ++c) {
-          const d = Math.abs(pa.data[i + c] - pb.data[i + c]);
-          sum += d;
-          worst = Math.max(worst, d);
+      const r = area || { x: 0, y: 0, width: pa.width, height: pa.height };
+      const W = pa.width;
+      const distance = (p, q, x, y) => {
+        let best = Infinity;
+        for (let dy = -slack; dy <= slack; ++dy) {
+          for (let dx = -slack; dx <= slack; ++dx) {
+            const qx = x + dx, qy = y + dy;
+            if (qx < 0 || qy < 0 || qx >= W || qy >= pa.height) continue;
+            const i = (y * W + x) * 4, j = (qy * W + qx) * 4;
+            let worst = 0;
+            for (let c = 0; c < 3; ++c) worst = Math.max(worst, Math.abs(p.data[i + c] - q.data[j + c]));
+            best = Math.min(best, worst);
+          }
         }
-        if (worst > tol) ++differing;
+        return best;
+      };
+      let differing = 0, sum = 0;
+      for (let y = r.y; y < r.y + r.height; ++y) {
+        for (let x = r.x; x < r.x + r.width; ++x) {
+          const d = Math.max(distance(pa, pb, x, y), distance(pb, pa, x, y));
+          sum += d;
+          if (d > tol) ++differing;
+        }
       }
-      const pixels = pa.data.length / 4;
-      return { differingShare: differing / pixels, meanDiff: sum / (pixels * 3) };
-    }, [`data:image/png;base64,${a.toString('base64')}`, `data:image/png;base64,${b.toString('base64')}`, tolerance]);
+      const pixels = r.width * r.height;
+      return { differingShare: differing / pixels, meanDiff: sum / pixels };
+    }, [`data:image/png;base64,${a.toString('base64')}`, `data:image/png;base64,${b.toString('base64')}`, region,
+      slack, tolerance]);
   } finally {
     await page.close();
   }
