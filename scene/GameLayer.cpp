@@ -31,6 +31,7 @@
 #include "model/TarnGenerator.h"
 #include "scene/AvatarSprite.h"
 #include "scene/HomeScrollView.h"
+#include "scene/HudLayer.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
 #include "scene/StrokeLabel.h"
@@ -219,6 +220,10 @@ bool GameLayer::init(const Options& options) {
 
     // 7
     buildIconsAndControls();
+    if ((hud_ = HudLayer::create())) {
+        hud_->setGamelayer(this);
+        addChild(hud_, 1);
+    }
     updateHud();
 
     // 8
@@ -717,7 +722,7 @@ bool GameLayer::saveWorld() {
 }
 
 void GameLayer::updateHud() {
-    // The HUD layer plugs in here.
+    if (hud_) hud_->updateHud();
 }
 
 void GameLayer::updateNextShopPriceTag() {
@@ -725,9 +730,7 @@ void GameLayer::updateNextShopPriceTag() {
 }
 
 void GameLayer::showSettingsAtPage(int32_t page) {
-    if (!noDialogOpen()) return;
-    DialogFactory* dialogs = DialogFactory::get();
-    if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
+    if (hud_) hud_->showSettingsAtPage(page);
 }
 
 void GameLayer::playEffect(const std::string& name) {
@@ -889,6 +892,16 @@ void GameLayer::driveTaxiBackReleased(engine::Ref*) {}
 void GameLayer::closeTaxiClicked(engine::Ref*) {}
 
 void GameLayer::updateTransport(float) {}
+
+void GameLayer::startTestDriving(int32_t grade) {
+    TarnTransport* car = world_ ? world_->getTransport() : nullptr;
+    if (!car) return;
+    testDriving_ = true;
+    testDriveStart_ = GameDate::now();
+    car->setSpeedGrade(grade);
+    car->setDisplayGrade(grade);
+    car->switch2Grade();
+}
 
 void GameLayer::endTestDriving() {
     testDriving_ = false;

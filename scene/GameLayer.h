@@ -24,6 +24,7 @@ class Sprite;
 }  // namespace engine
 
 class CarView;
+class HudLayer;
 class HomeScrollView;
 class ParallaxScrollNode;
 class ShopView;
@@ -131,6 +132,8 @@ class GameLayer : public engine::Layer,
     void driveTaxiBackReleased(engine::Ref* sender);
     void closeTaxiClicked(engine::Ref* sender);
     void updateTransport(float dt);
+    // The car drives as `grade` until endTestDriving (the tick ends it after kTestDriveSeconds).
+    void startTestDriving(int32_t grade);
     void endTestDriving();
     void gotoNextTodoShop(engine::Ref* sender);
     void chooseFindResidentOrNot(engine::Ref* sender);
@@ -170,6 +173,7 @@ class GameLayer : public engine::Layer,
     float getFindIconTime() const { return findIconTime_; }
     bool isTestDriving() const { return testDriving_; }
     WorldLayer* getWorldLayer() const { return worldLayer_; }
+    HudLayer* getHud() const { return hud_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
@@ -252,4 +256,5 @@ class GameLayer : public engine::Layer,
     engine::LabelAtlas* doorDisplay_ = nullptr;
     engine::Sprite* vipBubble_ = nullptr;
     engine::Menu* moreGamesIcon_ = nullptr;
+    HudLayer* hud_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/TowerDialogFactory.h"
 
 // Each dialog's header is included here and only here.
+#include "ui/SettingLayer.h"
 
 engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
     return nullptr;
@@ -19,8 +20,10 @@ engine::Node* TowerDialogFactory::createDailyGiftLayer() {
     return nullptr;
 }
 
-engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createSettingLayer(int32_t page) {
+    SettingLayer* dialog = SettingLayer::create();
+    if (dialog) dialog->scroll2Tab(page);  // the fades run once the dialog is on screen
+    return dialog;
 }
 
 engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {
