@@ -280,7 +280,8 @@ void uiSheet(Sink& sink) {
     sink.put("hud_person.png", personIcon(40, kBlue));
     sink.put("hud_shop.png", shopIcon(40));
     sink.put("hudbar_shop.png", hudBar(96, 38, kOrange, shopIcon(28), false));
-    sink.put("hudbar_person.png", hudBar(92, 40, kBlue, personIcon(28, kBlue), true));
+    sink.put("hudbar_person.png",
+             hudBar(90, 40, kBlue, personIcon(28, kBlue), true));  // 91 from the right edge
     sink.put("hudbar_coin.png", hudBar(130, 40, kGoldDark, coinIcon(30), false));
     sink.put("hudbar_cash.png", hudBar(120, 38, kLeaf, bucksIcon(30), true));
     sink.put("SettingBtn.png", gear(36));
