@@ -730,6 +730,10 @@ void GameLayer::showSettingsAtPage(int32_t page) {
     if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
 }
 
+void GameLayer::startMovingShop(TarnShop*) {
+    // The moving mode plugs in here.
+}
+
 void GameLayer::playEffect(const std::string& name) {
     if (name.empty() || (config && config->getEffectOff())) return;
     auto& audio = engine::AudioEngine::instance();

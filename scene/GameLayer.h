@@ -112,6 +112,8 @@ class GameLayer : public engine::Layer,
     void updateHud();
     void updateNextShopPriceTag();
     void showSettingsAtPage(int32_t page);
+    // The moving mode of a floor, paid for in its dialog.
+    void startMovingShop(TarnShop* shop);
 
     // Taps on the tower (tower-layer point), routed to the shaft, lobby, add-floor band or a floor.
     void gameWorldTapped(engine::Vec2 p);

@@ -1,9 +1,10 @@
 #include "ui/TowerDialogFactory.h"
 
 // Each dialog's header is included here and only here.
+#include "ui/ShopInfoLayer.h"
 
-engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
+    return ShopInfoLayer::nodeWithShop(&shop);
 }
 
 engine::Node* TowerDialogFactory::createSelectShopLayer() {
