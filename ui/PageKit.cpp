@@ -5,6 +5,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/Node.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "ui/kit/KitHost.h"
@@ -53,6 +54,13 @@ std::string PageKit::format(const char* fmt, ...) {
     std::vsnprintf(buf, sizeof buf, fmt, args);
     va_end(args);
     return buf;
+}
+
+void PageKit::placeMenu(engine::Node* menu, engine::Vec2 position, float scale) {
+    if (!menu) return;
+    const engine::Size win = layout().win;
+    menu->setScale(scale);
+    menu->setPosition(position.x + (1 - scale) * win.width / 2, position.y + (1 - scale) * win.height / 2);
 }
 
 GameLayer* PageKit::gameLayer() {

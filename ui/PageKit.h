@@ -44,6 +44,11 @@ class PageKit {
     // printf into a string.
     static std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+    // Scales a menu and puts it where the pages' layout numbers mean: they were drawn for menus as
+    // large as the window that scale about the window's centre, while ours scale about their
+    // origin, so the shift that centre gives is added here.
+    static void placeMenu(engine::Node* menu, engine::Vec2 position, float scale);
+
     // The tower scene the dialogs sit on (sounds, the store, the moving mode), or null.
     static GameLayer* gameLayer();
     static void playEffect(const std::string& name);

@@ -96,13 +96,11 @@ bool ShopInfoLayer::initWithShop(TarnShop* shop) {
     };
     upgradeMenu_ = bucksButton(PageKit::format("x%d %s", shop->getShopLevel() + 1, "UPGRADE"), 88,
                                {this, &ShopInfoLayer::upgradeBtnClicked});
-    upgradeMenu_->setScale(0.84f);
-    upgradeMenu_->setPosition(bg.width * 1.8f / 10, bg.height * -0.43f / 10);
+    PageKit::placeMenu(upgradeMenu_, {bg.width * 1.8f / 10, bg.height * -0.43f / 10}, 0.84f);
     upgradeMenu_->setVisible(shop->getShopLevel() < kTopLevel);
     holder->addChild(upgradeMenu_);
     moveMenu_ = bucksButton(PageKit::format("x%d %s", 1, "MOVE"), 85, {this, &ShopInfoLayer::moveBtnClicked});
-    moveMenu_->setScale(0.84f);
-    moveMenu_->setPosition(bg.width * 6.7f / 10, bg.height * -0.43f / 10);
+    PageKit::placeMenu(moveMenu_, {bg.width * 6.7f / 10, bg.height * -0.43f / 10}, 0.84f);
     holder->addChild(moveMenu_);
 
     schedule(&ShopInfoLayer::perSecondRefresh, 1.0f);

@@ -62,7 +62,7 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
             PageKit::label(title, PageKit::kTitleFont, size), {85, 25}, PageKit::picture("hud_cash_s.png"),
             PageKit::picture("hud_cash_s.png"), {20, 25}, PageKit::picture("button_green_2.png"),
             PageKit::picture("button_gray_2.png"), {this, &UIEmptyView::rentBtnClicked});
-        actionMenu_->setPosition(W * 5 / 10, -15);
+        PageKit::placeMenu(actionMenu_, {W * 5 / 10, -15}, 0.8f);
     } else {
         const float size = PageKit::fontSize(10, 20);
         actionMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
@@ -70,9 +70,8 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
             PageKit::label("HIRE", PageKit::kTitleFont, size), {55, 25},
             PageKit::picture("button_yellow_3.png"), PageKit::picture("button_gray_3.png"),
             {this, &UIEmptyView::hireBtnClicked});
-        actionMenu_->setPosition(W * 6 / 10, -15);
+        PageKit::placeMenu(actionMenu_, {W * 6 / 10, -15}, 0.8f);
     }
-    actionMenu_->setScale(0.8f);
     addChild(actionMenu_, 1);
 
     engine::LabelTTF* title = PageKit::boxLabel(apartment ? "VACANT" : "JOB AVAILABLE", PageKit::kDisplayFont,

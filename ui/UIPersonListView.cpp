@@ -50,16 +50,18 @@ bool UIPersonListView::initWithSizeAndShop(engine::Size listSize, TarnShop* shop
     if (!shop) return false;
     const float W = listSize.width, H = listSize.height;
 
+    // Hint, header and list sit lower than the tab row's bottom edge needs them to, so the hint
+    // is not hidden behind the tabs: the list is 0.7 H tall, the header at 0.76 H, the hint above.
     engine::LabelTTF* hint =
         PageKit::boxLabel("TAP TO HIRE THE PERSON", PageKit::kTitleFont, PageKit::fontSize(10, 15),
-                          {W, H * 1.5f / 10}, engine::TextHAlignment::Left, {115, 167, 140});
+                          {W, H * 1 / 10}, engine::TextHAlignment::Left, {115, 167, 140});
     hint->setAnchorPoint({0, 0});
-    hint->setPosition((l.win.width - W) / 2, H * 8.3f / 10);
+    hint->setPosition((l.win.width - W) / 2, H * 8.2f / 10);
     addChild(hint);
 
     splitResidents();
 
-    engine::TableView* table = engine::TableView::create(this, {W, H * 8 / 10});
+    engine::TableView* table = engine::TableView::create(this, {W, H * 7 / 10});
     table->setDirection(engine::ScrollViewDirection::Vertical);
     table->setDelegate(this);
     addChild(table, 2);
@@ -68,13 +70,13 @@ bool UIPersonListView::initWithSizeAndShop(engine::Size listSize, TarnShop* shop
 
     if (TarnSpriteHolder* header = PageKit::picture("tableheader.png")) {
         header->setScale(0.65f);
-        header->setPosition(W / 2, H * 8.5f / 10);
+        header->setPosition(W / 2, H * 7.6f / 10);
         addChild(header);
     }
     sectionLabel_ = PageKit::boxLabel("UNEMPLOYED", PageKit::kDisplayFont, PageKit::fontSize(16, 16),
                                       {W, H * 1.5f / 10}, engine::TextHAlignment::Left, kBrown);
     sectionLabel_->setAnchorPoint({1, 0});
-    sectionLabel_->setPosition(W * 1.05f, H * 7.5f / 10);
+    sectionLabel_->setPosition(W * 1.05f, H * 6.85f / 10);
     addChild(sectionLabel_, 3);
     return true;
 }
@@ -177,6 +179,7 @@ void UIPersonListView::fillCell(engine::TableViewCell* cell, TarnPerson* person)
     }
     if (TarnSpriteHolder* dream = PageKit::picture("dreamjobbk.png")) {
         dream->setAnchorPoint({0, 0});
+        dream->setScale(0.8f);  // leaves room for the BEST badge before the skill square
         dream->setPosition(80 * s, 10 * s);
         const ShopObjectDef* def = ObjectDefs::sharedObjectDefs()->getShopObjectDefByGenreAndShopTypeInGenre(
             person->getDreamJobShopGenre(), person->getDreamJobShopTypeInGenre());
@@ -197,13 +200,13 @@ void UIPersonListView::fillCell(engine::TableViewCell* cell, TarnPerson* person)
     engine::LabelTTF* skill = PageKit::boxLabel(
         PageKit::format("%d", person->getSkills()[g - 2]), PageKit::kTitleFont, PageKit::fontSize(10, 18),
         {20 * s, 20 * s}, engine::TextHAlignment::Center, {255, 255, 255});
-    skill->setAnchorPoint({0, 0});
-    skill->setPosition(243 * s, 15 * s + 3);
+    skill->setPosition(248 * s, 27 * s + 3);  // on the colour square
     cell->addChild(skill);
     if (person->isShopDreamJob(shop_.get())) {
         if (TarnSpriteHolder* best = PageKit::picture("bestmatch.png")) {
             best->setAnchorPoint({0, 0});
-            best->setPosition(180 * s, 18 * s);
+            best->setScale(0.75f);
+            best->setPosition(186 * s, 12 * s);
             engine::LabelTTF* text =
                 PageKit::boxLabel("BEST", PageKit::kDisplayFont, PageKit::fontSize(9, 9), {35 * s, 16 * s},
                                   engine::TextHAlignment::Center, {200, 10, 10});

@@ -88,15 +88,14 @@ bool UIPersonView::initWithSizePersonShop(engine::Size cardSize, TarnPerson* per
             PageKit::label(title, PageKit::kTitleFont, size), {55, 25},
             PageKit::picture("button_yellow_3.png"), PageKit::picture("button_gray_3.png"),
             std::move(handler));
-        menu->setScale(0.8f);
         addChild(menu, 1);
         return menu;
     };
     leaveMenu_ = shop->isApartment() ? button("EVICT", {this, &UIPersonView::evictBtnClicked})
                                      : button("FIRE", {this, &UIPersonView::fireBtnClicked});
-    leaveMenu_->setPosition(W * 7 / 10, H * -1.2f / 10 + d);
+    PageKit::placeMenu(leaveMenu_, {W * 7 / 10, H * -1.2f / 10 + d}, 0.8f);
     dressMenu_ = button("DRESS", {this, &UIPersonView::dressBtnClicked});
-    dressMenu_->setPosition(W * 7 / 10, e + H * 0.8f / 10);
+    PageKit::placeMenu(dressMenu_, {W * 7 / 10, e + H * 0.8f / 10}, 0.8f);
     return true;
 }
 

@@ -98,7 +98,12 @@ Node* UIShopView::newView4Product(int k) {
     name->setPosition(W * -0.6f / 10, H * 6.9f / 10);
     row->addChild(name);
     if (TarnSpriteHolder* pic = PageKit::picture(p->getImageFile())) {
-        pic->setPosition(W * 0.2f / 10, std::trunc(H * 4 / 10));
+        // Tall pictures are shrunk so their top stays under the name.
+        const float centreY = std::trunc(H * 4 / 10);
+        const float room = 2 * (H * 6.9f / 10 - centreY);
+        const float tall = pic->getContentSize().height;
+        if (tall > room && tall > 0) pic->setScale(room / tall);
+        pic->setPosition(W * 0.2f / 10, centreY);
         row->addChild(pic);
     }
     if (TarnSpriteHolder* tag = PageKit::picture("productprice.png")) {
@@ -131,8 +136,7 @@ Node* UIShopView::newView4Product(int k) {
         PageKit::picture("truck_gray.png"), {25, 25}, PageKit::picture("button_yellow_2.png"),
         PageKit::picture("button_gray_2.png"), {this, &UIShopView::restockGoods});
     engine::Menu* restock = engine::Menu::create({restockItem});
-    restock->setScale(0.8f);
-    restock->setPosition(buttonPlace);
+    PageKit::placeMenu(restock, buttonPlace, 0.8f);
     row->addChild(restock, 1, kRestockMenuTag + k);
 
     engine::LabelTTF* time = PageKit::boxLabel(
@@ -173,8 +177,7 @@ Node* UIShopView::newView4Product(int k) {
         {this, &UIShopView::finishNow});
     finishItem->setTag(kFinishItemTag);
     engine::Menu* finish = engine::Menu::create({finishItem});
-    finish->setScale(0.8f);
-    finish->setPosition(buttonPlace);
+    PageKit::placeMenu(finish, buttonPlace, 0.8f);
     row->addChild(finish, 1, kFinishMenuTag + k);
     return row;
 }
@@ -240,9 +243,19 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
         const std::string text = PageKit::format("x%d %s", finishPrice(k), action);
         TarnSpriteHolder* holders[2] = {PageKit::picture("button_green_2.png"), PageKit::picture(pressed)};
         for (TarnSpriteHolder* h : holders) {
-            BrixButtonItem::place(h, PageKit::label(text, PageKit::kTitleFont, PageKit::fontSize(10, 17)),
-                                  {90, 25});
-            BrixButtonItem::place(h, PageKit::picture("hud_cash.png"), {25, 25});
+            if (!h) continue;
+            TarnSpriteHolder* cash = PageKit::picture("hud_cash.png");
+            BrixButtonItem::place(h, cash, {25, 25});
+            engine::LabelTTF* title = PageKit::label(text, PageKit::kTitleFont, PageKit::fontSize(10, 17));
+            BrixButtonItem::place(h, title, {90, 25});
+            // A price with the action word is wider than the room right of the icon: centre it there.
+            const float left = cash ? 25 + cash->getContentSize().width / 2 + 2 : 8;
+            const float right = h->getContentSize().width - 8;
+            const float width = title->getContentSize().width;
+            if (90 - width / 2 < left) {
+                if (width > right - left) title->setScale((right - left) / width);
+                title->setPositionX((left + right) / 2);
+            }
         }
         if (holders[0]) item->setNormalImage(holders[0]);
         if (holders[1]) item->setSelectedImage(holders[1]);
