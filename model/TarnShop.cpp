@@ -371,10 +371,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         }
     }
     result.coins = static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
-    if (result.coins > 0) {
-        observer().moneyCollected(*this, result.coins);
-        observer().refreshPersonIcon(*this);
-    }
+    if (result.coins > 0) observer().moneyCollected(*this, result.coins);
+    // Only the first product jumps onto the sign; the others put on sale appear there at once.
+    if (result.coins > 0 || result.putOnSale > 1) observer().refreshPersonIcon(*this);
     return result;
 }
 
