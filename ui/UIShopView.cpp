@@ -295,31 +295,30 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
     if (k >= 0 && k < 3) modes_[k] = mode;
 }
 
+int UIShopView::modeFor(int k) const {
+    const TarnProduct* p = shop_ ? shop_->productAt(k) : nullptr;
+    if (!p) return ModeNeedWorkers;
+    switch (p->getStatus()) {
+        case ProductStatusEmpty:
+            if (k >= static_cast<int>(shop_->getWorkers().size())) return ModeNeedWorkers;
+            return restockingIndex_ == -1 ? ModeCanRestock : ModeWaitForOther;
+        case ProductStatusRestocking:
+            return ModeRestocking;
+        case ProductStatusReady:
+            return ModeInStock;
+        case ProductStatusSelling:
+            return ModeSelling;
+        case ProductStatusSold:
+            return ModeSoldOut;
+    }
+    return ModeNeedWorkers;
+}
+
 void UIShopView::refreshProductViewAtIndex(int k, bool updateTexts) {
     const TarnProduct* p = shop_ ? shop_->productAt(k) : nullptr;
     Node* row = getRow(k);
     if (!p || !row) return;
-    int mode = ModeNeedWorkers;
-    switch (p->getStatus()) {
-        case ProductStatusEmpty:
-            if (k >= static_cast<int>(shop_->getWorkers().size()))
-                mode = ModeNeedWorkers;
-            else
-                mode = restockingIndex_ == -1 ? ModeCanRestock : ModeWaitForOther;
-            break;
-        case ProductStatusRestocking:
-            mode = ModeRestocking;
-            break;
-        case ProductStatusReady:
-            mode = ModeInStock;
-            break;
-        case ProductStatusSelling:
-            mode = ModeSelling;
-            break;
-        case ProductStatusSold:
-            mode = ModeSoldOut;
-            break;
-    }
+    const int mode = modeFor(k);
     switch2Mode(mode, row, k);
     if (!updateTexts) return;
     if (engine::LabelTTF* price = labelIn(row, kPriceTag))
@@ -338,6 +337,14 @@ void UIShopView::refreshProductViews(bool updateTexts) {
 
 void UIShopView::perSecondRefresh() {
     if (!shop_) return;
+    // The floor's own tick (or a visitor) may have moved a slot on since the rows were drawn.
+    int restocking = -1;
+    for (int k = 0; k < 3; ++k)
+        if (const TarnProduct* p = shop_->productAt(k); p && p->getStatus() == ProductStatusRestocking)
+            restocking = k;
+    restockingIndex_ = restocking;
+    for (int k = 0; k < 3; ++k)
+        if (modes_[k] != modeFor(k)) refreshProductViewAtIndex(k, false);
     const int64_t now = engine::Clock::now();
     for (int k = 0; k < 3; ++k) {
         TarnProduct* p = shop_->productAt(k);

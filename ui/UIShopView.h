@@ -64,6 +64,8 @@ class UIShopView : public ContainerLayer {
     UIShopView() = default;
 
   private:
+    // The mode a row should show for its slot now.
+    int modeFor(int slot) const;
     // Seconds a running slot takes in its current state, 0 for other states.
     int64_t totalSeconds(int slot) const;
     void closeInfoLayer();
