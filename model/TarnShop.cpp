@@ -43,16 +43,12 @@ ShopObserver& TarnShop::observer() {
     return observerSlot() ? *observerSlot() : none;
 }
 
-bool TarnShop::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeShopInto(*this, doc, v);
-    });
+bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeShopInto(*this, doc, node);
 }
 
-void TarnShop::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnShop::encodeWithJson(Writer& out) {
     WorldCoding::encodeShop(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {
