@@ -12,7 +12,6 @@
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UIPersonListView.h"
-#include "ui/WorldJobs.h"
 #include "ui/kit/BrixButton.h"
 #include "ui/kit/TarnSpriteHolder.h"
 
@@ -94,16 +93,19 @@ void UIEmptyView::rentBtnClicked(engine::Ref*) {
         TarnGenerator::sharedInstance()->newComerForWorld(*world, shop_->getDoorNumber(), true);
     if (!person) return;
     const PageKit::Layout l = PageKit::layout();
+    GameLayer* game = PageKit::gameLayer();
     if (auto* figure = dynamic_cast<engine::Node*>(person->getAvatar()))
         figure->setPosition(30 * l.s, l.avatarY);
-    WorldJobs::moveIn(*world, person.get(), shop_);
+    // The world puts the figure on the floor when it shows the new resident (and counts it there).
+    if (!world->movePersontoHome(person.get(), shop_)) return;
+    world->personMovedIn(person.get());
     if (infoLayer_) {
         engine::RefPtr<ShopInfoLayer> dialog(infoLayer_);
         const int r = static_cast<int>(shop_->getResidents().size()) - 1;
         dialog->reloadPersonTab(r);
         dialog->scroll2Tab(r);
     }
-    if (GameLayer* game = PageKit::gameLayer()) game->updateHud();
+    if (game) game->updateHud();
     PageKit::playEffect("avatar_job.wav");
 }
 

@@ -14,7 +14,6 @@
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UIPersonView.h"
-#include "ui/WorldJobs.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
 #include "ui/kit/TarnBlock.h"
@@ -275,7 +274,7 @@ void UIPersonListView::alertViewOkCallBack(TarnPerson* person) {
     engine::RefPtr<UIPersonListView> keep(this);
     TarnWorld* world = shop_->getWorld();
     if (!world || !person) return;
-    WorldJobs::fire(*world, person);
+    world->firePerson(person);
     assignPersonToShop(person);
 }
 
@@ -290,7 +289,7 @@ void UIPersonListView::alertViewOkCallBackWithNeededCash(TarnPerson* person) {
         return;
     }
     work->finishAllProductInStatus(ProductStatusRestocking);
-    WorldJobs::fire(*world, person);
+    world->firePerson(person);
     assignPersonToShop(person);
 }
 
@@ -303,7 +302,7 @@ void UIPersonListView::alertViewOKCallBackForBuyCash() {
 void UIPersonListView::assignPersonToShop(TarnPerson* person) {
     engine::RefPtr<UIPersonListView> keep(this);
     TarnWorld* world = shop_->getWorld();
-    if (!world || !WorldJobs::hire(*world, person, shop_.get()) || !infoLayer_) return;
+    if (!world || !world->assignJob2PersoninShopdisplayNow(person, shop_.get(), true) || !infoLayer_) return;
     engine::RefPtr<ShopInfoLayer> dialog(infoLayer_);
     const int c = static_cast<int>(shop_->getWorkers().size());
     const int t = getTag() - ShopInfoLayer::kPageTag;

@@ -11,7 +11,6 @@
 #include "scene/AvatarSprite.h"
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
-#include "ui/WorldJobs.h"
 #include "ui/kit/BrixButton.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
@@ -249,7 +248,7 @@ void UIPersonView::subAlertViewOkBlock() {
 void UIPersonView::doActualFire() {
     engine::RefPtr<UIPersonView> keep(this);
     TarnWorld* world = shop_->getWorld();
-    if (!world || !WorldJobs::fire(*world, person_.get())) return;
+    if (!world || !world->firePerson(person_.get())) return;
     if (!infoLayer_) return;
     engine::RefPtr<ShopInfoLayer> dialog(infoLayer_);
     for (int t = 3, mine = tabIndex(); t >= mine; --t) dialog->reloadPersonTab(t);
@@ -258,7 +257,7 @@ void UIPersonView::doActualFire() {
 void UIPersonView::doActualEvict() {
     engine::RefPtr<UIPersonView> keep(this);
     TarnWorld* world = shop_->getWorld();
-    if (!world || !WorldJobs::evict(*world, person_.get())) return;
+    if (!world || !world->evictPerson(person_.get())) return;
     if (!infoLayer_) return;
     engine::RefPtr<ShopInfoLayer> dialog(infoLayer_);
     for (int t = 4, mine = tabIndex(); t >= mine; --t) dialog->reloadPersonTab(t);
