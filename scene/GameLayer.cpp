@@ -480,6 +480,10 @@ bool GameLayer::saveWorld() {
     return false;
 }
 
+engine::Node* GameLayer::getCarNode() const {
+    return carView_ ? carView_->getNode() : nullptr;
+}
+
 void GameLayer::updateHud() {
     // The HUD layer plugs in here.
 }
@@ -492,10 +496,6 @@ void GameLayer::showSettingsAtPage(int32_t page) {
     if (!noDialogOpen()) return;
     DialogFactory* dialogs = DialogFactory::get();
     if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
-}
-
-void GameLayer::startMovingShop(TarnShop*) {
-    // The moving mode plugs in here.
 }
 
 void GameLayer::playEffect(const std::string& name) {

@@ -304,7 +304,7 @@ void ShopInfoLayer::releaseTabAndViewAtIndex(int i) {
     pages_[i] = nullptr;
 }
 
-void ShopInfoLayer::reloadPersonTab(int i) {
+void ShopInfoLayer::reloadPersonTab(int32_t i) {
     if (i < 0 || i >= pageCount_ || (!shop_->isApartment() && i == 0)) return;
     engine::RefPtr<ShopInfoLayer> keep(this);
     releaseTabAndViewAtIndex(i);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/RefPtr.h"
+#include "ui/AvatarPageHost.h"
 #include "ui/kit/DialogLayer.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class UIShopView;
 // bonus badge, and UPGRADE and MOVE for bucks. The pages call back to reload and switch tabs and
 // to leave follow-ups (instant-restock sparkle, the store, the moving mode) for the moment the
 // dialog has gone.
-class ShopInfoLayer : public DialogLayer {
+class ShopInfoLayer : public DialogLayer, public AvatarPageHost {
   public:
     static constexpr int kTitleTag = 9080;
     static constexpr int kTabMenuTag = 900;
@@ -36,7 +37,7 @@ class ShopInfoLayer : public DialogLayer {
     bool initWithShop(TarnShop* shop);
 
     // Fades out and goes; person cards apply pending edits; the follow-ups run once it has left.
-    void closeDialog(engine::Ref* sender);
+    void closeDialog(engine::Ref* sender) override;
     void back2Game(engine::Ref* sender) override;
     void tabTapped(engine::Ref* sender);
     void showNextView(int index);
@@ -49,7 +50,7 @@ class ShopInfoLayer : public DialogLayer {
     void setupPersonTab4Apartment(int index);
     void setupPersonTab4Commercial(int index);
     // Rebuilds one person tab and its page from the floor as it is now.
-    void reloadPersonTab(int index);
+    void reloadPersonTab(int32_t index) override;
     void releaseTabAndViewAtIndex(int index);
     void refreshSkillBonusLabel();
     void refreshShopView();
@@ -68,7 +69,7 @@ class ShopInfoLayer : public DialogLayer {
     bool getStartInstantRestockAniOnQuit() const { return startInstantRestockAniOnQuit_; }
     void setStartInstantRestockAniOnQuit(bool v) { startInstantRestockAniOnQuit_ = v; }
     bool getShowCashBuyingOnQuit() const { return showCashBuyingOnQuit_; }
-    void setShowCashBuyingOnQuit(bool v) { showCashBuyingOnQuit_ = v; }
+    void setShowCashBuyingOnQuit(bool v) override { showCashBuyingOnQuit_ = v; }
     bool getMovePaid() const { return movePaid_; }
     bool isClosing() const { return closing_; }
 

@@ -1,7 +1,10 @@
 #include "ui/TowerDialogFactory.h"
 
 // Each dialog's header is included here and only here.
+#include "model/TarnWorld.h"
+#include "ui/OwnerAvatarLayer.h"
 #include "ui/ShopInfoLayer.h"
+#include "ui/TowerAccess.h"
 
 engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
     return ShopInfoLayer::nodeWithShop(&shop);
@@ -25,7 +28,8 @@ engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
 }
 
 engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {
-    return nullptr;
+    TarnWorld* world = TowerAccess::world();
+    return world ? OwnerAvatarLayer::create(world->getPlayerAvatar()) : nullptr;
 }
 
 TowerDialogFactory& TowerDialogFactory::instance() {

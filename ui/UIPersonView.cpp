@@ -11,6 +11,7 @@
 #include "scene/AvatarSprite.h"
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
+#include "ui/UICustomAvatarView.h"
 #include "ui/kit/BrixButton.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
@@ -269,9 +270,19 @@ void UIPersonView::dressBtnClicked(engine::Ref*) {
 }
 
 void UIPersonView::openAvatarPage() {
-    // The avatar customisation page takes the card's place here (tag kAvatarPageTag).
+    engine::RefPtr<UIPersonView> keep(this);
+    UICustomAvatarView* page =
+        UICustomAvatarView::create(cardSize_, getPosition(), person_.get(), infoLayer_, true);
+    if (!page) return;
+    page->setPersonTab2Reload(tabIndex());
+    page->setTag(kAvatarPageTag);
+    // The page takes the card's place on the screen; its OK reloads this tab.
+    removeAllChildrenWithCleanup(true);
+    leaveMenu_ = dressMenu_ = nullptr;
+    setPosition(0, 0);
+    addChild(page);
 }
 
-void UIPersonView::onDialogClose(engine::Ref*) {
-    // Pending avatar edits are applied here once the avatar page exists.
+void UIPersonView::onDialogClose(engine::Ref* sender) {
+    if (auto* page = dynamic_cast<UICustomAvatarView*>(getChildByTag(kAvatarPageTag))) page->onClose(sender);
 }

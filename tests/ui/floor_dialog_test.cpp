@@ -113,7 +113,7 @@ TEST_F(FloorDialogTest, MovePaidClosesTheDialog) {
     EXPECT_TRUE(d->getMovePaid());
     EXPECT_EQ(bucks(), 0);
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(host.count, 0u);
+    EXPECT_EQ(host.count, 1u) << "the moving mode started and holds the count";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Person cards, vacant slots and the hiring list: who leaves or joins for what, in which order the
 // candidates come, and which tabs show whom afterwards.
 #include "tests/ui/floor_dialog_fixture.h"
+#include "ui/UICustomAvatarView.h"
 #include "ui/UIEmptyView.h"
 #include "ui/UIPersonListView.h"
 #include "ui/UIPersonView.h"
@@ -263,6 +264,27 @@ TEST_F(PersonPagesTest, NoOnTheMoveQuestionKeepsTheWorker) {
     pressAlertCancel();
     EXPECT_FALSE(list->isAlertPending());
     EXPECT_EQ(eve->getWorkShopID(), other->getShopID());
+}
+
+TEST_F(PersonPagesTest, DressTurnsTheCardIntoTheAvatarPage) {
+    build();
+    TarnPerson* a = resident(world, home, "Ada", {1, 1, 1, 1, 1});
+    show(world);
+    openDialog(0);
+    UIPersonView* c = card(0);
+    ASSERT_NE(c, nullptr);
+    engine::RefPtr<UIPersonView> keep(c);
+    press(c->getDressMenu());
+    frames(10);
+    auto* page = dynamic_cast<UICustomAvatarView*>(c->getChildByTag(UIPersonView::kAvatarPageTag));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(c->getChildrenCount(), 1u);
+    EXPECT_EQ(page->getPersonTab2Reload(), 0);
+    EXPECT_EQ(c->getPerson(), a);
+    dialog()->closeDialog(nullptr);
+    frames(20);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(host.count, 0u);
 }
 
 }  // namespace
