@@ -46,26 +46,7 @@ PersonPresenter* TarnPerson::presenter() {
 
 // ---- save file -------------------------------------------------------------------------------
 
-bool TarnPerson::initWithJson(const Node& node) {
-    // One decoder for both trees: the node goes through text into the save file's reader.
-    const std::string text = node.dump(-1, ' ', false, Node::error_handler_t::replace);
-    SaveJson doc;
-    if (doc.parse(text))
-        decodeFrom(doc, doc.root());
-    else
-        resetRunTimeFields();
-    return true;
-}
-
-void TarnPerson::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
-    encodeTo(out);
-    Node members = Node::parse(out.text(), nullptr, false);
-    if (!members.is_object()) return;
-    for (auto it = members.begin(); it != members.end(); ++it) node[it.key()] = std::move(it.value());
-}
-
-void TarnPerson::decodeFrom(const SaveJson& doc, const SaveJson::Value& object) {
+bool TarnPerson::initWithJson(const Doc& doc, const Node& object) {
     if (JsonRead::isObject(object)) {
         for (uint32_t m = 0; m < object.count; ++m) {
             const std::string_view key = doc.key(object, m);
@@ -106,9 +87,14 @@ void TarnPerson::decodeFrom(const SaveJson& doc, const SaveJson::Value& object) 
         }
     }
     resetRunTimeFields();
+    return true;
 }
 
-void TarnPerson::encodeTo(SaveJson::Writer& out) const {
+void TarnPerson::encodeWithJson(Writer& out) {
+    encodeTo(out);
+}
+
+void TarnPerson::encodeTo(Writer& out) const {
     out.beginObject(true);
     out.key("personID");
     out.value(personID_);

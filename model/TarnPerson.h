@@ -143,12 +143,11 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     int32_t getFigureShopID() const { return figureShopID_; }
     void setFigureShopID(int32_t v) { figureShopID_ = v; }
 
-    // Persistent fields only. Never fails; run-time fields are reset.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
-    // The same on the save file's own reader and writer (the fast path of whole-world saves).
-    void decodeFrom(const SaveJson& doc, const SaveJson::Value& object);
-    void encodeTo(SaveJson::Writer& out) const;
+    // Persistent fields only. Never fails (a node that is not an object leaves the initial
+    // values); run-time fields are reset.
+    bool initWithJson(const Doc& doc, const Node& object) override;
+    void encodeWithJson(Writer& out) override;
+    void encodeTo(Writer& out) const;
 
     // Own opacity, passed on to the figure and labels.
     virtual void setOpacity(uint8_t opacity);

@@ -43,16 +43,12 @@ ShopObserver& TarnShop::observer() {
     return observerSlot() ? *observerSlot() : none;
 }
 
-bool TarnShop::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeShopInto(*this, doc, v);
-    });
+bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeShopInto(*this, doc, node);
 }
 
-void TarnShop::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnShop::encodeWithJson(Writer& out) {
     WorldCoding::encodeShop(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {
@@ -366,10 +362,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         }
     }
     result.coins = static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
-    if (result.coins > 0) {
-        observer().moneyCollected(*this, result.coins);
-        observer().refreshPersonIcon(*this);
-    }
+    if (result.coins > 0) observer().moneyCollected(*this, result.coins);
+    // Only the first product jumps onto the sign; the others put on sale appear there at once.
+    if (result.coins > 0 || result.putOnSale > 1) observer().refreshPersonIcon(*this);
     return result;
 }
 

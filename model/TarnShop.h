@@ -80,8 +80,8 @@ class TarnShop : public engine::Ref, public JSONCoding {
     virtual void setVisibleResidentsNum(int32_t v) { visibleResidentsNum_ = v; }
 
     // Save-file coding of the floor and its three slots (the load rules of WorldCoding apply).
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
+    bool initWithJson(const Doc& doc, const Node& node) override;
+    void encodeWithJson(Writer& out) override;
 
     // Run-time state of the indicator, the put-on-sale freeze and the buyer pacing.
     int32_t getLastIndicatorStatus() const { return lastIndicatorStatus_; }

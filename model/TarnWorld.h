@@ -41,7 +41,7 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     static engine::RefPtr<TarnWorld> newWorldFromFile();
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
     // A world decoded from a document node, or none when the node is not an object.
-    static engine::RefPtr<TarnWorld> createWithJson(const Node& node);
+    static engine::RefPtr<TarnWorld> createWithJson(const Doc& doc, const Node& node);
     ~TarnWorld() override;
 
     // Fills a fresh world: 8000 coins, car 1/1, the two first floors, the first resident and the
@@ -86,8 +86,8 @@ class TarnWorld : public engine::Ref, public JSONCoding {
 
     // The whole world as the save document (members in the file's order); decoding replaces
     // floors, residents, avatar and car and applies the load rules.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
+    bool initWithJson(const Doc& doc, const Node& node) override;
+    void encodeWithJson(Writer& out) override;
 
     // Run-time pacing of new comers (never saved).
     float getElapsedTime() const { return elapsedTime_; }

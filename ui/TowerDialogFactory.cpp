@@ -4,10 +4,11 @@
 #include "model/TarnWorld.h"
 #include "ui/OwnerAvatarLayer.h"
 #include "ui/SettingLayer.h"
+#include "ui/ShopInfoLayer.h"
 #include "ui/TowerAccess.h"
 
-engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
+    return ShopInfoLayer::nodeWithShop(&shop);
 }
 
 engine::Node* TowerDialogFactory::createSelectShopLayer() {
