@@ -1,5 +1,6 @@
 // The floor dialog itself: which tab it opens on, tab switching, UPGRADE and MOVE for bucks and
 // the follow-ups once it has gone.
+#include "ui/SettingLayer.h"
 #include "tests/ui/floor_dialog_fixture.h"
 #include "ui/UIEmptyView.h"
 #include "ui/UIShopView.h"
@@ -98,7 +99,11 @@ TEST_F(FloorDialogTest, MoveWithoutBucksAsksForMoreAndYesClosesForTheStore) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(d->getShowCashBuyingOnQuit());
     EXPECT_FALSE(d->getMovePaid());
-    EXPECT_EQ(host.count, 0u) << "the store may open: no dialog counts any more";
+    frames(10);
+    SettingLayer* store = findChild<SettingLayer>(game);
+    ASSERT_NE(store, nullptr) << "the store opens once the floor dialog has gone";
+    EXPECT_EQ(store->getCurrentPage(), 1) << "at the bucks page";
+    EXPECT_EQ(host.count, 1u) << "only the store counts";
 }
 
 TEST_F(FloorDialogTest, MovePaidClosesTheDialog) {
