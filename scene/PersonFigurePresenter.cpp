@@ -55,6 +55,10 @@ void PersonFigurePresenter::setFacingMirrored(TarnPerson& person) {
     if (PersonNode* node = PersonNode::of(&person)) node->setScaleX(-std::fabs(node->getScaleX()));
 }
 
+void PersonFigurePresenter::setFacingNormal(TarnPerson& person) {
+    if (PersonNode* node = PersonNode::of(&person)) node->setScaleX(std::fabs(node->getScaleX()));
+}
+
 engine::RefPtr<engine::Ref> PersonFigurePresenter::showLobbyLabel(TarnPerson& person,
                                                                   const LobbyLabel& label) {
     PersonNode* node = PersonNode::of(&person);

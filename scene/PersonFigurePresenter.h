@@ -31,6 +31,7 @@ class PersonFigurePresenter : public PersonPresenter {
     void refreshFigure(TarnPerson& person) override;
     void startRandomWalk(TarnPerson& person) override;
     void setFacingMirrored(TarnPerson& person) override;
+    void setFacingNormal(TarnPerson& person) override;
     engine::RefPtr<engine::Ref> showLobbyLabel(TarnPerson& person, const LobbyLabel& label) override;
     engine::RefPtr<engine::Ref> showNotification(TarnPerson& person, const Notification& n) override;
     void removeStatusBar(TarnPerson& person, engine::Ref* bar) override;

@@ -37,6 +37,7 @@ class TowerShopObserver : public ShopObserver {
     void moneyCollected(TarnShop& shop, int32_t coins) override;
     void refreshPersonIcon(TarnShop& shop) override;
     void shopsSwapped(TarnShop& a, TarnShop& b) override;
+    void turnElevLight(TarnShop& shop, bool on) override;
 
   private:
     FloorHost* host_;
