@@ -163,10 +163,13 @@ GameLayer* GameLayer::create(const Options& options) {
 }
 
 GameLayer::~GameLayer() {
-    if (world_) world_->setObserver(nullptr);
-    if (&TarnShop::observer() == shopObserver_.get()) TarnShop::setObserver(nullptr);
-    if (TarnTransport::presenter() == carView_.get()) TarnTransport::setPresenter(nullptr);
-    if (sharedSlot() == nullptr || sharedSlot() == this) PersonFigurePresenter::uninstall();
+    // The world may outlive the layer (a test keeps it): it must not draw through the layer's parts.
+    if (world_) {
+        world_->setObserver(nullptr);
+        world_->setShopObserver(nullptr);
+        world_->setTransportPresenter(nullptr);
+        world_->setPersonPresenter(nullptr);
+    }
 }
 
 bool GameLayer::init(const Options& options) {
@@ -180,9 +183,6 @@ bool GameLayer::init(const Options& options) {
     m_ = options.metrics;
     shopObserver_ = std::make_unique<TowerShopObserver>(this, m_);
     carView_ = std::make_unique<CarView>(this, m_);
-    TarnShop::setObserver(shopObserver_.get());
-    TarnTransport::setPresenter(carView_.get());
-    PersonFigurePresenter::install();
     PersonFigurePresenter::instance().setOutlineMaker([](engine::LabelTTF* label) -> engine::Node* {
         return StrokeLabel::createStroke(label, 1, engine::Color3B::black());
     });
@@ -247,7 +247,9 @@ void GameLayer::loadWorld() {
     if (!world) world = defaultWorld();
     setWorld(world.get());
     world_->setObserver(this);
-    world_->installPersonHooks();
+    world_->setShopObserver(shopObserver_.get());
+    world_->setTransportPresenter(carView_.get());
+    world_->setPersonPresenter(&PersonFigurePresenter::instance());
 
     towerBottom_ = picture("towerbottom.png");
     towerBottom_->setAnchorPoint({0, 1});

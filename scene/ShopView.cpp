@@ -531,9 +531,7 @@ void ShopView::startInstantStockAnimation() {
 void ShopView::startNewBuyer(int32_t slot) {
     TarnShop& shop = *shop_;
     TarnWorld* world = host_ ? host_->getWorld() : shop.getWorld();
-    engine::RefPtr<TarnPerson> buyer =
-        world ? TarnGenerator::sharedInstance()->newComerForWorld(*world, shop.getDoorNumber(), true)
-              : nullptr;
+    engine::RefPtr<TarnPerson> buyer = world ? world->newComer(shop.getDoorNumber(), true) : nullptr;
     PersonNode* node = PersonNode::of(buyer.get());
     if (!node) {
         shop.buyerLeft();  // nothing to show: the floor plans the next buyer

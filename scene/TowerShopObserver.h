@@ -13,7 +13,7 @@ class Node;
 class FloorHost;
 
 // Draws every floor: keeps one ShopView per TarnShop and turns the floors' reports into changes
-// of their views. Installed with TarnShop::setObserver by the tower scene.
+// of their views. Given to the world with TarnWorld::setShopObserver by the tower scene.
 class TowerShopObserver : public ShopObserver {
   public:
     TowerShopObserver(FloorHost* host, const TowerMetrics& metrics);

@@ -80,7 +80,9 @@ TEST_F(FloorPeople, ShowingAFigureElsewhereMovesItAndTheCounts) {
     EXPECT_EQ(work->getVisibleResidentsNum(), 1);
 
     TarnPerson* homeless = TarnPerson::create();
+    world->adoptPerson(homeless);
     homeless->setUpSceneObjects(1);
+    ASSERT_NE(homeless->getAvatar(), nullptr);
     layer->displayResidentinShop(homeless, home);
     EXPECT_EQ(shownOn(homeless), nullptr);
     EXPECT_EQ(home->getVisibleResidentsNum(), 0);
