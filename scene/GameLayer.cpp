@@ -433,6 +433,10 @@ bool GameLayer::saveWorld() {
     return false;
 }
 
+engine::Node* GameLayer::getCarNode() const {
+    return carView_ ? carView_->getNode() : nullptr;
+}
+
 void GameLayer::updateHud() {
     // The HUD layer plugs in here.
 }

@@ -136,6 +136,13 @@ class GameLayer : public engine::Layer,
     void closeTaxiClicked(engine::Ref* sender) { ride_->closeTaxiClicked(sender); }
     void updateTransport(float dt) { ride_->updateTransport(dt); }
     void endTestDriving() { ride_->endTestDriving(); }
+    void startTestDriving(int32_t grade) { ride_->startTestDriving(grade); }
+    void elevatorStoppedAtIndex(int32_t index) { ride_->elevatorStoppedAtIndex(index); }
+    void endTaxi(int32_t index) { ride_->endTaxi(index); }
+    // The floor dialog closed asking to move `shop`: the ride's buttons move it until closed.
+    void startMovingShop(TarnShop* shop) { ride_->startMovingShop(shop); }
+    // The car's node in the tower layer, or null before the car is built.
+    engine::Node* getCarNode() const;
     // Icon actions (the flows do them).
     void gotoNextTodoShop(engine::Ref* sender) { flows_->gotoNextTodoShop(sender); }
     void chooseFindResidentOrNot(engine::Ref* sender) { flows_->chooseFindResidentOrNot(sender); }

@@ -60,6 +60,8 @@ class TowerFlows {
 
     int32_t getTodoCount() const { return todoCount_; }
     int32_t getFindState() const { return findState_; }
+    // The player is looking for a resident: taps test the search instead of their usual action.
+    bool isFindingPerson() const { return findState_ == FindSearching; }
     float getFindIconTime() const { return findIconTime_; }
     TarnPerson* getPersonToFind() const { return personToFind_.get(); }
     engine::Menu* getTodoIcon() const { return todoIcon_; }
