@@ -41,24 +41,27 @@ void ResidentFigures::placeAtEntry(TarnPerson& person) {
     if (PersonNode* figure = PersonNode::of(&person)) figure->setPosition(30 * m_.s, m_.avatarY);
 }
 
+namespace {
+// A step of a figure's animation, or a pause as long when there is no figure to animate: the
+// world's call-backs keep their timing either way.
+engine::ActionInterval* step(bool drawn, engine::ActionInterval* action, float seconds) {
+    return drawn ? action : engine::DelayTime::create(seconds);
+}
+}  // namespace
+
 void ResidentFigures::startDelivery(TarnWorld& world, TarnPerson& person, TarnShop& shop) {
     PersonNode* figure = PersonNode::of(&person);
+    const bool drawn = figure != nullptr;
+    engine::Node* runner = drawn ? static_cast<engine::Node*>(figure) : &layer_;
     engine::RefPtr<TarnWorld> w(&world);
     engine::RefPtr<TarnShop> floor(&shop);
     engine::RefPtr<TarnPerson> who(&person);
-    if (!figure) {
-        // Nothing to animate: the steps still happen, in order.
-        world.unloadNewComerFadeoutDone(&shop);
-        world.resetNewComerFacing(&person);
-        world.personMovedIn(&person);
-        return;
-    }
-    figure->runAction(engine::Sequence::create({
-        engine::FadeOut::create(1.5f),
+    runner->runAction(engine::Sequence::create({
+        step(drawn, engine::FadeOut::create(1.5f), 1.5f),
         engine::CallFunc::create([w, floor] { w->unloadNewComerFadeoutDone(floor.get()); }),
-        engine::MoveTo::create(0.5f, {30 * m_.s, m_.avatarY}),
+        step(drawn, engine::MoveTo::create(0.5f, {30 * m_.s, m_.avatarY}), 0.5f),
         engine::CallFunc::create([w, who] { w->resetNewComerFacing(who.get()); }),
-        engine::FadeIn::create(2),
+        step(drawn, engine::FadeIn::create(2), 2),
         engine::CallFunc::create([w, who] { w->personMovedIn(who.get()); }),
     }));
 }
@@ -66,19 +69,22 @@ void ResidentFigures::startDelivery(TarnWorld& world, TarnPerson& person, TarnSh
 void ResidentFigures::walkVisitorOut(TarnPerson& person) {
     if (AvatarSprite* walker = PersonNode::figureOf(&person)) {
         walker->walk2DoorExitWithtarget(&layer_, &GameLayer::visitorReachedDoor, &person);
-    } else {
-        layer_.visitorReachedDoor(&person);
+        return;
     }
+    engine::RefPtr<TarnPerson> who(&person);
+    GameLayer* layer = &layer_;
+    layer_.runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kWalkOutSeconds),
+         engine::CallFunc::create([layer, who] { layer->visitorReachedDoor(who.get()); })}));
 }
 
 void ResidentFigures::fadeOutVisitor(TarnWorld& world, TarnPerson& person) {
     PersonNode* figure = PersonNode::of(&person);
-    if (!figure) {
-        world.visitorMovedOut(&person);
-        return;
-    }
+    const bool drawn = figure != nullptr;
+    engine::Node* runner = drawn ? static_cast<engine::Node*>(figure) : &layer_;
     engine::RefPtr<TarnWorld> w(&world);
     engine::RefPtr<TarnPerson> who(&person);
-    figure->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(2), engine::CallFunc::create([w, who] { w->visitorMovedOut(who.get()); })}));
+    runner->runAction(
+        engine::Sequence::create({step(drawn, engine::FadeOut::create(2), 2),
+                                  engine::CallFunc::create([w, who] { w->visitorMovedOut(who.get()); })}));
 }

@@ -29,6 +29,9 @@ class ResidentFigures {
     void walkVisitorOut(TarnPerson& person);
     void fadeOutVisitor(TarnWorld& world, TarnPerson& person);
 
+    // How long a figure's walk out through the door takes (six steps).
+    static constexpr float kWalkOutSeconds = 9.6f;
+
   private:
     GameLayer& layer_;
     TowerMetrics m_;
