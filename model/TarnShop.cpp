@@ -13,11 +13,6 @@
 #include "model/WorldCoding.h"
 
 namespace {
-ShopObserver*& observerSlot() {
-    static ShopObserver* slot = nullptr;
-    return slot;
-}
-
 int32_t toCoins(double v) {
     if (!(v > 0)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -34,13 +29,8 @@ TarnShop* TarnShop::create() {
 
 TarnShop::~TarnShop() = default;
 
-void TarnShop::setObserver(ShopObserver* observer) {
-    observerSlot() = observer;
-}
-
-ShopObserver& TarnShop::observer() {
-    static ShopObserver none;
-    return observerSlot() ? *observerSlot() : none;
+ShopObserver& TarnShop::observer() const {
+    return world_ ? world_->getShopObserver() : TarnWorld::noShopObserver();
 }
 
 bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
