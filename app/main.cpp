@@ -17,9 +17,12 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
-    "  --demo NAME        run a showcase scene instead of the game (kit)\n"
+    "  --demo NAME        run a showcase scene instead of the game (kit;\n"
+    "                     store0..store3: the store and settings dialog at a page)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
     "  --tap F:X,Y        tap the point X,Y (points from the bottom left) at frame F; repeatable\n"
+    "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
+    "  --release F:X,Y    lift the finger at X,Y at frame F; repeatable\n"
     "  --type F:TEXT      type TEXT at frame F (\\b Backspace, \\n Return); repeatable\n"
     "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
@@ -134,14 +137,18 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "tower: --scroll wants a number from 0 to 1, not '%s'\n", value.c_str());
                 return 2;
             }
-        } else if (arg == "--tap" || arg == "--type") {
+        } else if (arg == "--tap" || arg == "--type" || arg == "--press" || arg == "--release") {
             if (!needValue()) return 2;
             engine::Application::Config::ScriptedInput step;
-            if (!parseScripted(value, arg == "--tap", step)) {
+            const bool touch = arg != "--type";
+            if (!parseScripted(value, touch, step)) {
                 std::fprintf(stderr, "tower: %s wants %s, not '%s'\n", arg.c_str(),
-                             arg == "--tap" ? "FRAME:X,Y" : "FRAME:TEXT", value.c_str());
+                             touch ? "FRAME:X,Y" : "FRAME:TEXT", value.c_str());
                 return 2;
             }
+            using Touch = engine::Application::Config::ScriptedInput::Touch;
+            if (arg == "--press") step.touch = Touch::Press;
+            if (arg == "--release") step.touch = Touch::Release;
             config.script.push_back(step);
         } else if (arg == "--assets") {
             if (!needValue()) return 2;

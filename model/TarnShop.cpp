@@ -13,11 +13,6 @@
 #include "model/WorldCoding.h"
 
 namespace {
-ShopObserver*& observerSlot() {
-    static ShopObserver* slot = nullptr;
-    return slot;
-}
-
 int32_t toCoins(double v) {
     if (!(v > 0)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -34,25 +29,16 @@ TarnShop* TarnShop::create() {
 
 TarnShop::~TarnShop() = default;
 
-void TarnShop::setObserver(ShopObserver* observer) {
-    observerSlot() = observer;
+ShopObserver& TarnShop::observer() const {
+    return world_ ? world_->getShopObserver() : TarnWorld::noShopObserver();
 }
 
-ShopObserver& TarnShop::observer() {
-    static ShopObserver none;
-    return observerSlot() ? *observerSlot() : none;
+bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeShopInto(*this, doc, node);
 }
 
-bool TarnShop::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeShopInto(*this, doc, v);
-    });
-}
-
-void TarnShop::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnShop::encodeWithJson(Writer& out) {
     WorldCoding::encodeShop(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {
@@ -366,10 +352,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         }
     }
     result.coins = static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
-    if (result.coins > 0) {
-        observer().moneyCollected(*this, result.coins);
-        observer().refreshPersonIcon(*this);
-    }
+    if (result.coins > 0) observer().moneyCollected(*this, result.coins);
+    // Only the first product jumps onto the sign; the others put on sale appear there at once.
+    if (result.coins > 0 || result.putOnSale > 1) observer().refreshPersonIcon(*this);
     return result;
 }
 

@@ -141,8 +141,8 @@ TEST(SandboxMarket, OnTheMainLoopPurchasesSettleWhenDueOrWhenWaitedFor) {
             EXPECT_EQ(listenerThread, std::this_thread::get_id());
             c.buyCurrencyPack(c.productIdForPack(3));  // still pending when the store closes
         }
-        store::StoreComponent reopened(fast());
-        EXPECT_EQ(reopened.getCurrencyBalance(kBucks), 110);
+        store::StoreComponent reopened(fast());  // closing settled and credited it
+        EXPECT_EQ(reopened.getCurrencyBalance(kBucks), 1110);
     }
 }
 

@@ -146,8 +146,9 @@ struct FrameLoop {
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
-                sink.touchesBegan({{0, step.point}});
-                sink.touchesEnded({{0, step.point}});
+                using Touch = Application::Config::ScriptedInput::Touch;
+                if (step.touch != Touch::Release) sink.touchesBegan({{0, step.point}});
+                if (step.touch != Touch::Press) sink.touchesEnded({{0, step.point}});
             } else {
                 playTyping(input, step.text);
             }

@@ -28,6 +28,7 @@ class Application {
         struct ScriptedInput {
             int64_t frame = 0;
             bool tap = true;
+            enum class Touch { Tap, Press, Release } touch = Touch::Tap;  // a tap, or one half of a hold
             Vec2 point;
             std::string text;
         };
