@@ -1,17 +1,24 @@
 #include "ui/UISettingView.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/backend/sdl/Application.h"
+#include "engine/platform/FileTransfer.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
+#include "model/SaveFile.h"
+#include "model/SaveImport.h"
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
+#include "ui/SettingLayer.h"
 #include "ui/kit/BrixButton.h"
 #include "ui/kit/ContainerLayer.h"
 #include "ui/kit/ControlSwitchEx.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/MenuEx.h"
 #include "ui/kit/MenuItemScaleSprite.h"
+#include "ui/kit/TarnAlertView.h"
 #include "ui/kit/TarnSpriteHolder.h"
 
 namespace {
@@ -23,6 +30,35 @@ engine::LabelTTF* text(const std::string& s, float size, engine::Vec2 anchor, en
     label->setAnchorPoint(anchor);
     label->setPosition(at);
     return label;
+}
+
+// A button of `frame` (and its pressed look) with a title on both faces.
+MenuItemScaleSprite* titledButton(const std::string& frame, const std::string& pressed,
+                                  const std::string& title, float size,
+                                  const engine::MenuCallback& callback) {
+    auto* item = MenuItemScaleSprite::create(TarnSpriteHolder::spriteHolderWithFrameOrFile(frame),
+                                             TarnSpriteHolder::spriteHolderWithFrameOrFile(pressed), nullptr,
+                                             callback);
+    if (!item) return nullptr;
+    for (engine::Node* face : {item->getNormalImage(), item->getSelectedImage()}) {
+        if (!face) continue;
+        engine::LabelTTF* label = text(title, size, {0.5f, 0.5f}, {0, 0});
+        face->addChild(label);
+        label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
+    }
+    return item;
+}
+
+// Over the tower: the settings dialog closes first, since its pages would take the touches meant
+// for a message shown above them.
+void tellPlayer(const std::string& message) {
+    GameLayer* game = GameLayer::existingSharedGameLayer();
+    if (!game) return;
+    const std::vector<engine::Node*> children = game->getChildren();
+    for (engine::Node* child : children)
+        if (auto* dialog = dynamic_cast<SettingLayer*>(child)) dialog->back2Game(nullptr);
+    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
+        alert->showInView(game);
 }
 
 engine::LabelTTF* switchLabel(const char* s) {
@@ -104,6 +140,25 @@ bool UISettingView::build(engine::Vec2 origin) {
     user_ = text("User: " + StoreBridge::easyJavaStringCall("deviceidhash"), 14, {0.5f, 1}, {W / 2, H - 246});
     content->addChild(user_);
 
+    // The save file, where the platform lets the player keep a copy (the browser).
+    if (engine::FileTransfer::available()) {
+        content->addChild(text("Save File", 16, {0.5f, 1}, {W / 2, H - 282}));
+        auto* exportItem = titledButton("button_blue_3.png", "button_blue_3_pressed.png", "Export save", 16,
+                                        engine::MenuCallback(this, &UISettingView::exportClicked));
+        auto* importItem = titledButton("button_green_3.png", "button_green_3_pressed.png", "Import save", 16,
+                                        engine::MenuCallback(this, &UISettingView::importClicked));
+        if (exportItem && importItem) {
+            exportItem->setPosition(-62, 0);
+            importItem->setPosition(62, 0);
+            MenuEx* saveMenu = MenuEx::create({exportItem, importItem});
+            saveMenu->initWithTouchArea(area);
+            saveMenu->setPosition(W / 2, H - 330);
+            addMenuToContentsArray(saveMenu);
+            content->addChild(saveMenu);
+            saveMenu_ = saveMenu;
+        }
+    }
+
     setContainer(content);
     setContentOffset({0, size.height - H});  // the top of the page
     return true;
@@ -130,4 +185,25 @@ void UISettingView::switchValueChanged(engine::Ref* sender) {
 
 void UISettingView::supportClicked(engine::Ref*) {
     StoreBridge::easyJavaCall("sendsupportemail");
+}
+
+void UISettingView::exportClicked(engine::Ref*) {
+    if (GameLayer* game = GameLayer::existingSharedGameLayer()) game->saveWorld();  // the tower as it is now
+    auto contents = engine::FileUtils::readFile(SaveFile::defaultPath());
+    if (!contents || !engine::FileTransfer::offerDownload(SaveFile::kFileName, *contents))
+        tellPlayer("The save could not be exported.");
+}
+
+void UISettingView::importClicked(engine::Ref*) {
+    engine::FileTransfer::pickFile([](std::optional<std::string> contents) {
+        if (!contents) {
+            tellPlayer(
+                "That file could not be read, or it is too large to be a tower save. Your tower was not "
+                "changed.");
+            return;
+        }
+        const SaveImport::Result result = SaveImport::replaceSave(*contents, SaveFile::defaultPath());
+        // A new tower starts from the file that now holds it; the game goes on as it was otherwise.
+        if (!result.replaced || !engine::Application::restartFromSavedFiles()) tellPlayer(result.message);
+    });
 }

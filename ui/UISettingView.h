@@ -12,8 +12,8 @@ class Menu;
 }  // namespace engine
 class ControlSwitchEx;
 
-// The settings page: music and effect switches (saved at once) and the support section with the
-// player's id line.
+// The settings page: music and effect switches (saved at once), the support section with the
+// player's id line, and where the platform allows it (the browser) export and import of the save.
 class UISettingView : public ScrollViewEx {
   public:
     static constexpr int kMusicTag = 801;
@@ -24,11 +24,17 @@ class UISettingView : public ScrollViewEx {
     // A switch changed: stores the setting and starts or stops the music.
     void switchValueChanged(engine::Ref* sender);
     void supportClicked(engine::Ref* sender);
+    // Downloads the save as it is now ("gameWorld.dat").
+    void exportClicked(engine::Ref* sender);
+    // Asks for a file; only a tower save replaces the tower (the game restarts from it), anything
+    // else changes nothing and the player is told why.
+    void importClicked(engine::Ref* sender);
 
     ControlSwitchEx* getMusicSwitch() const { return music_; }
     ControlSwitchEx* getEffectSwitch() const { return effect_; }
     engine::Menu* getSupportMenu() const { return support_; }
     engine::LabelTTF* getUserLabel() const { return user_; }
+    engine::Menu* getSaveMenu() const { return saveMenu_; }  // null where there is no file exchange
 
   protected:
     explicit UISettingView(engine::Size size) : ScrollViewEx(size) {}
@@ -41,4 +47,5 @@ class UISettingView : public ScrollViewEx {
     ControlSwitchEx* effect_ = nullptr;
     engine::Menu* support_ = nullptr;
     engine::LabelTTF* user_ = nullptr;
+    engine::Menu* saveMenu_ = nullptr;
 };

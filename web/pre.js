@@ -126,7 +126,7 @@ function restoreJournal() {
 // A hidden or closing page gets no more frames: the game goes to the background (and saves) now.
 function towerPageHidden() {
   if (!runtimeInitialized || !Module['_engine_page_hidden']) return;
-  Module['_engine_page_hidden']();
+  if (!towerSync.restarting) Module['_engine_page_hidden']();
   writeJournal();
 }
 document.addEventListener('visibilitychange', function () {
@@ -147,3 +147,60 @@ Module['postRun'].push(function () {
   }
   waitForFrame();
 });
+
+// A save goes out as a download and comes in through a file picker (the settings dialog offers
+// both in the browser).
+Module['engineOfferDownload'] = function (name, bytes) {
+  try {
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    return true;
+  } catch (e) {
+    console.error('tower: cannot offer the download', e);
+    return false;
+  }
+};
+
+function deliverPicked(bytes) {
+  if (!bytes) {
+    Module['_engine_file_picked'](0, -1);
+    return;
+  }
+  var at = Module['_malloc'](Math.max(1, bytes.length));
+  HEAPU8.set(bytes, at);
+  Module['_engine_file_picked'](at, bytes.length);
+  Module['_free'](at);
+}
+
+Module['enginePickFile'] = function (maxBytes) {
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.style.display = 'none';
+  input.addEventListener('change', function () {
+    var file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    if (file.size > maxBytes) return deliverPicked(null);
+    file.arrayBuffer().then(function (buffer) { deliverPicked(new Uint8Array(buffer)); },
+      function () { deliverPicked(null); });
+  });
+  input.addEventListener('cancel', function () { input.remove(); });
+  document.body.appendChild(input);
+  input.click();
+};
+
+// The game wrote new files and stopped: reload once they are stored, saving nothing on the way.
+Module['engineRestart'] = function () {
+  towerSync.restarting = true;
+  (function reloadWhenStored() {
+    if (towerSync.running || towerSync.again) return setTimeout(reloadWhenStored, 20);
+    location.reload();
+  })();
+};

@@ -1,7 +1,12 @@
 // The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import * as h from './harness.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 let server, browser;
 before(async () => {
@@ -70,14 +75,15 @@ for (const [locale, lang] of [['en-US', 'en_US.UTF-8'], ['zh-CN', 'zh_CN.UTF-8']
     await page.goto(`${server.url}/tower.html`);
     await h.waitForFrames(page, 5);
     await page.mouse.click(400, 760);  // (200, 100) in points from the bottom left
-    await page.waitForTimeout(1500);
-    const web = await h.canvasPng(page);
+    await page.waitForTimeout(1000);
+    const nameField = { x: 45, y: 430, width: 320, height: 50 };
+    const web = await h.settledCanvas(browser, page, nameField);
     const desktop = h.desktopFrame(files, ['--frames', '90', '--tap', '2:200,100'], { LANG: lang, LC_ALL: lang });
     assertLooksAlike(await h.comparePngs(browser, web, desktop), 0.05, 3);
-    // The name field alone, letting text be placed up to a pixel apart and smoothed differently.
-    const field = await h.comparePngs(browser, web, desktop,
-      { region: { x: 45, y: 430, width: 320, height: 50 }, slack: 1, tolerance: 64 });
-    assert.ok(field.differingShare < 0.03, `the owner's name is not drawn as on the desktop: ${JSON.stringify(field)}`);
+    // The name field alone, letting text be placed two pixels apart and smoothed differently
+    // (empty boxes for the glyphs differ in about 5% of it, the same name in well under 0.1%).
+    const field = await h.comparePngs(browser, web, desktop, { region: nameField, slack: 2, tolerance: 64 });
+    assert.ok(field.differingShare < 0.01, `the owner's name is not drawn as on the desktop: ${JSON.stringify(field)}`);
     await context.close();
   });
 }
@@ -195,5 +201,106 @@ test('a damaged save in the browser is kept aside and the player told, as on the
   await h.waitForFrames(page, 1);
   const kept = await page.evaluate(() => Object.keys(Module.startFiles));
   assert.ok(kept.includes('gameWorld.dat.damaged-1'), 'the damaged file stays kept in the browser storage');
+  await context.close();
+});
+
+// ---- the save file in the settings dialog ----------------------------------------------------
+
+// Opens the store and settings dialog at its settings page and scrolls down to the save file.
+async function openSaveSection(page) {
+  await page.mouse.click(600, 925);  // the settings button of the HUD
+  await page.waitForTimeout(700);
+  await page.mouse.click(385, 285);  // the settings tab
+  await page.waitForTimeout(700);
+  await page.mouse.move(100, 760);
+  await page.mouse.down();
+  for (let y = 760; y >= 360; y -= 10) {
+    await page.mouse.move(100, y);
+    await page.waitForTimeout(16);
+  }
+  await page.waitForTimeout(200);
+  await page.mouse.up();
+  await page.waitForTimeout(500);
+}
+const exportButton = [195, 625];
+const importButton = [443, 625];
+
+// File pickers are caught from the start: the game opens one within a frame of the tap.
+function catchFileChoosers(page) {
+  const waiting = [];
+  page.on('filechooser', (chooser) => waiting.shift()?.(chooser));
+  return () => new Promise((resolve) => waiting.push(resolve));
+}
+
+async function storedFiles(page) {
+  return page.evaluate(() => Object.fromEntries(FS.readdir('/data').filter((n) => !n.startsWith('.'))
+    .map((n) => [n, new TextDecoder().decode(FS.readFile('/data/' + n))])));
+}
+
+test('"Export save" downloads gameWorld.dat holding the tower as it is', async () => {
+  const { context, page } = await freshPage({ acceptDownloads: true });
+  await h.openGame(page, server.url, '', 10);
+  await openSaveSection(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.mouse.click(...exportButton)]);
+  assert.equal(download.suggestedFilename(), 'gameWorld.dat');
+  const saved = readFileSync(await download.path(), 'utf8');
+  assert.equal(saved, await h.readDataFile(page, 'gameWorld.dat'));
+  assert.ok(people(saved).owner, 'a whole save');
+  await context.close();
+});
+
+test('an imported file that is not a tower save changes nothing and says why', async () => {
+  const { context, page } = await freshPage();
+  const nextChooser = catchFileChoosers(page);
+  await h.openGame(page, server.url, '', 10);
+  await h.waitForStorage(page);
+  const save = await h.readDataFile(page, 'gameWorld.dat');
+  const damaged = [
+    ['a save cut short', save.slice(0, save.length / 2)],
+    ['another of the game\'s files', await h.readDataFile(page, 'wallet.json')],
+    ['an empty file', ''],
+  ];
+  for (const [what, contents] of damaged) {
+    await openSaveSection(page);
+    await h.waitForStorage(page);
+    const before = await storedFiles(page);
+    const started = await page.evaluate(() => Module.startFiles);
+    const shown = await h.canvasPng(page);
+    const chooser = nextChooser();
+    await page.mouse.click(...importButton);
+    await (await chooser).setFiles({ name: 'gameWorld.dat', mimeType: 'application/octet-stream',
+      buffer: Buffer.from(contents) });
+    await page.waitForTimeout(800);
+    const told = await h.comparePngs(browser, shown, await h.canvasPng(page),
+      { region: { x: 20, y: 340, width: 600, height: 260 } });
+    assert.ok(told.differingShare > 0.3, `${what}: no message for the player`);
+    assert.deepEqual(await storedFiles(page), before, `${what}: the files changed`);
+    assert.deepEqual(await page.evaluate(() => Module.startFiles), started, `${what}: the game restarted`);
+    const message = await h.canvasPng(page);
+    await page.mouse.click(420, 635);  // the message's OK
+    await page.waitForTimeout(500);
+    const gone = await h.comparePngs(browser, message, await h.canvasPng(page),
+      { region: { x: 20, y: 340, width: 600, height: 260 } });
+    assert.ok(gone.differingShare > 0.3, `${what}: the message does not go`);
+  }
+  await context.close();
+});
+
+test('an imported tower save replaces the tower', async () => {
+  const { context, page } = await freshPage();
+  const nextChooser = catchFileChoosers(page);
+  await h.openGame(page, server.url, '', 10);
+  await openSaveSection(page);
+  const previous = await h.readDataFile(page, 'gameWorld.dat');
+  const imported = readFileSync(path.join(root, 'tests/model/data/grown_world.dat'), 'utf8');
+  const chooser = nextChooser();
+  await page.mouse.click(...importButton);
+  const restarted = page.waitForNavigation();
+  await (await chooser).setFiles({ name: 'grown.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(imported) });
+  await restarted;
+  await h.waitForFrames(page, 10);
+  await h.waitForStorage(page);
+  assert.notDeepEqual(people(previous), people(imported));
+  assert.deepEqual(people(await h.readDataFile(page, 'gameWorld.dat')), people(imported), 'the game plays the imported tower');
   await context.close();
 });

@@ -172,3 +172,16 @@ export function tallTowerSave(freshSave, floors) {
   }));
   return JSON.stringify(world);
 }
+
+// The canvas once `region` has stopped changing (an opening dialog has come to rest), however
+// slowly the machine draws.
+export async function settledCanvas(browser, page, region, timeoutMs = 10000) {
+  let last = await canvasPng(page);
+  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+    await page.waitForTimeout(250);
+    const now = await canvasPng(page);
+    if ((await comparePngs(browser, last, now, { region })).differingShare === 0) return now;
+    last = now;
+  }
+  return last;
+}

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FileTransfer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -143,6 +144,8 @@ struct FrameLoop {
             AutoreleasePool::current().drain();
         }
         if (quit) return false;
+        FileTransfer::dispatchDelivered();
+        AutoreleasePool::current().drain();
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
@@ -195,6 +198,17 @@ void Application::requestQuit() {
 
 bool Application::isInBackground() {
     return inBackground;
+}
+
+bool Application::restartFromSavedFiles() {
+#ifdef __EMSCRIPTEN__
+    // No more frames, so nothing saves over the files; the page reloads once they are stored.
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module["engineRestart"](); });
+    return true;
+#else
+    return false;
+#endif
 }
 
 int Application::run(ApplicationDelegate& delegate, const Config& config) {

@@ -42,6 +42,9 @@ class Application {
     // Asks the running loop to end after the current frame (as closing the window does).
     static void requestQuit();
     static bool isInBackground();
+    // Ends the game without saving and starts it again from the files in the writable directory
+    // (the browser reloads the page). False where the platform cannot.
+    static bool restartFromSavedFiles();
 };
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Moving a file between the game and the player's own files, where the platform lets the game
+// do that itself: in the browser a download and a file picker. Elsewhere it is not offered.
+class FileTransfer {
+  public:
+    // Contents of a picked file; none when it could not be read or is larger than kMaxPickBytes.
+    using Picked = std::function<void(std::optional<std::string> contents)>;
+    static constexpr size_t kMaxPickBytes = 64u << 20;
+
+    static bool available();
+    // Hands `data` to the player as a file called `name`. False where that is not available.
+    static bool offerDownload(const std::string& name, const std::string& data);
+    // Asks the player for a file. `done` runs in a later frame with what was picked; a cancelled
+    // picker calls nothing. A newer request replaces an unanswered one.
+    static void pickFile(Picked done);
+
+    // The platform side: the picked file arrives, and is handed on at the start of a frame.
+    static void deliver(std::optional<std::string> contents);
+    static void dispatchDelivered();
+};
+
+}  // namespace engine
