@@ -18,7 +18,7 @@ PACKAGES=(cmake g++ make pkg-config
 WEB_PACKAGES=(emscripten node-acorn python3 xz-utils)
 WEB_TEST_PACKAGES=(chromium)
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 ensure_packages() {  # names of Debian packages (default: PACKAGES)
     local wanted=("$@")
