@@ -63,6 +63,18 @@ TEST_F(FrameCacheTest, FrameThenFileThenNothing) {
     EXPECT_EQ(AssetWarnings::count(), before + 1) << "one warning per name";
 }
 
+TEST_F(FrameCacheTest, AMissingPictureIsLookedUpOnceUntilTheSearchPathsChange) {
+    auto& cache = SpriteFrameCache::instance();
+    EXPECT_EQ(cache.frameOrImage("late.png"), nullptr);
+    // Drawn after the failed lookup: the cache answers from memory and does not look again.
+    dir.solidPng("late.png", 2, 2, {0, 255, 0, 255});
+    EXPECT_EQ(cache.frameOrImage("late.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("late.png"), nullptr);
+    // New search paths (the same directory again) mean a new look.
+    engine::FileUtils::instance().setSearchPaths({dir.path.string()});
+    EXPECT_NE(cache.frameOrImage("late.png"), nullptr);
+}
+
 TEST_F(FrameCacheTest, UnusableSheetsAreRefused) {
     auto& cache = SpriteFrameCache::instance();
     struct Case {
