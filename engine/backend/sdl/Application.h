@@ -19,6 +19,7 @@ class Application {
         bool headless = false;      // offscreen software drawing, dummy audio, no display needed
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
+        bool fast = false;          // with `frames`: step every frame, draw only the last one
         std::string title = "Tower";
     };
 
