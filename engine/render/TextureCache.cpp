@@ -44,6 +44,15 @@ Texture* TextureCache::tryAddImage(const std::string& name) {
     return tex.get();
 }
 
+Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface) {
+    Renderer* r = Renderer::current();
+    if (!r || !surface) return nullptr;
+    RefPtr<Texture> tex = r->createTexture(surface, kArtDensity);
+    if (!tex) return nullptr;
+    textures_[name] = tex;
+    return tex.get();
+}
+
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* t = tryAddImage(name)) return t;
     if (auto it = missing_.find(name); it != missing_.end()) AssetWarnings::warnOnce(name, it->second);

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Images loaded with SDL2_image through the resource search paths, cached by the name asked for.
@@ -21,6 +23,9 @@ class TextureCache {
     // not looked up on disk again until the search paths change or the cache is emptied.
     Texture* tryAddImage(const std::string& name);
     Texture* getTexture(const std::string& name) const;
+    // Caches `surface` (decoded elsewhere, e.g. on a worker thread) as the image `name`; the
+    // caller keeps and frees the surface. Null when there is no drawing target or upload fails.
+    Texture* addSurface(const std::string& name, SDL_Surface* surface);
     void removeAll();
 
   private:

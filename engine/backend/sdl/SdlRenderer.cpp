@@ -242,11 +242,31 @@ void SdlRenderer::popTarget() {
 RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
     if (!surface) return nullptr;
     // The software renderer blends ARGB8888 onto its ARGB8888 surface with its fastest blitter.
-    SDL_Surface* converted = nullptr;
-    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, converted ? converted : surface);
-    if (converted) SDL_FreeSurface(converted);
+    // Other formats are converted straight into the texture's memory: no second copy of a sheet.
+    SDL_Texture* t = nullptr;
+    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) &&
+        !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                              surface->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            const int ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+            SDL_UnlockTexture(t);
+            if (ok != 0) SDL_DestroyTexture(t), t = nullptr;
+        } else if (t) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t) {
+        SDL_Surface* converted = nullptr;
+        if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+            converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        t = SDL_CreateTextureFromSurface(ren_, converted ? converted : surface);
+        if (converted) SDL_FreeSurface(converted);
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return RefPtr<Texture>::adopt(new Texture(t, surface->w, surface->h, density, this));
