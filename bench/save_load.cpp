@@ -39,7 +39,24 @@ void BM_SaveToFile(benchmark::State& state) {
     std::filesystem::remove(path);
     std::filesystem::remove(SaveFile::backupPath(path));
 }
-BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the periodic save costs the frame: serialising and handing the text to the writer thread,
+// which keeps the backup, writes, flushes and renames while the next frames run.
+void BM_AutosaveOnTheMainThread(benchmark::State& state) {
+    engine::AutoreleasePool pool;
+    auto w = bigWorld();
+    const std::string path = benchPath();
+    for (auto _ : state) {
+        if (!SaveFile::saveInBackground(*w, path)) state.SkipWithError("save refused");
+        state.PauseTiming();
+        if (!SaveFile::waitForWrites()) state.SkipWithError("write failed");
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(SaveFile::backupPath(path));
+}
+BENCHMARK(BM_AutosaveOnTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Serialize(benchmark::State& state) {
     engine::AutoreleasePool pool;
