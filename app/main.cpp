@@ -17,6 +17,7 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --fast             headless, and with --frames only the last frame is drawn (long runs)\n"
     "  --demo NAME        run a showcase scene instead of the game (kit;\n"
     "                     store0..store3: the store and settings dialog at a page)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--headless") {
             config.headless = true;
+        } else if (arg == "--fast") {
+            config.headless = true;
+            config.fast = true;
         } else if (arg == "--scale") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n < 0.5 || n > 8) {

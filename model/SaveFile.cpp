@@ -8,6 +8,7 @@
 #include "engine/storage/FileUtils.h"
 #include "model/TarnWorld.h"
 #include "model/SaveJson.h"
+#include "model/SaveWriter.h"
 #include "model/WorldCoding.h"
 
 namespace {
@@ -51,18 +52,45 @@ bool SaveFile::keepBackup(const std::string& path) {
     return text && engine::AtomicFile::write(bak, *text);
 }
 
-bool SaveFile::save(TarnWorld& world, const std::string& path) {
+bool SaveFile::mayWrite(const TarnWorld& world, const std::string& path) {
     if (world.getIsSaving()) return false;
     // A damaged file that could not be moved aside stays untouched until start-up has told the
     // player (clearLoadReport).
     const LoadReport& report = reportSlot();
-    if (report.damaged && report.damagedKeptAs.empty() && report.damagedPath == path) return false;
+    return !(report.damaged && report.damagedKeptAs.empty() && report.damagedPath == path);
+}
+
+bool SaveFile::writeText(const std::string& path, const std::string& text) {
+    keepBackup(path);  // a missing backup does not stop the save: the new file is still atomic
+    return engine::AtomicFile::write(path, text);
+}
+
+SaveWriter& SaveFile::writer() {
+    static SaveWriter* writer = new SaveWriter(&SaveFile::writeText);  // lives until the process ends
+    return *writer;
+}
+
+bool SaveFile::save(TarnWorld& world, const std::string& path) {
+    if (!mayWrite(world, path)) return false;
     world.setIsSaving(true);
     const std::string text = serialize(world);
-    keepBackup(path);  // a missing backup does not stop the save: the new file is still atomic
-    const bool ok = engine::AtomicFile::write(path, text);
+    writer().waitIdle();  // one save at a time: a background write in flight ends first
+    const bool ok = writeText(path, text);
     world.setIsSaving(false);
     return ok;
+}
+
+bool SaveFile::saveInBackground(TarnWorld& world, const std::string& path) {
+    if (!mayWrite(world, path)) return false;
+    world.setIsSaving(true);
+    std::string text = serialize(world);
+    world.setIsSaving(false);
+    return writer().submit(path, std::move(text));
+}
+
+bool SaveFile::waitForWrites() {
+    writer().waitIdle();
+    return writer().lastWriteSucceeded();
 }
 
 engine::RefPtr<TarnWorld> SaveFile::createWithJson(const SaveJson& doc, const SaveJson::Value& root) {
@@ -87,6 +115,7 @@ engine::RefPtr<TarnWorld> SaveFile::loadWorldFromFileImp(const std::string& path
 engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& path) {
     LoadReport& report = reportSlot();
     report = LoadReport{};
+    writer().waitIdle();  // read what the last save wrote, not a file half way through its rename
     if (!engine::FileUtils::isFileExist(path)) return newDefaultWorld();
     if (auto world = loadWorldFromFileImp(path)) return world;
 

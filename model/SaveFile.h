@@ -6,6 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "model/JSONCoding.h"
 
+class SaveWriter;
 class TarnWorld;
 
 // The world's save file "gameWorld.dat" in the writable directory: writing it so that an
@@ -34,6 +35,15 @@ class SaveFile {
     // the world is already saving. False when the file could not be written (nothing is lost:
     // the previous file stays as it was).
     static bool save(TarnWorld& world, const std::string& path);
+    // The same save with the file work off the main thread: the world is serialised here, then
+    // the writer thread keeps the backup, writes, flushes and renames, one save at a time (see
+    // SaveWriter). True when the text was handed over; false when refused as `save` refuses.
+    static bool saveInBackground(TarnWorld& world, const std::string& path);
+    // Waits until the saves handed over are on disk (before quitting or going to the background).
+    // Whether the last one written succeeded.
+    static bool waitForWrites();
+    // The process-wide writer (for switching it to synchronous writes, e.g. a build without threads).
+    static SaveWriter& writer();
 
     // One file decoded; none when it is missing, unreadable, empty, not JSON or not a world.
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
@@ -52,4 +62,7 @@ class SaveFile {
 
   private:
     static bool keepBackup(const std::string& path);
+    static bool mayWrite(const TarnWorld& world, const std::string& path);
+    // The file work of a save: backup, then the atomic write of `text`.
+    static bool writeText(const std::string& path, const std::string& text);
 };

@@ -119,7 +119,10 @@ GameLayer::Options GameLayer::defaultOptions() {
     Options options;
     options.metrics = appMetrics();
     options.loader = [] { return SaveFile::loadOrCreate(SaveFile::defaultPath()); };
-    options.saver = [](TarnWorld& world) { return SaveFile::save(world, SaveFile::defaultPath()); };
+    // Serialised on the main thread, written on the save writer's thread.
+    options.saver = [](TarnWorld& world) {
+        return SaveFile::saveInBackground(world, SaveFile::defaultPath());
+    };
     options.startupNotice = damagedSaveNotice;
     options.startScroll = startScrollSlot();
     return options;

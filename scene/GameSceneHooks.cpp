@@ -1,5 +1,7 @@
 #include "scene/GameSceneHooks.h"
 
+#include "model/SaveFile.h"
+
 #include "engine/nodes/Scene.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerFlows.h"
@@ -27,6 +29,8 @@ void GameSceneHooks::handleDailyRent() {
 
 void GameSceneHooks::saveWorld() {
     if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->saveWorld();
+    // Going to the background or quitting: the save must be on disk before the process may end.
+    SaveFile::waitForWrites();
 }
 
 void GameSceneHooks::updateHud() {

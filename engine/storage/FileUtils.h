@@ -20,8 +20,16 @@ class FileUtils {
     std::string writableProblem() const;
 
     // Resource lookup: the first search path holding `name` wins.
-    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
-    void addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+    void setSearchPaths(std::vector<std::string> paths) {
+        searchPaths_ = std::move(paths);
+        ++searchPathsVersion_;
+    }
+    void addSearchPath(const std::string& path) {
+        searchPaths_.push_back(path);
+        ++searchPathsVersion_;
+    }
+    // Changes whenever the search paths do, so a cache of lookups knows when to forget them.
+    unsigned getSearchPathsVersion() const { return searchPathsVersion_; }
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     // Full path of a resource, or empty when no search path holds it. Absolute names pass through
     // when they exist.
@@ -35,6 +43,7 @@ class FileUtils {
   private:
     std::string writablePath_ = ".";
     std::vector<std::string> searchPaths_;
+    unsigned searchPathsVersion_ = 0;
 };
 
 }  // namespace engine

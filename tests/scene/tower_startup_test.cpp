@@ -53,6 +53,9 @@ TEST_F(TowerSceneTest, PeriodicSaveWritesTheFileTheNextStartReads) {
     seconds(119);
     EXPECT_FALSE(std::filesystem::exists(SaveFile::defaultPath()));
     seconds(1);
+    // The world was serialised on the tick; the file is written on the writer's thread.
+    layer->getWorld()->setTotalCoins(9999);
+    EXPECT_TRUE(SaveFile::waitForWrites());
     ASSERT_TRUE(std::filesystem::exists(SaveFile::defaultPath()));
     engine::RefPtr<TarnWorld> again = SaveFile::loadWorldFromFileImp(SaveFile::defaultPath());
     ASSERT_TRUE(again);
