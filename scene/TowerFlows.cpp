@@ -32,6 +32,7 @@
 namespace {
 
 const char* kFont = "UbuntuTitling-Bold.ttf";
+constexpr engine::Color3B kInk{70, 56, 40};
 
 engine::Sprite* picture(const std::string& name) {
     return engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(name));
@@ -74,6 +75,7 @@ void TowerFlows::buildControls() {
     findBar_->addChild(barBk);
     findLabel_ = engine::LabelTTF::create("Find Pellos", kFont, 16, {180, 20}, engine::TextHAlignment::Left,
                                           engine::TextVAlignment::Center);
+    findLabel_->setColor(kInk);  // on the cream of the bar
     findLabel_->setPosition(164, 34);
     findBar_->addChild(findLabel_);
     auto* cancel =
@@ -89,6 +91,7 @@ void TowerFlows::buildControls() {
     notFoundBubble_->setPosition(240, 230);
     notFoundLabel_ = engine::LabelTTF::create("is not in this building", kFont, 16, {220, 42},
                                               engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    notFoundLabel_->setColor(kInk);
     notFoundLabel_->setPosition(125, 24);
     notFoundBubble_->addChild(notFoundLabel_);
     notFoundBubble_->setVisible(false);

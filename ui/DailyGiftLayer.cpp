@@ -97,7 +97,7 @@ bool DailyGiftLayer::init() {
         TarnSpriteHolder* card = picture("dailygift.png");
         if (!card) continue;
         const float cw = card->getContentSize().width, ch = card->getContentSize().height;
-        card->setPosition(bw / 2 + (d % 3 - 1) * (cw + 12), bh - 160 - (d / 3) * (ch + 14));
+        card->setPosition(bw / 2 + (d % 3 - 1) * (cw + 12), bh - 172 - (d / 3) * (ch + 16));
         background_->addChild(card, 1);
         cards_[d] = card;
         char day[8];

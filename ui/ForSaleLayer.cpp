@@ -25,6 +25,7 @@ const char* kLineFont = "faktos.ttf";
 const char* kPromoFont = "Frutiger_CE_65_Bold.ttf";
 constexpr engine::Color3B kRed{219, 20, 15};
 constexpr engine::Color3B kWhite{245, 245, 245};
+constexpr engine::Color3B kInk{70, 56, 40};
 
 TarnSpriteHolder* picture(const std::string& name) {
     return TarnSpriteHolder::spriteHolderWithFrameOrFile(TarnUtility::nameAdapter(name));
@@ -69,14 +70,16 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
 
     LabelTTF* name = label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
     name->setColor(kRed);
-    name->setAnchorPoint({0.5f, 0});
-    name->setPosition(fw / 2, fh * 8 / 10);
+    // On the title band (the frame art puts it higher than the name's usual place).
+    name->setPosition(fw / 2, fh - 22);
     frame_->addChild(name, 1);
 
-    // "On Sale! 5 Days Left!" in one line below the name.
+    // "On Sale! 5 Days Left!" in one line between the title band and the picture, dark on the
+    // cream of the frame.
     const float lineSize = (s - 1) * 20 + 22;
-    const float lineY = fh * 7.8f / 10 - 4 * s;
+    const float lineY = fh * 8.23f / 10;
     LabelTTF* onSale = label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
+    onSale->setColor(kInk);
     onSale->setPosition(fw * 3.3f / 10, lineY);
     frame_->addChild(onSale, 1);
     const int64_t begin = config ? config->getShopSalePeriodBegin() : TarnUtility::getTodayBeginTime();
@@ -86,6 +89,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     daysLeft_->setPosition(fw * 5.5f / 10, lineY);
     frame_->addChild(daysLeft_, 1);
     LabelTTF* left = label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
+    left->setColor(kInk);
     left->setPosition(fw * 7.5f / 10, lineY);
     frame_->addChild(left, 1);
 
@@ -107,7 +111,9 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     frame_->addChild(noMenu_, 2);
 
     if (TarnSpriteHolder* floor = picture(imageFile)) {
-        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.4f / 10);
+        // A little smaller than the frame's inside, so the sale line and the text stay clear.
+        floor->setScale(0.9f);
+        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
         frame_->addChild(floor, 1);
     }
     LabelTTF* promo =

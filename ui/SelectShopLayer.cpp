@@ -31,6 +31,11 @@ namespace {
 const char* kTitleFont = "UbuntuTitling-Bold.ttf";
 const char* kNameFont = "showg.ttf";
 constexpr engine::Color3B kWhite{245, 245, 245};
+constexpr engine::Color3B kInk{70, 56, 40};
+// Offer layout (on the 330-point background): heading above the genre rows, the special floor's
+// picture and GET NOW side by side above it, its name on the title band.
+constexpr float kOfferHeadingY = 146;
+constexpr float kOfferRowY = 232;
 
 TarnSpriteHolder* picture(const std::string& name) {
     return TarnSpriteHolder::spriteHolderWithFrameOrFile(TarnUtility::nameAdapter(name));
@@ -84,16 +89,18 @@ bool SelectShopLayer::init() {
     }
     selectionMade_ = false;
 
+    // With an offer the heading sits on the cream below it and needs dark ink; without one it
+    // is the title on the band.
     LabelTTF* heading =
-        label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw, 20}, engine::TextHAlignment::Left);
-    heading->setColor(kWhite);
+        label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20}, engine::TextHAlignment::Left);
+    heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
-    heading->setPosition(bw / 10, offer ? bh * 5.1f / 10 : bh * 8.5f / 10);
+    heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
     background_->addChild(heading, 1);
 
-    const float leftX = std::trunc(bw * 2.03f / 10);
-    const float rowsOffer[3] = {110, 55, 0};
-    const float rowsPlain[3] = {144, 82, 20};
+    // Two columns of genre buttons inside the frame, odd genres on the left, bottom row last.
+    const float rowsOffer[3] = {122, 76, 30};
+    const float rowsPlain[3] = {160, 100, 40};
     for (int32_t g = 1; g <= 6; ++g) {
         if (allShopTypeInGenreCreated(*world, g)) continue;
         const char* name = ObjectDefs::shopName4Gerne(g);
@@ -105,9 +112,9 @@ bool SelectShopLayer::init() {
             iconPos, picture("button_green_2.png"), picture("button_gray_2.png"),
             {this, &SelectShopLayer::shopTypeSelected});
         menu->setTag(kGenreMenuTag + g);
-        menu->setScale(0.85f);
+        menu->setScale(0.8f);
         const int row = (g - 1) / 2;
-        menu->setPosition(g % 2 == 1 ? leftX : leftX + 143, offer ? rowsOffer[row] : rowsPlain[row]);
+        menu->setPosition(g % 2 == 1 ? bw * 0.265f : bw * 0.735f, offer ? rowsOffer[row] : rowsPlain[row]);
         background_->addChild(menu, 2);
     }
 
@@ -208,10 +215,9 @@ void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
     const float s = game_.metrics().s;
     const float bw = backgroundSize_.width, bh = backgroundSize_.height;
 
-    LabelTTF* name = label(row->name, kNameFont, (s - 1) * 14 + 16, {300, 20});
+    LabelTTF* name = label(row->name, kNameFont, (s - 1) * 14 + 16, {220, 24});
     name->setColor({255, 66, 0});
-    name->setAnchorPoint({0.5f, 0});
-    name->setPosition(bw / 2, bh * 9.2f / 10);
+    name->setPosition(bw / 2, bh - 20);
     background_->addChild(name, 1);
 
     const int32_t price = config ? config->getSPECIAL_SHOP_PRICE() : 99;
@@ -222,14 +228,13 @@ void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
         label(title, kTitleFont, size), label(title, kTitleFont, size), {90, 25}, picture("hud_cash_s.png"),
         picture("hud_cash_s.png"), {20, 25}, picture("button_green_2.png"), picture("button_gray_2.png"),
         {this, &SelectShopLayer::okBtnClicked});
-    getNowMenu_->setScale(0.83f);
-    getNowMenu_->setPosition(bw * 6.5f / 10, bh * 4.8f / 10);
+    getNowMenu_->setScale(0.72f);
+    getNowMenu_->setPosition(bw * 0.74f, kOfferRowY);
     background_->addChild(getNowMenu_, 2);
 
     if (TarnSpriteHolder* floor = picture(row->upImage)) {
-        floor->setScaleX(0.725f);
-        floor->setScaleY(0.735f);
-        floor->setPosition(bw * 5.15f / 10, bh * 7.98f / 10);
+        floor->setScale(0.6f);
+        floor->setPosition(bw * 0.29f, kOfferRowY);
         background_->addChild(floor, 1);
     }
     setupPriceOffTag();
@@ -242,7 +247,7 @@ void SelectShopLayer::setupPriceOffTag() {
     TarnSpriteHolder* tag = picture("bonus-purple.png");
     if (!tag) return;
     const float s = game_.metrics().s;
-    tag->setPosition(backgroundSize_.width * 1.4f / 10, backgroundSize_.height * 9 / 10);
+    tag->setPosition(backgroundSize_.width * 1.4f / 10, backgroundSize_.height * 8.8f / 10);
     background_->addChild(tag, 4);
     const engine::Size ts = tag->getContentSize();
     char percent[16];
