@@ -390,6 +390,8 @@ void TowerFlows::endFindResidentTask(int32_t reward) {
 }
 
 void TowerFlows::showMoreGameImp(engine::Ref*) {
+    // The icon sits under an open dialog but its menu still hears taps there.
+    if (!layer_.noDialogOpen()) return;
     layer_.iconBar().hide(moreGamesIcon_);
     StoreBridge::easyJavaCall("showchartboost");
 }
