@@ -1,5 +1,6 @@
 #include "ui/ForSaleLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -51,7 +52,10 @@ ForSaleLayer* ForSaleLayer::create(GameLayer& game, const ShopObjectDef& row, co
 }
 
 int32_t ForSaleLayer::daysLeft(int64_t periodBegin, int64_t today) {
-    return kSaleDays - static_cast<int32_t>(TarnUtility::daysBetween(periodBegin, today));
+    // Shown outside the first five days too (after the all-built alert): never below one day, and
+    // a period that seems to begin later (clock set back) has all its days.
+    const int64_t d = TarnUtility::daysBetween(periodBegin, today);
+    return static_cast<int32_t>(std::clamp<int64_t>(kSaleDays - d, 1, kSaleDays));
 }
 
 bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& imageFile,

@@ -40,7 +40,7 @@ class ForSaleLayer : public DialogLayer {
     void setupPriceOffTag();
     void back2Game(engine::Ref* sender) override;
 
-    // Days left of the sale period that began at local midnight `periodBegin`, seen on `today`.
+    // Days left (1 to 5) of the sale period that began at local midnight `periodBegin`, on `today`.
     static int32_t daysLeft(int64_t periodBegin, int64_t today);
 
     const ShopObjectDef* getShopDef() const { return shopDef_; }

@@ -54,6 +54,16 @@ TEST_F(Offer, SalePeriodOffersOnItsFirstFiveDaysThenMovesOn) {
     }
 }
 
+TEST(OfferDaysLeft, FiveOnTheFirstDayOneOnTheFifthNeverOutsideOneToFive) {
+    struct Case {
+        int64_t day;
+        int32_t left;
+    };
+    const int64_t begin = 1700000000;
+    for (const Case c : {Case{0, 5}, Case{1, 4}, Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{-3, 5}})
+        EXPECT_EQ(ForSaleLayer::daysLeft(begin, begin + c.day * kDay), c.left) << c.day;
+}
+
 TEST_F(Offer, CounterOutOfRangeStartsAgainAtTheFirstFloor) {
     settings.setShopSaleDisplayCounter(9);
     show(tower(2));
