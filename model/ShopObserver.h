@@ -4,8 +4,8 @@
 
 class TarnShop;
 
-// The drawn side of a floor. The tower scene implements it (one object for all floors, installed
-// with TarnShop::setObserver); the defaults draw nothing, so the model runs on its own.
+// The drawn side of a floor. The tower scene implements it (one object for all floors of a world,
+// given to it with TarnWorld::setShopObserver); the defaults draw nothing, so the model runs on its own.
 // Sounds that go with an event are the scene's to play.
 class ShopObserver {
   public:
@@ -30,6 +30,8 @@ class ShopObserver {
     virtual void moneyCollected(TarnShop&, int32_t /*coins*/) {}
     // Resident or worker icons and product pictures need redrawing.
     virtual void refreshPersonIcon(TarnShop&) {}
+    // The elevator call light beside the floor's door.
+    virtual void turnElevLight(TarnShop&, bool /*on*/) {}
     // Two floors traded places: swap their views and refresh both door labels.
     virtual void shopsSwapped(TarnShop&, TarnShop&) {}
 };

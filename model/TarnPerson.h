@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 class TarnShop;
 class TarnPerson;
+class TarnWorld;
 
 enum PersonStatus : int32_t {
     PersonStatusArriving = 0,
@@ -40,16 +40,10 @@ enum BodyPart : int32_t {
     BodyPartRightFoot = 9,
 };
 
-// What a person needs from the world it belongs to. The world's owner installs it once
-// (TarnPerson::setWorldHooks); without hooks there are no floors and coins go nowhere.
-struct PersonWorldHooks {
-    std::function<TarnShop*(int32_t shopID)> shopFromID;
-    std::function<void(int32_t coins)> addCoin;
-};
-
-// The drawn side of a person: figure, lobby label and notification. The scene implements it; the
-// model only decides what is shown and when. A notification started through `showNotification`
-// must end with `TarnPerson::moveInNotificationDone` once its animation has run.
+// The drawn side of a person: figure, lobby label and notification. The scene implements it and
+// gives it to the world (TarnWorld::setPersonPresenter); the model only decides what is shown and when. A
+// notification started through `showNotification` must end with `TarnPerson::moveInNotificationDone` once its
+// animation has run.
 class PersonPresenter {
   public:
     struct LobbyLabel {
@@ -70,6 +64,7 @@ class PersonPresenter {
     virtual void refreshFigure(TarnPerson& person) = 0;
     virtual void startRandomWalk(TarnPerson& person) = 0;
     virtual void setFacingMirrored(TarnPerson& person) = 0;  // horizontal scale = -|scale x|
+    virtual void setFacingNormal(TarnPerson&) {}             // horizontal scale = +|scale x|
     // Each returns the node it built; the person keeps it as moveInStatusBar.
     virtual engine::RefPtr<engine::Ref> showLobbyLabel(TarnPerson& person, const LobbyLabel& label) = 0;
     virtual engine::RefPtr<engine::Ref> showNotification(TarnPerson& person, const Notification& n) = 0;
@@ -93,10 +88,13 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     TarnPerson() = default;
     ~TarnPerson() override;
 
-    static void setWorldHooks(PersonWorldHooks hooks);
-    static const PersonWorldHooks& worldHooks();
-    static void setPresenter(PersonPresenter* presenter);  // nullptr: nothing is drawn
-    static PersonPresenter* presenter();
+    // The world this person belongs to (not owned), set by the world when it takes the person in
+    // and cleared when it lets go. Floors, coins and drawing are reached through it; without a
+    // world there are no floors, coins go nowhere and nothing is drawn.
+    TarnWorld* getWorld() const { return world_; }
+    void setWorld(TarnWorld* world) { world_ = world; }
+    // The world's presenter, or null.
+    PersonPresenter* presenter() const;
 
     // Arrays are returned by reference for in-place writes. skills[i] belongs to genre i + 2.
     virtual Skills& getSkills() { return skills_; }
@@ -138,13 +136,15 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     virtual void setHiringJobRankValue(int32_t v) { hiringJobRankValue_ = v; }
     virtual bool getIsRichVisitor() const { return isRichVisitor_; }
     virtual void setIsRichVisitor(bool v) { isRichVisitor_ = v; }
+    // The floor whose node the world has put the figure on, or -1 (lobby, car or nowhere).
+    int32_t getFigureShopID() const { return figureShopID_; }
+    void setFigureShopID(int32_t v) { figureShopID_ = v; }
 
-    // Persistent fields only. Never fails; run-time fields are reset.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
-    // The same on the save file's own reader and writer (the fast path of whole-world saves).
-    void decodeFrom(const SaveJson& doc, const SaveJson::Value& object);
-    void encodeTo(SaveJson::Writer& out) const;
+    // Persistent fields only. Never fails (a node that is not an object leaves the initial
+    // values); run-time fields are reset.
+    bool initWithJson(const Doc& doc, const Node& object) override;
+    void encodeWithJson(Writer& out) override;
+    void encodeTo(Writer& out) const;
 
     // Own opacity, passed on to the figure and labels.
     virtual void setOpacity(uint8_t opacity);
@@ -173,6 +173,8 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     float getLayoutScale() const { return layoutScale_; }
     void refreshAvatar();
     void prepare4Vehicle(bool boarding);
+    // The figure faces right again (after the mirrored ride).
+    void faceRight();
     void startRandomWalking();
     bool walkingStarted() const { return walkingStarted_; }
     void displayWaitingLabelInLobby();
@@ -187,6 +189,9 @@ class TarnPerson : public engine::Ref, public JSONCoding {
   private:
     void resetRunTimeFields();
 
+    TarnWorld* world_ = nullptr;
+    // The presenter that built the figure: told when the person goes, even after its world has.
+    PersonPresenter* figurePresenter_ = nullptr;
     bool walkingStarted_ = false;
     float layoutScale_ = 0;
     Skills skills_{};
@@ -209,5 +214,6 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     int32_t moveInNotification_ = 0;
     int32_t hiringJobRankValue_ = 0;
     bool isRichVisitor_ = false;
+    int32_t figureShopID_ = -1;
     uint8_t opacity_ = 255;
 };

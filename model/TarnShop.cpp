@@ -8,15 +8,11 @@
 #include "engine/base/Random.h"
 #include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
+#include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
 #include "model/WorldCoding.h"
 
 namespace {
-ShopObserver*& observerSlot() {
-    static ShopObserver* slot = nullptr;
-    return slot;
-}
-
 int32_t toCoins(double v) {
     if (!(v > 0)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -33,25 +29,16 @@ TarnShop* TarnShop::create() {
 
 TarnShop::~TarnShop() = default;
 
-void TarnShop::setObserver(ShopObserver* observer) {
-    observerSlot() = observer;
+ShopObserver& TarnShop::observer() const {
+    return world_ ? world_->getShopObserver() : TarnWorld::noShopObserver();
 }
 
-ShopObserver& TarnShop::observer() {
-    static ShopObserver none;
-    return observerSlot() ? *observerSlot() : none;
+bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeShopInto(*this, doc, node);
 }
 
-bool TarnShop::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeShopInto(*this, doc, v);
-    });
-}
-
-void TarnShop::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnShop::encodeWithJson(Writer& out) {
     WorldCoding::encodeShop(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {
@@ -281,23 +268,17 @@ void TarnShop::finishAllProductInStatus(ProductStatus status) {
     updateShopStatustotalTime(GameDate::now(), -1);
 }
 
-int64_t TarnShop::hoursToBucks(int64_t remainingSeconds) {
-    // One buck per started hour. A timer that has already run out costs nothing; the next tick
-    // completes it.
-    if (remainingSeconds <= 0) return 0;
-    return (remainingSeconds - 1) / 3600 + 1;
-}
-
 int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
     const TarnProduct* p = productAt(slot);
     if (!p) return 0;
     const int64_t elapsed = engine::Clock::now() - p->getStartTime();
     if (p->getStatus() == ProductStatusRestocking) {
-        return hoursToBucks((static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60 -
-                            elapsed);
+        return TarnUtility::bucksForRemainingSeconds(
+            (static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60 - elapsed);
     }
     if (p->getStatus() == ProductStatusSelling) {
-        return hoursToBucks((static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60 - elapsed);
+        return TarnUtility::bucksForRemainingSeconds(
+            (static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60 - elapsed);
     }
     return 0;
 }
@@ -314,7 +295,7 @@ int64_t TarnShop::cashNeeded2FinishRestockingProducts() const {
 int64_t TarnShop::cashNeeded2FinishConstruction() const {
     if (status_ != ShopStatusUnderConstruction) return 0;
     const int64_t remaining = static_cast<int64_t>(buildPeriod_) * 60 - (engine::Clock::now() - startTime_);
-    return std::max<int64_t>(1, hoursToBucks(remaining));
+    return std::max<int64_t>(1, TarnUtility::bucksForRemainingSeconds(remaining));
 }
 
 void TarnShop::doVIPJob(TarnPerson* person) {
@@ -371,10 +352,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         }
     }
     result.coins = static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
-    if (result.coins > 0) {
-        observer().moneyCollected(*this, result.coins);
-        observer().refreshPersonIcon(*this);
-    }
+    if (result.coins > 0) observer().moneyCollected(*this, result.coins);
+    // Only the first product jumps onto the sign; the others put on sale appear there at once.
+    if (result.coins > 0 || result.putOnSale > 1) observer().refreshPersonIcon(*this);
     return result;
 }
 

@@ -19,20 +19,13 @@ TarnWorld* TarnWorld::create() {
     return w;
 }
 
-namespace {
-// The world whose floors and coins persons currently reach (installPersonHooks).
-const TarnWorld* hookedWorld = nullptr;
-}  // namespace
-
 TarnWorld::TarnWorld() = default;
 
 TarnWorld::~TarnWorld() {
+    // Floors, the car and persons may outlive the world (in the scene): none keeps a dangling world.
     for (auto& s : shops_) s->setWorld(nullptr);
-    if (hookedWorld == this) {
-        // The hooks point at this world: never leave them dangling.
-        TarnPerson::setWorldHooks({});
-        hookedWorld = nullptr;
-    }
+    if (transport_) transport_->setWorld(nullptr);
+    for (TarnPerson* p : persons_) p->setWorld(nullptr);
 }
 
 WorldObserver& TarnWorld::observer() const {
@@ -40,19 +33,39 @@ WorldObserver& TarnWorld::observer() const {
     return observer_ ? *observer_ : none;
 }
 
-void TarnWorld::installPersonHooks() {
-    PersonWorldHooks hooks;
-    hooks.shopFromID = [this](int32_t id) { return shopFromID(id); };
-    hooks.addCoin = [this](int32_t coins) { addCoin(coins); };
-    TarnPerson::setWorldHooks(std::move(hooks));
-    hookedWorld = this;
+ShopObserver& TarnWorld::noShopObserver() {
+    static ShopObserver none;
+    return none;
+}
+
+ShopObserver& TarnWorld::getShopObserver() const {
+    return shopObserver_ ? *shopObserver_ : noShopObserver();
+}
+
+void TarnWorld::adoptPerson(TarnPerson* person) {
+    if (!person || person->getWorld() == this) return;
+    if (TarnWorld* other = person->getWorld()) other->releasePerson(person);
+    persons_.insert(person);
+    person->setWorld(this);
+}
+
+void TarnWorld::releasePerson(TarnPerson* person) {
+    if (!person || person->getWorld() != this) return;
+    persons_.erase(person);
+    person->setWorld(nullptr);
+}
+
+void TarnWorld::forgetPerson(TarnPerson& person) {
+    persons_.erase(&person);
 }
 
 void TarnWorld::setPlayerAvatar(TarnPerson* v) {
+    adoptPerson(v);
     playerAvatar_ = v;
 }
 void TarnWorld::setResidents(std::vector<engine::RefPtr<TarnPerson>> v) {
     residents_ = std::move(v);
+    for (auto& p : residents_) adoptPerson(p);
 }
 void TarnWorld::setShops(std::vector<engine::RefPtr<TarnShop>> v) {
     for (auto& s : shops_) s->setWorld(nullptr);
@@ -60,18 +73,28 @@ void TarnWorld::setShops(std::vector<engine::RefPtr<TarnShop>> v) {
     for (auto& s : shops_) s->setWorld(this);
 }
 void TarnWorld::setTransport(TarnTransport* v) {
+    if (transport_ && transport_.get() != v) transport_->setWorld(nullptr);
     transport_ = v;
+    if (transport_) transport_->setWorld(this);
 }
 void TarnWorld::setMyNewComer(TarnPerson* v) {
+    adoptPerson(v);
     myNewComer_ = v;
 }
 void TarnWorld::setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v) {
     comersQueue_ = std::move(v);
+    for (auto& p : comersQueue_) adoptPerson(p);
 }
 
-engine::RefPtr<TarnPerson> TarnWorld::makePerson(int32_t doorNumber, bool setUpFigure) {
-    if (personFactory_) return personFactory_(doorNumber, setUpFigure);
-    return TarnGenerator::sharedInstance()->newComerForWorld(*this, doorNumber, setUpFigure);
+engine::RefPtr<TarnPerson> TarnWorld::newComer(int32_t doorNumber, bool setUpFigure) {
+    // The figure is built once the person is this world's, so it is drawn by this world's scene.
+    engine::RefPtr<TarnPerson> p =
+        personFactory_ ? personFactory_(doorNumber, false)
+                       : TarnGenerator::sharedInstance()->newComerForWorld(*this, doorNumber, false);
+    if (!p) return p;
+    adoptPerson(p);
+    if (setUpFigure) p->setUpSceneObjects(TarnGenerator::sharedInstance()->getLayoutScale());
+    return p;
 }
 
 void TarnWorld::setupDefaultWorld() {
@@ -93,14 +116,14 @@ void TarnWorld::setupDefaultWorld() {
     restaurant->setStatus(ShopStatusOpen);
 
     // The first resident. Its figure is placed when the scene builds the world's views.
-    engine::RefPtr<TarnPerson> first = makePerson(0, false);
+    engine::RefPtr<TarnPerson> first = newComer(0, false);
     if (first) movePersontoHome(first, home);
 
     setupDefaultPlayerAvatar();
 }
 
 void TarnWorld::setupDefaultPlayerAvatar() {
-    setPlayerAvatar(makePerson(0, false));
+    setPlayerAvatar(newComer(0, false));
 }
 
 // ---- tick -------------------------------------------------------------------------------------
@@ -264,7 +287,7 @@ bool TarnWorld::moveShopdirection(TarnShop* shop, int32_t direction) {
     const int32_t door = shop->getDoorNumber();
     shop->setDoorNumber(other->getDoorNumber());
     other->setDoorNumber(door);
-    TarnShop::observer().shopsSwapped(*shop, *other);
+    getShopObserver().shopsSwapped(*shop, *other);
     std::swap(shops_[i], shops_[j]);
     observer().scrollWorldOnMovingShop(direction, j);
     return true;
@@ -285,14 +308,143 @@ bool TarnWorld::movePersontoHome(TarnPerson* person, TarnShop* shop) {
     person->setStatus(PersonStatusMovingIn);
     shop->getResidents().push_back(static_cast<int32_t>(id));
     residents_.emplace_back(person);
-    TarnShop::observer().refreshPersonIcon(*shop);
+    adoptPerson(person);
+    getShopObserver().refreshPersonIcon(*shop);
     return true;
 }
 
 bool TarnWorld::insertResident(TarnPerson* person) {
     if (!person || person->getPersonID() < 0 || personFromID(person->getPersonID())) return false;
     residents_.emplace_back(person);
+    adoptPerson(person);
     return true;
+}
+
+namespace {
+// Removes the first occurrence of `id`.
+void eraseFirst(std::vector<int32_t>& ids, int64_t id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end()) ids.erase(it);
+}
+}  // namespace
+
+void TarnWorld::showFigureOn(TarnPerson& person, TarnShop& shop) {
+    if (person.getFigureShopID() == shop.getShopID()) return;
+    uncountFigure(person);
+    person.setFigureShopID(shop.getShopID());
+    shop.setVisibleResidentsNum(shop.getVisibleResidentsNum() + 1);
+    observer().showFigureOnFloor(person, shop);
+}
+
+void TarnWorld::uncountFigure(TarnPerson& person) {
+    if (person.getFigureShopID() == -1) return;
+    TarnShop* from = shopFromID(person.getFigureShopID());
+    if (from && from->getVisibleResidentsNum() > 0)
+        from->setVisibleResidentsNum(from->getVisibleResidentsNum() - 1);
+    person.setFigureShopID(-1);
+}
+
+void TarnWorld::takeFigureOff(TarnPerson& person) {
+    uncountFigure(person);
+    observer().detachFigure(person);
+}
+
+void TarnWorld::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
+    if (!person || person->getHomeShopID() == -1 || !shop) return;
+    person->setStatus(PersonStatusResident);
+    showFigureOn(*person, *shop);
+    person->startRandomWalking();
+    person->setShowupAtWork(!shop->isApartment());
+}
+
+bool TarnWorld::assignJob2PersoninShopdisplayNow(TarnPerson* person, TarnShop* shop, bool displayNow) {
+    // Worker lists hold resident ids, so only a resident of this world can be hired.
+    if (!person || !shop || shop->isApartment() || personFromID(person->getPersonID()) != person)
+        return false;
+    auto& workers = shop->getWorkers();
+    if (workers.size() >= static_cast<size_t>(TarnShop::kMaxWorkers) ||
+        person->getWorkShopID() == shop->getShopID() ||
+        std::find(workers.begin(), workers.end(), person->getPersonID()) != workers.end()) {
+        return false;
+    }
+    person->setWorkShopID(shop->getShopID());
+    workers.push_back(static_cast<int32_t>(person->getPersonID()));
+    if (displayNow) displayResidentinShop(person, shop);
+    getShopObserver().refreshPersonIcon(*shop);
+    observer().playEffect("avatar_job.wav");
+    return true;
+}
+
+bool TarnWorld::firePerson(TarnPerson* person) {
+    TarnShop* work = person ? shopFromID(person->getWorkShopID()) : nullptr;
+    if (!work) return false;
+    eraseFirst(work->getWorkers(), person->getPersonID());
+    person->setWorkShopID(-1);
+    takeFigureOff(*person);
+    displayResidentinShop(person, shopFromID(person->getHomeShopID()));
+    getShopObserver().refreshPersonIcon(*work);
+    observer().playEffect("avatar_fire.wav");
+    return true;
+}
+
+bool TarnWorld::evictPerson(TarnPerson* person) {
+    if (!person) return false;
+    const bool resident = person->getPersonID() >= 0 && personFromID(person->getPersonID()) == person;
+    if (!resident && person->getHomeShopID() != -1) return false;
+    if (person->getWorkShopID() == -1 || !firePerson(person)) observer().playEffect("avatar_fire.wav");
+    TarnShop* home = shopFromID(person->getHomeShopID());
+    if (!home) return true;
+
+    engine::RefPtr<TarnPerson> keep(person);  // the map may hold the last reference
+    residents_.erase(
+        std::find_if(residents_.begin(), residents_.end(),
+                     [person](const engine::RefPtr<TarnPerson>& p) { return p.get() == person; }));
+    eraseFirst(home->getResidents(), person->getPersonID());
+    observer().stopFigureAnimations(*person);
+    takeFigureOff(*person);
+    // Evicted in the middle of its delivery: the car lets go of it too.
+    if (myNewComer_.get() == person) {
+        if (transport_ && transport_->getPassenger() == person) transport_->removeNewComerReference();
+        myNewComer_ = nullptr;
+    }
+    getShopObserver().refreshPersonIcon(*home);
+    observer().updateHud(*this);
+    releasePerson(person);
+    return true;
+}
+
+void TarnWorld::placeResidentsInitially(float layoutScale) {
+    for (const auto& shop : shops_) shop->setVisibleResidentsNum(0);
+    for (const auto& person : residents_) {
+        person->setFigureShopID(-1);
+        person->setUpSceneObjects(layoutScale);
+        observer().placeFigureAtEntry(*person);
+    }
+    // Residents without a (still existing) job are shown at home first.
+    for (const auto& person : residents_) {
+        if (!shopFromID(person->getWorkShopID())) {
+            person->setShowupAtWork(false);
+            displayResidentinShop(person.get(), shopFromID(person->getHomeShopID()));
+        }
+    }
+    // Workers fill floors that show nobody first, then even out between home and work.
+    for (const auto& person : residents_) {
+        TarnShop* work = shopFromID(person->getWorkShopID());
+        if (!work) continue;
+        TarnShop* home = shopFromID(person->getHomeShopID());
+        bool atWork;
+        if (work->getVisibleResidentsNum() == 0) {
+            atWork = true;
+        } else if (!home || home->getVisibleResidentsNum() == 0) {
+            atWork = !home;
+        } else if (home->getVisibleResidentsNum() < work->getVisibleResidentsNum()) {
+            atWork = engine::Random::nextMod(2) == 0;
+        } else {
+            atWork = true;
+        }
+        person->setShowupAtWork(atWork);
+        displayResidentinShop(person.get(), atWork ? work : home);
+    }
 }
 
 // ---- new comers -------------------------------------------------------------------------------
@@ -301,7 +453,7 @@ void TarnWorld::genAndStartNewComerAnimation() {
     if (comersQueue_.size() >= static_cast<size_t>(kMaxQueue)) return;
     ++comerCount_;
     comerState_ = ComerStateWalkingIn;
-    pendingComer_ = makePerson(-1, true);
+    pendingComer_ = newComer(-1, true);
     if (!pendingComer_) {
         comerState_ = ComerStateIdle;
         return;
@@ -327,6 +479,82 @@ bool TarnWorld::dequeueNextNewComer() {
     observer().stopFigureAnimations(*myNewComer_);
     observer().adjustPersonInLobbyQueue(*this);
     return true;
+}
+
+// ---- delivery ---------------------------------------------------------------------------------
+
+void TarnWorld::unloadNewComerAtShop(TarnShop* shop) {
+    TarnPerson* person = myNewComer_.get();
+    if (!person || !shop) return;
+    const bool room = shop->isApartment() &&
+                      shop->getResidents().size() < static_cast<size_t>(TarnShop::kMaxResidents) &&
+                      shop->getStatus() != ShopStatusUnderConstruction;
+    if (!(room && !person->isVIP() && movePersontoHome(person, shop))) {
+        shop->getVisitors().emplace_back(person);
+        person->setVisitShopID(shop->getShopID());
+        person->setStatus(PersonStatusArriving);
+    }
+    observer().startDelivery(*this, *person, *shop);
+}
+
+void TarnWorld::unloadNewComerFadeoutDone(TarnShop* shop) {
+    engine::RefPtr<TarnPerson> person = myNewComer_;
+    if (!person || !shop) return;
+    observer().detachFigure(*person);
+    if (transport_ && transport_->getPassenger() == person.get()) transport_->removeNewComerReference();
+    person->prepare4Vehicle(false);
+    showFigureOn(*person, *shop);
+    const int32_t door = person->getTargetDoorNumber();
+    if (door >= 0 && door < static_cast<int32_t>(shops_.size()))
+        getShopObserver().turnElevLight(*shops_[static_cast<size_t>(door)], false);
+    // From here the floor's visitors list or the residents map holds the person.
+    myNewComer_ = nullptr;
+}
+
+void TarnWorld::resetNewComerFacing(TarnPerson* person) {
+    if (person) person->faceRight();
+}
+
+void TarnWorld::personMovedIn(TarnPerson* person) {
+    if (!person) return;
+    if (person->getStatus() == PersonStatusArriving) {
+        TarnShop* visited = shopFromID(person->getVisitShopID());
+        if (!visited) return;
+        auto& visitors = visited->getVisitors();
+        if (std::find(visitors.begin(), visitors.end(), person) == visitors.end()) return;
+        person->setStatus(PersonStatusVisiting);
+        person->setMoveInNotification(1);
+        if (person->isVIP()) {
+            person->setMoveInNotification(3);
+            visited->doVIPJob(person);
+        }
+        person->startMoveInNotification();
+        observer().walkVisitorOut(*this, *person);
+    } else if (person->getStatus() == PersonStatusMovingIn) {
+        // Evicted while it was still being delivered: nothing left to show.
+        if (personFromID(person->getPersonID()) != person) return;
+        person->setMoveInNotification(2);
+        displayResidentinShop(person, shopFromID(person->getHomeShopID()));
+    }
+}
+
+void TarnWorld::fadeOutVisitor(TarnPerson* person) {
+    if (person) observer().fadeOutVisitor(*this, *person);
+}
+
+void TarnWorld::visitorMovedOut(TarnPerson* person) {
+    if (!person) return;
+    engine::RefPtr<TarnPerson> keep(person);  // the visitors list may hold the last reference
+    TarnShop* visited = shopFromID(person->getVisitShopID());
+    if (!visited) return;
+    auto& visitors = visited->getVisitors();
+    auto it = std::find(visitors.begin(), visitors.end(), person);
+    if (it == visitors.end()) return;
+    visitors.erase(it);
+    takeFigureOff(*person);
+    observer().removeFigure(*person);
+    person->setVisitShopID(-1);
+    releasePerson(person);
 }
 
 // ---- elevator ---------------------------------------------------------------------------------

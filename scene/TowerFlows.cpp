@@ -396,34 +396,6 @@ void TowerFlows::showMoreGameImp(engine::Ref*) {
     StoreBridge::easyJavaCall("showchartboost");
 }
 
-void TowerFlows::startMovingShop(TarnShop* shop) {
-    TarnWorld* world = layer_.getWorld();
-    if (!shop || !world) return;
-    // The mode keeps this count while it lasts, so no dialog opens over the moving floor.
-    if (KitHost::increaseDialogs() != 0) {
-        KitHost::decreaseDialogs();
-        return;
-    }
-    ElevatorRide& ride = layer_.ride();
-    ride.setMovingShopMode(true);
-    movingShop_ = shop;
-    for (engine::Node* control :
-         {static_cast<engine::Node*>(ride.getUpButton()), static_cast<engine::Node*>(ride.getDownButton()),
-          static_cast<engine::Node*>(ride.getArrow()), static_cast<engine::Node*>(ride.getCloseButton())})
-        if (control) control->setVisible(true);
-    const auto& shops = world->getShops();
-    for (size_t i = 0; i < shops.size(); ++i) {
-        if (shops[i].get() == shop) {
-            layer_.scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i) + m_.baseHeight}, true);
-            break;
-        }
-    }
-}
-
-void TowerFlows::clearMovingShop() {
-    movingShop_ = nullptr;
-}
-
 void TowerFlows::scrollWorldOnMovingShop(int32_t, int32_t index) {
     const float h = m_.shopHeight * index + m_.baseHeight;
     if (h >= 0) layer_.scrollWorld2Offset({layer_.getContentOffset().x, h}, true);

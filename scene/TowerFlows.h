@@ -62,13 +62,7 @@ class TowerFlows {
     void cancelFindResidentTask(engine::Ref* sender);
     void endFindResidentTask(int32_t reward);
     void NotFoundBarAnimationDone(engine::Ref* sender);
-    bool isFindingPerson() const { return findState_ == FindSearching; }
 
-    // Moving a floor with the ride's buttons (the floor dialog asks for it). The mode holds one
-    // count of the open-dialog counter until the ride's close button ends it.
-    void startMovingShop(TarnShop* shop);
-    TarnShop* getMovingShop() const { return movingShop_.get(); }
-    void clearMovingShop();
     // A floor being moved: the tower follows it.
     void scrollWorldOnMovingShop(int32_t direction, int32_t index);
 
@@ -93,6 +87,8 @@ class TowerFlows {
 
     int32_t getTodoCount() const { return todoCount_; }
     int32_t getFindState() const { return findState_; }
+    // The player is looking for a resident: taps test the search instead of their usual action.
+    bool isFindingPerson() const { return findState_ == FindSearching; }
     float getFindIconTime() const { return findIconTime_; }
     TarnPerson* getPersonToFind() const { return personToFind_.get(); }
     engine::Menu* getTodoIcon() const { return todoIcon_; }
@@ -124,7 +120,6 @@ class TowerFlows {
     float findIconTime_ = 0;
     bool moreGamesArmed_ = true;
     int32_t moreGamesCounter_ = 0;
-    engine::RefPtr<TarnShop> movingShop_;
     // Welcome back: floors marked at activation, compared after the next world tick.
     bool welcomeMarked_ = false;
     bool welcomeDue_ = false;

@@ -1,12 +1,17 @@
 #include "ui/TowerDialogFactory.h"
 
 // Each dialog's header is included here and only here.
+#include "model/TarnWorld.h"
 #include "ui/DailyGiftLayer.h"
 #include "ui/ForSaleLayer.h"
+#include "ui/OwnerAvatarLayer.h"
 #include "ui/SelectShopLayer.h"
+#include "ui/SettingLayer.h"
+#include "ui/ShopInfoLayer.h"
+#include "ui/TowerAccess.h"
 
-engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
+    return ShopInfoLayer::nodeWithShop(&shop);
 }
 
 engine::Node* TowerDialogFactory::createSelectShopLayer(GameLayer& game) {
@@ -27,12 +32,15 @@ engine::Node* TowerDialogFactory::createDailyGiftLayer(GameLayer& game) {
     return DailyGiftLayer::create(game);
 }
 
-engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createSettingLayer(int32_t page) {
+    SettingLayer* dialog = SettingLayer::create();
+    if (dialog) dialog->scroll2Tab(page);  // the fades run once the dialog is on screen
+    return dialog;
 }
 
 engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {
-    return nullptr;
+    TarnWorld* world = TowerAccess::world();
+    return world ? OwnerAvatarLayer::create(world->getPlayerAvatar()) : nullptr;
 }
 
 TowerDialogFactory& TowerDialogFactory::instance() {

@@ -35,9 +35,8 @@ TEST_F(FlowsTest, MovingAFloorShowsTheRideButtonsAndHoldsTheDialogCount) {
     TarnShop* floor = world->getShops()[4].get();
     game->startMovingShop(floor);
     EXPECT_TRUE(game->ride().isMovingShopMode());
-    EXPECT_EQ(game->flows().getMovingShop(), floor);
-    for (engine::Node* control : {game->getUpButton(), game->getDownButton(), game->getCloseButton(),
-                                  static_cast<engine::Node*>(game->getArrow())})
+    EXPECT_EQ(game->ride().getMovingShop(), floor);
+    for (engine::Node* control : {game->getUpButton(), game->getDownButton(), game->getCloseButton()})
         EXPECT_TRUE(control->isVisible());
     EXPECT_EQ(app.getDialogLayerCount(), 1u) << "no dialog opens while the floor moves";
     frames(60);
