@@ -14,6 +14,7 @@
 #include "model/TarnPerson.h"
 #include "model/TarnProduct.h"
 #include "model/TarnShop.h"
+#include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
 #include "scene/ShopView.h"
 #include "ui/PageKit.h"
@@ -196,7 +197,7 @@ int32_t UIShopView::finishPrice(int k) const {
     const TarnProduct* p = shop_->productAt(k);
     if (!p) return 0;
     const int64_t left = totalSeconds(k) - (engine::Clock::now() - p->getStartTime());
-    return static_cast<int32_t>((left - 1) / 3600 + 1);
+    return static_cast<int32_t>(TarnUtility::bucksForRemainingSeconds(left));
 }
 
 void UIShopView::switch2Mode(int mode, Node* row, int k) {
@@ -436,7 +437,7 @@ void UIShopView::finishNowWithProductIndexUseCash(int k, bool useCash) {
         p->setStatus(ProductStatusSold);
         refreshProductViewAtIndex(k, false);
         shop_->updateShopStatustotalTime(now, -1);
-        TarnShop::observer().refreshPersonIcon(*shop_);
+        shop_->observer().refreshPersonIcon(*shop_);
     }
     closeInfoLayer();
 }
