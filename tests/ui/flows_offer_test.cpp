@@ -3,6 +3,7 @@
 #include "model/ObjectDefs.h"
 #include "tests/ui/flows_fixture.h"
 #include "ui/ForSaleLayer.h"
+#include "ui/SettingLayer.h"
 
 namespace flowstest {
 namespace {
@@ -116,7 +117,8 @@ TEST_F(Offer, NotEnoughBucksAsksAndYesClosesTheOffer) {
     EXPECT_EQ(dialog<ForSaleLayer>(), nullptr);
     EXPECT_EQ(game->getWorld()->getShops().size(), 2u);
     EXPECT_EQ(bucks(), 10);
-    EXPECT_EQ(app.getDialogLayerCount(), 0u);
+    ASSERT_NE(dialog<SettingLayer>(), nullptr) << "the store opens once the offer has gone";
+    EXPECT_EQ(dialog<SettingLayer>()->getCurrentPage(), 1);
 }
 
 TEST_F(Offer, AllNormalFloorsBuiltTellsSoThenOffersAnUnownedSpecialFloor) {

@@ -7,6 +7,7 @@
 #include "tests/ui/flows_fixture.h"
 #include "ui/ForSaleLayer.h"
 #include "ui/SelectShopLayer.h"
+#include "ui/SettingLayer.h"
 
 namespace flowstest {
 namespace {
@@ -46,7 +47,8 @@ TEST_F(NewFloor, PriceDecidesBetweenTheDialogAndTheQuestion) {
             EXPECT_EQ(alertText(), "Not enough coins. Get more coins?");
             pressAlertAction();
             EXPECT_EQ(alert(), nullptr);
-            EXPECT_EQ(app.getDialogLayerCount(), 0u);
+            ASSERT_NE(dialog<SettingLayer>(), nullptr) << "YES opens the store";
+            EXPECT_EQ(dialog<SettingLayer>()->getCurrentPage(), 1) << "at the bucks and coins page";
         }
         game->removeFromParent();
         frames(1);
@@ -185,7 +187,9 @@ TEST_F(NewFloorOffer, GetNowWithoutBucksOffersTheStoreAndNoKeepsTheDialog) {
     frames(10);
     pressAlertAction();
     frames(20);
-    EXPECT_EQ(dialog<SelectShopLayer>(), nullptr) << "YES closes it (the store opens at the bucks page)";
+    EXPECT_EQ(dialog<SelectShopLayer>(), nullptr) << "YES closes it";
+    ASSERT_NE(dialog<SettingLayer>(), nullptr) << "then the store opens";
+    EXPECT_EQ(dialog<SettingLayer>()->getCurrentPage(), 1);
     EXPECT_EQ(world->getShops().size(), 2u);
     EXPECT_EQ(bucks(), 88);
 }
