@@ -346,6 +346,27 @@ void GameLayer::visitorReachedDoor(engine::Ref* person) {
     if (world_) world_->fadeOutVisitor(dynamic_cast<TarnPerson*>(person));
 }
 
+void GameLayer::updateGameWithNewShop(TarnShop* shop) {
+    if (!shop || !world_) return;
+    const int floors = static_cast<int>(world_->getShops().size());
+    worldContentHeight_ = m_.shopHeight * (floors + 3);
+    const Vec2 offset = getContentOffset();
+
+    shop->setWorld(world_.get());
+    if (ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, floors - 1))
+        view->setVisible(true);
+    lastVisible_ = std::max(lastVisible_, floors - 1);
+
+    // A taller tower, still showing what it showed.
+    updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
+    setContentOffset(offset, false);
+    updateShopsVisibilityAtOffset(offset);
+
+    if (roof_) roof_->setPositionY(m_.shopHeight * (floors + 1) + m_.baseHeight);
+    updateNextShopPriceTag();
+    updateHud();
+}
+
 ShopView* GameLayer::viewForShop(const TarnShop& shop) const {
     return shopObserver_ ? shopObserver_->viewFor(shop) : nullptr;
 }
@@ -437,6 +458,8 @@ void GameLayer::update(float dt) {
 
 bool GameLayer::saveWorld() {
     if (!world_) return false;
+    // Every save marks the game as running now, for the welcome back note of the next start.
+    if (config) config->setLastActiveTime(GameDate::now().seconds);
     if (options_.saver) return options_.saver(*world_);
     return false;
 }

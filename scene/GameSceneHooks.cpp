@@ -18,6 +18,10 @@ engine::Node* GameSceneHooks::gameLayer() {
     return GameLayer::existingSharedGameLayer();
 }
 
+void GameSceneHooks::activationBegins() {
+    if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->flows().activationBegins();
+}
+
 bool GameSceneHooks::handleDailyGift() {
     GameLayer* layer = GameLayer::existingSharedGameLayer();
     return layer && layer->flows().handleDailyGift();
