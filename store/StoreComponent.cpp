@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace store {
@@ -13,8 +14,8 @@ constexpr size_t kLogLimit = 64;
 // The product id prefix: "productIdPrefix" of the store's settings file, else the default.
 std::string readProductIdPrefix() {
     const std::string path = engine::FileUtils::instance().writableFile(StoreComponent::kSettingsFile);
-    auto text = engine::FileUtils::readFile(path);
-    if (!text) return StoreComponent::kDefaultProductIdPrefix;
+    auto text = engine::FileUtils::readFile(path, engine::JsonLimits::kMaxSmallFileBytes, nullptr);
+    if (!text || !engine::JsonLimits::nestingWithin(*text)) return StoreComponent::kDefaultProductIdPrefix;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_object()) {
         auto it = doc.find("productIdPrefix");

@@ -3,6 +3,7 @@
 #include "engine/render/AssetWarnings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
         AssetWarnings::warnOnce(sheetName, "sprite sheet not found");
         return false;
     }
-    json doc = json::parse(*text, nullptr, false);
+    json doc = JsonLimits::nestingWithin(*text) ? json::parse(*text, nullptr, false) : json();
     if (doc.is_discarded() || !doc.is_object()) {
         AssetWarnings::warnOnce(sheetName, "sprite sheet is not valid JSON");
         return false;
@@ -63,6 +64,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
                                               const std::string& sheetName) {
+    if (!JsonLimits::nestingWithin(text)) return 0;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
     auto frames = doc.find("frames");
