@@ -59,8 +59,8 @@ void CurrencyWallet::load() {
         problem_ = "Your bucks wallet " + what + " and could not be moved aside from " + path_ +
                    "; the balance starts at 0 and bucks are not saved.";
     } else {
-        problem_ = "Your bucks wallet " + what + "; it was kept as " + damagedAs_ +
-                   " and the balance starts at 0.";
+        problem_ =
+            "Your bucks wallet " + what + "; it was kept as " + damagedAs_ + " and the balance starts at 0.";
     }
 }
 

@@ -32,8 +32,7 @@ class FileUtils {
     static std::optional<std::string> readFile(const std::string& path);
     // A whole regular file of at most `maxBytes`. `tooLarge` (optional) tells a refused size apart
     // from a missing or unreadable file; untrusted files are never read beyond their limit.
-    static std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes,
-                                               bool* tooLarge);
+    static std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes, bool* tooLarge);
     // Something other than a regular file stands at `path` (a folder, a device): it can neither be
     // read nor replaced by a file.
     static bool isBlockedPath(const std::string& path);

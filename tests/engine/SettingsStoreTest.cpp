@@ -107,8 +107,8 @@ TEST(JsonLimits, NestingCountsOnlyBracketsOutsideStrings) {
         {"{}", 1, true},
         {"{\"a\": [1, {\"b\": []}]}", 4, true},
         {"{\"a\": [1, {\"b\": []}]}", 3, false},
-        {"\"[[[[[[\"", 1, true},                   // brackets inside a string
-        {"[\"\\\"[[[[\"]", 1, true},             // an escaped quote does not end the string
+        {"\"[[[[[[\"", 1, true},      // brackets inside a string
+        {"[\"\\\"[[[[\"]", 1, true},  // an escaped quote does not end the string
         {"[[\"x\"]]", 1, false},
         {std::string(65, '{'), JsonLimits::kMaxDepth, false},
         {std::string(64, '['), JsonLimits::kMaxDepth, true},

@@ -86,14 +86,21 @@ TEST_F(SaveDamageTest, SaveAndBackupCombinations) {
         const std::string damaged = "{\"totalCoins\": 9, \"shops\": [";
         auto make = [&](File f, const std::string& p, int32_t coins) {
             switch (f) {
-                case File::Good: writeAll(p, worldText(coins)); break;
-                case File::Missing: break;
-                case File::Damaged: writeAll(p, damaged); break;
+                case File::Good:
+                    writeAll(p, worldText(coins));
+                    break;
+                case File::Missing:
+                    break;
+                case File::Damaged:
+                    writeAll(p, damaged);
+                    break;
                 case File::TooLarge:
                     writeAll(p, worldText(coins));
                     fs::resize_file(p, SaveFile::kMaxFileBytes + 1);  // zero-filled, sparse
                     break;
-                case File::Folder: fs::create_directories(p); break;
+                case File::Folder:
+                    fs::create_directories(p);
+                    break;
             }
         };
         make(c.save, path_, 111);
