@@ -102,8 +102,8 @@ class TarnShop : public engine::Ref, public JSONCoding {
     void setUpProductBasedOnDoorNumber();
     // Product names and pictures from the catalogue row.
     void syncProductDefinition();
-    int32_t preparePeriodAdjust() const { return 5 * shopLevel_; }
-    int32_t sellPeriodAdjust() const { return 10 * shopLevel_; }
+    int64_t preparePeriodAdjust() const { return 5 * static_cast<int64_t>(shopLevel_); }
+    int64_t sellPeriodAdjust() const { return 10 * static_cast<int64_t>(shopLevel_); }
     int32_t priceAdjust() const { return 150 * shopLevel_; }
     // Bonus fraction on coins: workers' skills for commercial floors, the level for apartments.
     float skillBonusPercent() const;

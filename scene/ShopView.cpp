@@ -1,5 +1,7 @@
 #include "scene/ShopView.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -407,10 +409,7 @@ void ShopView::shopTapped(Vec2 /*point*/) {
 // ---- finish-construction button ----------------------------------------------------------------
 
 int32_t ShopView::accBuildingPrice() const {
-    const int64_t remaining =
-        static_cast<int64_t>(shop_->getBuildPeriod()) * 60 - (engine::Clock::now() - shop_->getStartTime());
-    const int64_t n = (remaining - 1) / 3600 + 1;
-    return static_cast<int32_t>(n < 1 ? 1 : n);
+    return static_cast<int32_t>(std::min<int64_t>(shop_->cashNeeded2FinishConstruction(), INT32_MAX));
 }
 
 void ShopView::showAccButton() {
