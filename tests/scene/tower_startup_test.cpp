@@ -5,7 +5,6 @@
 
 #include "engine/text/TextRasterizer.h"
 #include "model/SaveFile.h"
-#include "scene/ResLibrary.h"
 #include "ui/kit/TarnAlertView.h"
 #include "tests/scene/TowerSceneFixture.h"
 
@@ -178,9 +177,7 @@ TEST_F(TowerSceneTest, MissingPicturesAreToldWithTheFolderAndTheFix) {
     ASSERT_EQ(alertsIn(layer).size(), 1u);
     EXPECT_EQ(alertsIn(layer)[0]->getMessageLabel()->getColor(), engine::Color3B::white());
     layer->removeFromParent();
-    // The art for the tests that follow.
-    engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
-    for (const std::string& sheet : ResLibrary::sheetNames()) frames.addSpriteFramesWithFile(sheet);
+    loadTowerArt();  // back for the tests that follow
 }
 
 }  // namespace
