@@ -165,6 +165,35 @@ TEST_F(TowerSceneTest, FilesThatCannotBeSavedAreToldWithWhere) {
     }
 }
 
+// A damaged save that cannot be moved aside: told at start, and no later save writes over it or
+// keeps it as the backup, though the alert has been built. A save far too large to be real is
+// kept aside unread and the backup played.
+TEST_F(TowerSceneTest, UnmovableAndOversizedSavesAreToldAndKept) {
+    const std::string save = SaveFile::defaultPath();
+    writeFile(save, "garbage");
+    for (int n = 1; n < 1000; ++n) writeFile(save + ".damaged-" + std::to_string(n), "");
+    GameLayer* layer = layerFromSaveFile();
+    std::string text = alertText(layer);
+    EXPECT_TRUE(contains(text, "could not be moved aside")) << text;
+    EXPECT_TRUE(contains(text, "Progress cannot be saved")) << text;
+    seconds(GameLayer::kTicksPerSave + 1);  // the periodic save comes and goes
+    layer->saveWorld();
+    EXPECT_EQ(engine::FileUtils::readFile(save).value_or(""), "garbage");
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::backupPath(save)));
+    layer->removeFromParent();
+
+    for (auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    writeFile(SaveFile::backupPath(save), worldText(4321));
+    writeFile(save, worldText(1));
+    std::filesystem::resize_file(save, SaveFile::kMaxFileBytes + 1);
+    layer = layerFromSaveFile();
+    text = alertText(layer);
+    EXPECT_EQ(layer->getWorld()->getTotalCoins(), 4321);
+    EXPECT_TRUE(contains(text, "far too large")) << text;
+    EXPECT_TRUE(contains(text, "gameWorld.dat.damaged-1")) << text;
+    EXPECT_EQ(std::filesystem::file_size(dir + "/gameWorld.dat.damaged-1"), SaveFile::kMaxFileBytes + 1);
+}
+
 // Without the pictures the scene still starts and says, in light text, where they should be.
 TEST_F(TowerSceneTest, MissingPicturesAreToldWithTheFolderAndTheFix) {
     auto& frames = engine::SpriteFrameCache::instance();
