@@ -22,6 +22,10 @@ const char* kUsage =
     "  --screenshot FILE  write the last frame as a PNG\n"
     "  --demo NAME        run a showcase scene instead of the game (kit)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
+    "  --tap F:X,Y        tap the point X,Y (points from the bottom left) at frame F; repeatable\n"
+    "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
+    "  --release F:X,Y    lift the finger at X,Y at frame F; repeatable\n"
+    "  --type F:TEXT      type TEXT at frame F (\\b Backspace, \\n Return); repeatable\n"
     "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
     "  --help             show this\n";
@@ -43,6 +47,35 @@ bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// "F:X,Y" (a tap) or "F:TEXT" (typing, with \b and \n spelled out as two characters).
+bool parseScripted(const std::string& value, bool tap, engine::Application::Config::ScriptedInput& out) {
+    const size_t colon = value.find(':');
+    double frame = 0;
+    if (colon == std::string::npos || !parseNumber(value.substr(0, colon), frame) || frame < 0 ||
+        frame != (double)(long long)frame)
+        return false;
+    out.frame = (long long)frame;
+    out.tap = tap;
+    const std::string rest = value.substr(colon + 1);
+    if (tap) {
+        const size_t comma = rest.find(',');
+        double x = 0, y = 0;
+        if (comma == std::string::npos || !parseNumber(rest.substr(0, comma), x) ||
+            !parseNumber(rest.substr(comma + 1), y))
+            return false;
+        out.point = {(float)x, (float)y};
+        return true;
+    }
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == 'b' || rest[i + 1] == 'n')) {
+            out.text.push_back(rest[++i] == 'b' ? '\b' : '\n');
+        } else {
+            out.text.push_back(rest[i]);
+        }
+    }
+    return !out.text.empty();
 }
 
 }  // namespace
@@ -113,6 +146,19 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "tower: --scroll wants a number from 0 to 1, not '%s'\n", value.c_str());
                 return 2;
             }
+        } else if (arg == "--tap" || arg == "--type" || arg == "--press" || arg == "--release") {
+            if (!needValue()) return 2;
+            engine::Application::Config::ScriptedInput step;
+            const bool touch = arg != "--type";
+            if (!parseScripted(value, touch, step)) {
+                std::fprintf(stderr, "tower: %s wants %s, not '%s'\n", arg.c_str(),
+                             touch ? "FRAME:X,Y" : "FRAME:TEXT", value.c_str());
+                return 2;
+            }
+            using Touch = engine::Application::Config::ScriptedInput::Touch;
+            if (arg == "--press") step.touch = Touch::Press;
+            if (arg == "--release") step.touch = Touch::Release;
+            config.script.push_back(step);
         } else if (arg == "--assets") {
             if (!needValue()) return 2;
             assets = value;

@@ -127,6 +127,32 @@ void BM_SaveJsonParseOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.parse(text));
 }
 BENCHMARK(BM_SaveJsonParseOnly)->Unit(benchmark::kMillisecond);
+// The JSONCoding side: the world writes itself for a node and reads itself back from one.
+void BM_JsonCodingEncode(benchmark::State& state) {
+    engine::AutoreleasePool pool;
+    auto w = bigWorld();
+    for (auto _ : state) {
+        JSONCoding::Node node = JSONCoding::Node::object();
+        w->encodeWithJson(node);
+        benchmark::DoNotOptimize(node);
+    }
+}
+BENCHMARK(BM_JsonCodingEncode)->Unit(benchmark::kMillisecond);
+
+void BM_JsonCodingDecode(benchmark::State& state) {
+    engine::AutoreleasePool pool;
+    auto w = bigWorld();
+    JSONCoding::Node node = JSONCoding::Node::object();
+    w->encodeWithJson(node);
+    for (auto _ : state) {
+        engine::AutoreleasePool inner;
+        engine::RefPtr<TarnWorld> loaded = TarnWorld::create();
+        if (!loaded->initWithJson(node) || loaded->getResidents().size() != kResidents)
+            state.SkipWithError("decode failed");
+    }
+}
+BENCHMARK(BM_JsonCodingDecode)->Unit(benchmark::kMillisecond);
+
 // The same text read by a general JSON tree, for comparison: why the save file has its own reader.
 void BM_GeneralJsonParseForComparison(benchmark::State& state) {
     engine::AutoreleasePool pool;

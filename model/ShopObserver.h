@@ -30,6 +30,8 @@ class ShopObserver {
     virtual void moneyCollected(TarnShop&, int32_t /*coins*/) {}
     // Resident or worker icons and product pictures need redrawing.
     virtual void refreshPersonIcon(TarnShop&) {}
+    // The elevator call light beside the floor's door.
+    virtual void turnElevLight(TarnShop&, bool /*on*/) {}
     // Two floors traded places: swap their views and refresh both door labels.
     virtual void shopsSwapped(TarnShop&, TarnShop&) {}
 };

@@ -143,6 +143,7 @@ void TarnPerson::resetRunTimeFields() {
     visitShopID_ = -1;
     isRichVisitor_ = false;
     walkingStarted_ = false;
+    figureShopID_ = -1;
 }
 
 // ---- model ---------------------------------------------------------------------------------
@@ -234,6 +235,10 @@ void TarnPerson::prepare4Vehicle(bool boarding) {
         if (p) p->removeStatusBar(*this, moveInStatusBar_.get());
         moveInStatusBar_ = nullptr;
     }
+}
+
+void TarnPerson::faceRight() {
+    if (auto* p = presenterSlot()) p->setFacingNormal(*this);
 }
 
 void TarnPerson::startRandomWalking() {

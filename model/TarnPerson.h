@@ -70,6 +70,7 @@ class PersonPresenter {
     virtual void refreshFigure(TarnPerson& person) = 0;
     virtual void startRandomWalk(TarnPerson& person) = 0;
     virtual void setFacingMirrored(TarnPerson& person) = 0;  // horizontal scale = -|scale x|
+    virtual void setFacingNormal(TarnPerson&) {}             // horizontal scale = +|scale x|
     // Each returns the node it built; the person keeps it as moveInStatusBar.
     virtual engine::RefPtr<engine::Ref> showLobbyLabel(TarnPerson& person, const LobbyLabel& label) = 0;
     virtual engine::RefPtr<engine::Ref> showNotification(TarnPerson& person, const Notification& n) = 0;
@@ -138,6 +139,9 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     virtual void setHiringJobRankValue(int32_t v) { hiringJobRankValue_ = v; }
     virtual bool getIsRichVisitor() const { return isRichVisitor_; }
     virtual void setIsRichVisitor(bool v) { isRichVisitor_ = v; }
+    // The floor whose node the world has put the figure on, or -1 (lobby, car or nowhere).
+    int32_t getFigureShopID() const { return figureShopID_; }
+    void setFigureShopID(int32_t v) { figureShopID_ = v; }
 
     // Persistent fields only. Never fails; run-time fields are reset.
     bool initWithJson(const Node& node) override;
@@ -173,6 +177,8 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     float getLayoutScale() const { return layoutScale_; }
     void refreshAvatar();
     void prepare4Vehicle(bool boarding);
+    // The figure faces right again (after the mirrored ride).
+    void faceRight();
     void startRandomWalking();
     bool walkingStarted() const { return walkingStarted_; }
     void displayWaitingLabelInLobby();
@@ -209,5 +215,6 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     int32_t moveInNotification_ = 0;
     int32_t hiringJobRankValue_ = 0;
     bool isRichVisitor_ = false;
+    int32_t figureShopID_ = -1;
     uint8_t opacity_ = 255;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
+#include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
 #include "model/WorldCoding.h"
 
@@ -293,24 +294,17 @@ void TarnShop::finishAllProductInStatus(ProductStatus status) {
     updateShopStatustotalTime(GameDate::now(), -1);
 }
 
-int64_t TarnShop::hoursToBucks(int64_t remainingSeconds) {
-    // One buck per started hour. A timer that has already run out costs nothing; the next tick
-    // completes it.
-    if (remainingSeconds <= 0) return 0;
-    return (remainingSeconds - 1) / 3600 + 1;
-}
-
 int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
     const TarnProduct* p = productAt(slot);
     if (!p) return 0;
     const int64_t now = engine::Clock::now();
     if (p->getStatus() == ProductStatusRestocking) {
-        return hoursToBucks(
+        return TarnUtility::bucksForRemainingSeconds(
             remainingSeconds((static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60,
                              p->getStartTime(), now));
     }
     if (p->getStatus() == ProductStatusSelling) {
-        return hoursToBucks(remainingSeconds(
+        return TarnUtility::bucksForRemainingSeconds(remainingSeconds(
             (static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60, p->getStartTime(), now));
     }
     return 0;
@@ -329,7 +323,7 @@ int64_t TarnShop::cashNeeded2FinishConstruction() const {
     if (status_ != ShopStatusUnderConstruction) return 0;
     const int64_t remaining =
         remainingSeconds(static_cast<int64_t>(buildPeriod_) * 60, startTime_, engine::Clock::now());
-    return std::max<int64_t>(1, hoursToBucks(remaining));
+    return std::max<int64_t>(1, TarnUtility::bucksForRemainingSeconds(remaining));
 }
 
 void TarnShop::doVIPJob(TarnPerson* person) {

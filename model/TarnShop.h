@@ -148,7 +148,6 @@ class TarnShop : public engine::Ref, public JSONCoding {
     TarnShop() = default;
 
   private:
-    static int64_t hoursToBucks(int64_t remainingSeconds);
     void setIndicator(ShopStatus s);
 
     // Fields read on every tick first, so one floor's tick touches few cache lines.

@@ -295,6 +295,132 @@ bool TarnWorld::insertResident(TarnPerson* person) {
     return true;
 }
 
+namespace {
+// Removes the first occurrence of `id`.
+void eraseFirst(std::vector<int32_t>& ids, int64_t id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end()) ids.erase(it);
+}
+}  // namespace
+
+void TarnWorld::showFigureOn(TarnPerson& person, TarnShop& shop) {
+    if (person.getFigureShopID() == shop.getShopID()) return;
+    uncountFigure(person);
+    person.setFigureShopID(shop.getShopID());
+    shop.setVisibleResidentsNum(shop.getVisibleResidentsNum() + 1);
+    observer().showFigureOnFloor(person, shop);
+}
+
+void TarnWorld::uncountFigure(TarnPerson& person) {
+    if (person.getFigureShopID() == -1) return;
+    TarnShop* from = shopFromID(person.getFigureShopID());
+    if (from && from->getVisibleResidentsNum() > 0)
+        from->setVisibleResidentsNum(from->getVisibleResidentsNum() - 1);
+    person.setFigureShopID(-1);
+}
+
+void TarnWorld::takeFigureOff(TarnPerson& person) {
+    uncountFigure(person);
+    observer().detachFigure(person);
+}
+
+void TarnWorld::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
+    if (!person || person->getHomeShopID() == -1 || !shop) return;
+    person->setStatus(PersonStatusResident);
+    showFigureOn(*person, *shop);
+    person->startRandomWalking();
+    person->setShowupAtWork(!shop->isApartment());
+}
+
+bool TarnWorld::assignJob2PersoninShopdisplayNow(TarnPerson* person, TarnShop* shop, bool displayNow) {
+    // Worker lists hold resident ids, so only a resident of this world can be hired.
+    if (!person || !shop || shop->isApartment() || personFromID(person->getPersonID()) != person)
+        return false;
+    auto& workers = shop->getWorkers();
+    if (workers.size() >= static_cast<size_t>(TarnShop::kMaxWorkers) ||
+        person->getWorkShopID() == shop->getShopID() ||
+        std::find(workers.begin(), workers.end(), person->getPersonID()) != workers.end()) {
+        return false;
+    }
+    person->setWorkShopID(shop->getShopID());
+    workers.push_back(static_cast<int32_t>(person->getPersonID()));
+    if (displayNow) displayResidentinShop(person, shop);
+    TarnShop::observer().refreshPersonIcon(*shop);
+    observer().playEffect("avatar_job.wav");
+    return true;
+}
+
+bool TarnWorld::firePerson(TarnPerson* person) {
+    TarnShop* work = person ? shopFromID(person->getWorkShopID()) : nullptr;
+    if (!work) return false;
+    eraseFirst(work->getWorkers(), person->getPersonID());
+    person->setWorkShopID(-1);
+    takeFigureOff(*person);
+    displayResidentinShop(person, shopFromID(person->getHomeShopID()));
+    TarnShop::observer().refreshPersonIcon(*work);
+    observer().playEffect("avatar_fire.wav");
+    return true;
+}
+
+bool TarnWorld::evictPerson(TarnPerson* person) {
+    if (!person) return false;
+    const bool resident = person->getPersonID() >= 0 && personFromID(person->getPersonID()) == person;
+    if (!resident && person->getHomeShopID() != -1) return false;
+    if (person->getWorkShopID() == -1 || !firePerson(person)) observer().playEffect("avatar_fire.wav");
+    TarnShop* home = shopFromID(person->getHomeShopID());
+    if (!home) return true;
+
+    engine::RefPtr<TarnPerson> keep(person);  // the map may hold the last reference
+    residents_.erase(
+        std::find_if(residents_.begin(), residents_.end(),
+                     [person](const engine::RefPtr<TarnPerson>& p) { return p.get() == person; }));
+    eraseFirst(home->getResidents(), person->getPersonID());
+    observer().stopFigureAnimations(*person);
+    takeFigureOff(*person);
+    // Evicted in the middle of its delivery: the car lets go of it too.
+    if (myNewComer_.get() == person) {
+        if (transport_ && transport_->getPassenger() == person) transport_->removeNewComerReference();
+        myNewComer_ = nullptr;
+    }
+    TarnShop::observer().refreshPersonIcon(*home);
+    observer().updateHud(*this);
+    return true;
+}
+
+void TarnWorld::placeResidentsInitially(float layoutScale) {
+    for (const auto& shop : shops_) shop->setVisibleResidentsNum(0);
+    for (const auto& person : residents_) {
+        person->setFigureShopID(-1);
+        person->setUpSceneObjects(layoutScale);
+        observer().placeFigureAtEntry(*person);
+    }
+    // Residents without a (still existing) job are shown at home first.
+    for (const auto& person : residents_) {
+        if (!shopFromID(person->getWorkShopID())) {
+            person->setShowupAtWork(false);
+            displayResidentinShop(person.get(), shopFromID(person->getHomeShopID()));
+        }
+    }
+    // Workers fill floors that show nobody first, then even out between home and work.
+    for (const auto& person : residents_) {
+        TarnShop* work = shopFromID(person->getWorkShopID());
+        if (!work) continue;
+        TarnShop* home = shopFromID(person->getHomeShopID());
+        bool atWork;
+        if (work->getVisibleResidentsNum() == 0) {
+            atWork = true;
+        } else if (!home || home->getVisibleResidentsNum() == 0) {
+            atWork = !home;
+        } else if (home->getVisibleResidentsNum() < work->getVisibleResidentsNum()) {
+            atWork = engine::Random::nextMod(2) == 0;
+        } else {
+            atWork = true;
+        }
+        person->setShowupAtWork(atWork);
+        displayResidentinShop(person.get(), atWork ? work : home);
+    }
+}
+
 // ---- new comers -------------------------------------------------------------------------------
 
 void TarnWorld::genAndStartNewComerAnimation() {
@@ -327,6 +453,81 @@ bool TarnWorld::dequeueNextNewComer() {
     observer().stopFigureAnimations(*myNewComer_);
     observer().adjustPersonInLobbyQueue(*this);
     return true;
+}
+
+// ---- delivery ---------------------------------------------------------------------------------
+
+void TarnWorld::unloadNewComerAtShop(TarnShop* shop) {
+    TarnPerson* person = myNewComer_.get();
+    if (!person || !shop) return;
+    const bool room = shop->isApartment() &&
+                      shop->getResidents().size() < static_cast<size_t>(TarnShop::kMaxResidents) &&
+                      shop->getStatus() != ShopStatusUnderConstruction;
+    if (!(room && !person->isVIP() && movePersontoHome(person, shop))) {
+        shop->getVisitors().emplace_back(person);
+        person->setVisitShopID(shop->getShopID());
+        person->setStatus(PersonStatusArriving);
+    }
+    observer().startDelivery(*this, *person, *shop);
+}
+
+void TarnWorld::unloadNewComerFadeoutDone(TarnShop* shop) {
+    engine::RefPtr<TarnPerson> person = myNewComer_;
+    if (!person || !shop) return;
+    observer().detachFigure(*person);
+    if (transport_ && transport_->getPassenger() == person.get()) transport_->removeNewComerReference();
+    person->prepare4Vehicle(false);
+    showFigureOn(*person, *shop);
+    const int32_t door = person->getTargetDoorNumber();
+    if (door >= 0 && door < static_cast<int32_t>(shops_.size()))
+        TarnShop::observer().turnElevLight(*shops_[static_cast<size_t>(door)], false);
+    // From here the floor's visitors list or the residents map holds the person.
+    myNewComer_ = nullptr;
+}
+
+void TarnWorld::resetNewComerFacing(TarnPerson* person) {
+    if (person) person->faceRight();
+}
+
+void TarnWorld::personMovedIn(TarnPerson* person) {
+    if (!person) return;
+    if (person->getStatus() == PersonStatusArriving) {
+        TarnShop* visited = shopFromID(person->getVisitShopID());
+        if (!visited) return;
+        auto& visitors = visited->getVisitors();
+        if (std::find(visitors.begin(), visitors.end(), person) == visitors.end()) return;
+        person->setStatus(PersonStatusVisiting);
+        person->setMoveInNotification(1);
+        if (person->isVIP()) {
+            person->setMoveInNotification(3);
+            visited->doVIPJob(person);
+        }
+        person->startMoveInNotification();
+        observer().walkVisitorOut(*this, *person);
+    } else if (person->getStatus() == PersonStatusMovingIn) {
+        // Evicted while it was still being delivered: nothing left to show.
+        if (personFromID(person->getPersonID()) != person) return;
+        person->setMoveInNotification(2);
+        displayResidentinShop(person, shopFromID(person->getHomeShopID()));
+    }
+}
+
+void TarnWorld::fadeOutVisitor(TarnPerson* person) {
+    if (person) observer().fadeOutVisitor(*this, *person);
+}
+
+void TarnWorld::visitorMovedOut(TarnPerson* person) {
+    if (!person) return;
+    engine::RefPtr<TarnPerson> keep(person);  // the visitors list may hold the last reference
+    TarnShop* visited = shopFromID(person->getVisitShopID());
+    if (!visited) return;
+    auto& visitors = visited->getVisitors();
+    auto it = std::find(visitors.begin(), visitors.end(), person);
+    if (it == visitors.end()) return;
+    visitors.erase(it);
+    takeFigureOff(*person);
+    observer().removeFigure(*person);
+    person->setVisitShopID(-1);
 }
 
 // ---- elevator ---------------------------------------------------------------------------------

@@ -120,15 +120,39 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     // direction 1 = one floor up, 2 = one floor down.
     bool moveShopdirection(TarnShop* shop, int32_t direction);
 
-    // Residents (more of this family comes with jobs and the new comer flow).
+    // Residents. A person lives in at most one apartment (5 residents) and works on at most one
+    // commercial floor (3 workers). Refusals return false and change nothing.
     bool movePersontoHome(TarnPerson* person, TarnShop* shop);
     // Inserts a person under its own id (decoding); false when the id is taken or missing.
     bool insertResident(TarnPerson* person);
+    // Shows a resident's figure on `shop` (its home or work floor) and starts its walk.
+    void displayResidentinShop(TarnPerson* person, TarnShop* shop);
+    // Gives a resident of this world a job; callers fire first to move a worker.
+    bool assignJob2PersoninShopdisplayNow(TarnPerson* person, TarnShop* shop, bool displayNow);
+    // Ends the job; the figure goes home. False without a (still existing) work floor.
+    bool firePerson(TarnPerson* person);
+    // Fires, then removes a resident from its home and from the world. A person without a home
+    // floor is only fired; a person who is not a resident of this world is refused.
+    bool evictPerson(TarnPerson* person);
+    // Builds every resident's figure (layoutScale as in the scene) and shows it at home or at work,
+    // spreading workers between both floors.
+    void placeResidentsInitially(float layoutScale);
 
     // New comers: the tick starts one when due; the scene reports its arrival in the queue.
     void genAndStartNewComerAnimation();
     void reachedFirstPointInQueue();
     bool dequeueNextNewComer();
+
+    // Delivery of the car's passenger (called by the ride when the car stops at `shop`), and the
+    // call-backs of its animation (WorldObserver::startDelivery). The passenger moves into an
+    // apartment with room that is not being built, unless it is a VIP; otherwise it visits.
+    void unloadNewComerAtShop(TarnShop* shop);
+    void unloadNewComerFadeoutDone(TarnShop* shop);
+    void resetNewComerFacing(TarnPerson* person);
+    void personMovedIn(TarnPerson* person);
+    // A delivered visitor reached the door / finished fading out.
+    void fadeOutVisitor(TarnPerson* person);
+    void visitorMovedOut(TarnPerson* person);
 
     // Elevator drive buttons.
     void startTransportRunningFwd();
@@ -141,6 +165,10 @@ class TarnWorld : public engine::Ref, public JSONCoding {
 
   private:
     engine::RefPtr<TarnPerson> makePerson(int32_t doorNumber, bool setUpFigure);
+    // The world's record of which floor shows a figure, kept with the floors' counts.
+    void showFigureOn(TarnPerson& person, TarnShop& shop);
+    void takeFigureOff(TarnPerson& person);
+    void uncountFigure(TarnPerson& person);
 
     int32_t totalCoins_ = 0;
     int32_t worldDataVersion_ = 0;

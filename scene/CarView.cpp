@@ -7,6 +7,7 @@
 #include "model/TarnPerson.h"
 #include "model/TarnUtility.h"
 #include "scene/GameLayer.h"
+#include "scene/PersonNode.h"
 
 CarView::CarView(GameLayer* gameLayer, const TowerMetrics& metrics) : gameLayer_(gameLayer), m_(metrics) {}
 
@@ -51,7 +52,7 @@ void CarView::tagChanged(TarnTransport& car) {
 }
 
 void CarView::placePassenger(TarnTransport& car, TarnPerson& passenger, bool boarding) {
-    auto* figure = dynamic_cast<engine::Node*>(passenger.getAvatar());
+    PersonNode* figure = PersonNode::of(&passenger);
     if (!figure || !node_) return;
     figure->setPosition(car.getSeat());
     if (boarding && figure->getParent() != node_.get()) {

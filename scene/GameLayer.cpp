@@ -1,25 +1,20 @@
 #include "scene/GameLayer.h"
 
-#include "scene/DialogFactory.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
-#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/widgets/Menu.h"
-#include "engine/widgets/MenuItemSprite.h"
 #include "model/ObjectDefs.h"
+#include "model/SaveFile.h"
 #include "model/ShopStatus.h"
+#include "model/TarnGenerator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -27,29 +22,28 @@
 #include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 #include "scene/CarView.h"
+#include "scene/DialogFactory.h"
+#include "scene/ElevatorRide.h"
 #include "scene/FloorSubtree.h"
-#include "model/SaveFile.h"
-#include "model/TarnGenerator.h"
-#include "scene/AvatarSprite.h"
 #include "scene/HomeScrollView.h"
+#include "scene/IconBar.h"
+#include "scene/LobbyQueueView.h"
+#include "scene/ParallaxScrollNode.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
-#include "scene/StrokeLabel.h"
-#include "scene/ParallaxScrollNode.h"
 #include "scene/ShopView.h"
 #include "scene/StartupReport.h"
+#include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
+#include "scene/TowerFlows.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
-#include "ui/kit/BrixButton.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
 
 using engine::Vec2;
 
 namespace {
-
-const char* kFont = "UbuntuTitling-Bold.ttf";
 
 float& startScrollSlot() {
     static float fraction = 0;
@@ -141,6 +135,8 @@ void GameLayer::purgeSharedGameLayer() {
     }
 }
 
+GameLayer::GameLayer() = default;
+
 GameLayer* GameLayer::create(const Options& options) {
     auto* layer = new GameLayer();
     layer->autorelease();
@@ -158,12 +154,10 @@ GameLayer::~GameLayer() {
 bool GameLayer::init(const Options& options) {
     options_ = options;
     auto* director = engine::Director::getInstance();
-
-    // 1
     windowSize_ = director->getWinSize();
     buildSky();
 
-    // 2
+    // The drawing side of the model: floors, the car and persons report to these.
     if (config) config->setSPECIAL_SHOP_PRICE(89);
     m_ = options.metrics;
     shopObserver_ = std::make_unique<TowerShopObserver>(this, m_);
@@ -176,7 +170,12 @@ bool GameLayer::init(const Options& options) {
     });
     TarnGenerator::sharedInstance()->setLayoutScale(m_.s);
 
-    // 3
+    iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
+    lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
+    ride_ = std::make_unique<ElevatorRide>(*this, m_);
+    flows_ = std::make_unique<TowerFlows>(*this, m_);
+
+    // The tower layer in its scroll view; the world and its floors go into it.
     worldLayer_ = WorldLayer::create(this);
     worldLayer_->setContentSize({windowSize_.width, 2 * windowSize_.height});
     scrollView_ = HomeScrollView::create(windowSize_, worldLayer_);
@@ -184,14 +183,10 @@ bool GameLayer::init(const Options& options) {
     scrollView_->setContentOffset({0, 0});
     scrollView_->setDelegate(this);
     addChild(scrollView_);
-
-    // 4
     ObjectDefs::sharedObjectDefs();
-
-    // 5
     loadWorld();
 
-    // 6
+    // Start at the lobby, or where the caller asked.
     updateShopsVisibilityAtOffset({0, 0});
     setContentOffset({0, 0}, false);
     if (options.startScroll > 0) {
@@ -199,14 +194,13 @@ bool GameLayer::init(const Options& options) {
         setContentOffset({0, std::floor(options.startScroll * top)}, false);
     }
 
-    // 7
-    buildIconsAndControls();
+    // Screen controls over the tower, in drawing order.
+    flows_->buildControls();
+    ride_->buildControls();
+    flows_->buildMoreGamesIcon();
     updateHud();
 
-    // 8
     scheduleUpdate();
-
-    // 9
     if (options.playMusic) startAudio();
     tellAboutDamagedSave();
     return true;
@@ -236,74 +230,18 @@ void GameLayer::loadWorld() {
     world_->setObserver(this);
     world_->installPersonHooks();
 
-    const float s = m_.s;
     towerBottom_ = picture("towerbottom.png");
     towerBottom_->setAnchorPoint({0, 1});
     towerBottom_->setPosition(0, m_.baseHeight);
     worldLayer_->addChild(towerBottom_);
 
-    setupLobby();
+    lobbyQueue_->build(worldLayer_, *world_);
 
     const int floors = static_cast<int>(world_->getShops().size());
     worldContentHeight_ = m_.shopHeight * (floors + 3);
     updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
     setUpSceneObjectsWithLayer(worldLayer_);
-    (void)s;
     buildRoof();
-}
-
-void GameLayer::setupLobby() {
-    const float s = m_.s;
-    const float x0 = m_.origX;
-    const float y0 = m_.baseHeight;
-
-    lobby_ = picture("lobby.png");
-    lobby_->setAnchorPoint({0, 0});
-    lobby_->setPosition(x0 + 66 * s, y0);
-    worldLayer_->addChild(lobby_);
-
-    engine::Sprite* pillar = picture("floorleft.png");
-    pillar->setAnchorPoint({0, 0});
-    pillar->setPosition(x0, y0);
-    worldLayer_->addChild(pillar, -2);
-    engine::Sprite* sideWall = picture("wall_2_2.png");
-    sideWall->setAnchorPoint({0, 0});
-    sideWall->setPosition(x0 + 52 * s, y0);
-    worldLayer_->addChild(sideWall, -2);
-    engine::Sprite* rightWall = picture("wall_2_3.png");
-    rightWall->setAnchorPoint({0, 0});
-    rightWall->setPosition(312 * s + x0 - (s - 1), y0);
-    worldLayer_->addChild(rightWall);
-    engine::Sprite* top = picture("lobbytop.png");
-    top->setAnchorPoint({0, 0});
-    top->setPosition(x0 - 27 * (s - 1), 110 * s + y0);
-    worldLayer_->addChild(top);
-
-    engine::Sprite* plate = picture("elevtag.png");
-    plate->setAnchorPoint({0.5f, 0});
-    plate->setPosition(x0 + 25 * s + 3 * (s - 1), y0 + 37 * s);
-    worldLayer_->addChild(plate, -2);
-    engine::LabelAtlas* door = engine::LabelAtlas::create("1", "floor_num.png", 18, 30, '0');
-    door->setAnchorPoint({0.5f, 0});
-    door->setPosition(x0 + 25 * s + 3 * (s - 1), y0 + 50 * s);
-    worldLayer_->addChild(door, -2);
-
-    engine::LabelTTF* name = engine::LabelTTF::create("Lobby", kFont, 10 * (s - 1) + 13);
-    name->setColor(engine::Color3B::white());
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(x0 + 170 * s, y0 + 121 * s);
-    worldLayer_->addChild(name);
-
-    // The player's avatar strolls in the lobby.
-    if (TarnPerson* avatar = world_->getPlayerAvatar()) {
-        if (!avatar->getAvatar()) avatar->setUpSceneObjects(s);
-        if (auto* figure = dynamic_cast<engine::Node*>(avatar->getAvatar())) {
-            figure->setPosition(30 * s, m_.avatarY);
-            if (figure->getParent()) figure->removeFromParentAndCleanup(false);
-            lobby_->addChild(figure, 1);
-            avatar->startRandomWalking();
-        }
-    }
 }
 
 void GameLayer::buildRoof() {
@@ -319,98 +257,6 @@ void GameLayer::buildRoof() {
     priceTag_->setPosition(125, 66);
     roof_->addChild(priceTag_);
     updateNextShopPriceTag();
-}
-
-engine::Menu* GameLayer::makeIcon(const std::string& name, void (GameLayer::*action)(engine::Ref*)) {
-    auto* item =
-        engine::MenuItemSprite::create(picture(name), nullptr, nullptr, engine::MenuCallback(this, action));
-    engine::Menu* icon = engine::Menu::create({item});
-    icon->setPosition(iconPosition());
-    icon->setVisible(false);
-    addChild(icon, 2);
-    return icon;
-}
-
-void GameLayer::buildIconsAndControls() {
-    const float s = m_.s;
-    const float W = windowSize_.width;
-    iconBar_.clear();
-
-    todoIcon_ = makeIcon("todo.png", &GameLayer::gotoNextTodoShop);
-    todoLabel_ = engine::LabelTTF::create("0", kFont, 16, {30, 26}, engine::TextHAlignment::Center,
-                                          engine::TextVAlignment::Center);
-    todoLabel_->setPosition(18, 8);
-    if (!todoIcon_->getChildren().empty()) todoIcon_->getChildren().front()->addChild(todoLabel_, 1);
-
-    findPeopleIcon_ = makeIcon("findpeople.png", &GameLayer::chooseFindResidentOrNot);
-
-    // Find bar: background, "Find <name>" and its cancel button (the search flow fills it in).
-    findBar_ = engine::Node::create();
-    auto* barBk = engine::Scale9Sprite::create(TarnUtility::nameAdapter("bluedialog.png"));
-    barBk->setPreferredSize({320, 68});
-    barBk->setPosition(160, 34);
-    findBar_->addChild(barBk);
-    auto* findLabel = engine::LabelTTF::create("Find Pellos", kFont, 16, {180, 20},
-                                               engine::TextHAlignment::Left, engine::TextVAlignment::Center);
-    findLabel->setPosition(164, 34);
-    findBar_->addChild(findLabel);
-    auto* cancel =
-        engine::MenuItemSprite::create(picture("RedX.png"), nullptr, nullptr,
-                                       engine::MenuCallback(this, &GameLayer::cancelFindResidentTask));
-    engine::Menu* cancelMenu = engine::Menu::create({cancel});
-    cancelMenu->setPosition(302, 34);
-    findBar_->addChild(cancelMenu);
-    findBar_->setVisible(false);
-    addChild(findBar_, 2);
-
-    notFoundBubble_ = picture("personnotfoundbk.png");
-    notFoundBubble_->setPosition(240, 230);
-    auto* notFound = engine::LabelTTF::create("is not in this building", kFont, 16, {220, 42},
-                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
-    notFound->setPosition(125, 24);
-    notFoundBubble_->addChild(notFound);
-    notFoundBubble_->setVisible(false);
-    addChild(notFoundBubble_, 2);
-
-    elevatorReminderIcon_ = makeIcon("elevator_reminder.png", &GameLayer::startTaxi);
-
-    // Ride controls (driven by the ride).
-    arrow_ = picture("arrow_back.png");
-    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight);
-    arrow_->setVisible(false);
-    addChild(arrow_, 2);
-    upButton_ = BrixButton::buttonWithImageTrackSelected(
-        picture("elevator_up.png"), {W / 2 - 35, 75},
-        engine::MenuCallback(this, &GameLayer::driveTaxiForward),
-        engine::MenuCallback(this, &GameLayer::driveTaxiForwardPressed),
-        engine::MenuCallback(this, &GameLayer::driveTaxiForwardReleased));
-    upButton_->setVisible(false);
-    addChild(upButton_, 2);
-    downButton_ = BrixButton::buttonWithImageTrackSelected(
-        picture("elevator_down.png"), {W / 2 + 35, 75}, engine::MenuCallback(this, &GameLayer::driveTaxiBack),
-        engine::MenuCallback(this, &GameLayer::driveTaxiBackPressed),
-        engine::MenuCallback(this, &GameLayer::driveTaxiBackReleased));
-    downButton_->setVisible(false);
-    addChild(downButton_, 2);
-    closeButton_ = BrixButton::buttonWithSpriteatPositionTargetSelector(
-        picture("RedX.png"), {W / 2 + 68, 110}, engine::MenuCallback(this, &GameLayer::closeTaxiClicked));
-    closeButton_->setVisible(false);
-    addChild(closeButton_, 2);
-    doorDisplay_ = engine::LabelAtlas::create("00.0", "taxiDoorNumber.png", 43, 63, '0');
-    doorDisplay_->setAnchorPoint({0.5f, 0.5f});
-    doorDisplay_->setPosition(0.39f * W, 1.38f * m_.shopHeight + m_.baseHeight);
-    doorDisplay_->setVisible(false);
-    addChild(doorDisplay_, 2);
-    vipBubble_ = picture("dialogbubble_vert.png");
-    vipBubble_->setPosition(191, 150);
-    auto* vipText = engine::LabelTTF::create("", kFont, 16, {248, 54}, engine::TextHAlignment::Center,
-                                             engine::TextVAlignment::Center);
-    vipText->setColor(engine::Color3B::white());
-    vipBubble_->addChild(vipText);
-    vipBubble_->setVisible(false);
-    addChild(vipBubble_, 2);
-
-    moreGamesIcon_ = makeIcon("moregames.png", &GameLayer::showMoreGameImp);
 }
 
 void GameLayer::startAudio() {
@@ -452,15 +298,14 @@ void GameLayer::setWorld(TarnWorld* world) {
 }
 
 engine::Node* GameLayer::getLobby() const {
-    return lobby_;
+    return lobbyQueue_->getLobby();
 }
 
 void GameLayer::setUpSceneObjectsWithLayer(engine::Node* layer) {
-    // 1: the lobby starts empty; new comers start over
+    // The lobby starts empty; newcomers start over.
     world_->setComersQueue({});
     world_->setComerState(ComerStateIdle);
 
-    // 2
     const auto& shops = world_->getShops();
     for (size_t i = 0; i < shops.size(); ++i) {
         shops[i]->setWorld(world_.get());
@@ -469,10 +314,7 @@ void GameLayer::setUpSceneObjectsWithLayer(engine::Node* layer) {
     firstVisible_ = 0;
     lastVisible_ = static_cast<int>(shops.size()) - 1;
 
-    // 3
     placeResidentsInitially();
-
-    // 4
     if (TarnTransport* car = world_->getTransport()) {
         if (engine::Node* node = carView_->setUpWithCar(*car)) layer->addChild(node, -1);
     }
@@ -484,8 +326,7 @@ void GameLayer::placeResidentsInitially() {
     const auto& residents = world_->getResidents();
     for (const auto& person : residents) {
         person->setUpSceneObjects(s);
-        if (auto* figure = dynamic_cast<engine::Node*>(person->getAvatar()))
-            figure->setPosition(30 * s, m_.avatarY);
+        if (PersonNode* figure = PersonNode::of(person.get())) figure->setPosition(30 * s, m_.avatarY);
     }
     // Residents without a (still existing) job are shown at home first.
     for (const auto& person : residents) {
@@ -519,7 +360,7 @@ void GameLayer::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
     if (!person || person->getHomeShopID() == -1 || !shop) return;
     person->setStatus(PersonStatusResident);
     ShopView* view = shopObserver_->viewFor(*shop);
-    auto* figure = dynamic_cast<engine::Node*>(person->getAvatar());
+    PersonNode* figure = PersonNode::of(person);
     if (figure && view && figure->getParent() != view) {
         engine::RefPtr<engine::Node> keep(figure);
         if (engine::Node* parent = figure->getParent()) {
@@ -607,96 +448,19 @@ int32_t GameLayer::shopIndexFromLocation(Vec2 p) const {
     return inside && i >= 0 && i < floors ? i : -1;
 }
 
-// ---- icon bar ----------------------------------------------------------------------------------------
-
-Vec2 GameLayer::iconPosition() const {
-    return {windowSize_.width - 18 * m_.s, 18 * m_.s + m_.baseHeight};
-}
-
-float GameLayer::iconSlotX(size_t i) const {
-    return windowSize_.width - 36 * m_.s * static_cast<float>(i) - 18 * m_.s;
-}
-
-void GameLayer::showIconButtonInIconBar(engine::Node* icon) {
-    if (!icon) return;
-    if (std::find(iconBar_.begin(), iconBar_.end(), icon) != iconBar_.end()) {
-        icon->setVisible(true);
-        return;
-    }
-    icon->stopAllActions();
-    icon->setOpacity(0);
-    icon->setVisible(true);
-    icon->setPosition(iconSlotX(iconBar_.size()) - 1, 18 * m_.s + m_.baseHeight);
-    iconBar_.push_back(icon);
-    icon->runAction(engine::FadeIn::create(0.15f));
-}
-
-void GameLayer::hideIconButtonFromIconBar(engine::Node* icon) {
-    if (!icon || !icon->isVisible()) return;
-    icon->stopAllActions();
-    icon->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(0.1f),
-         engine::CallFunc::createWithSender(this, &GameLayer::hideIconFadeOutDone)}));
-}
-
-void GameLayer::hideIconFadeOutDone(engine::Ref* sender) {
-    auto* icon = dynamic_cast<engine::Node*>(sender);
-    if (!icon) return;
-    icon->setVisible(false);
-    iconBar_.erase(std::remove(iconBar_.begin(), iconBar_.end(), icon), iconBar_.end());
-    for (size_t i = 0; i < iconBar_.size(); ++i) {
-        engine::Node* other = iconBar_[i];
-        const float x = iconSlotX(i);
-        if (other->getPositionX() != x)
-            other->runAction(engine::MoveTo::create(0.1f, {x, other->getPositionY()}));
-    }
-}
-
 // ---- tick ----------------------------------------------------------------------------------------------
 
 void GameLayer::update(float dt) {
-    // 1
     totalTime_ += dt;
-    const GameDate now = GameDate::now();
-
-    // 2
     if (totalTime_ - lastWorldTickTime_ >= kWorldTickInterval && world_) {
+        const GameDate now = GameDate::now();
         world_->update(static_cast<float>(totalTime_ - lastWorldTickTime_), now);
         lastWorldTickTime_ = totalTime_;
         ++worldTickCount_;
-
-        const int32_t n = world_->getNumOfShopNeedAction();
-        if (n != todoCount_) {
-            todoCount_ = n;
-            if (todoLabel_) todoLabel_->setString(number(n));
-            if (n > 0) {
-                showIconButtonInIconBar(todoIcon_);
-            } else {
-                hideIconButtonFromIconBar(todoIcon_);
-            }
-        }
-
-        if (testDriving_ && now.seconds - testDriveStart_.seconds >= kTestDriveSeconds) endTestDriving();
-
-        if (findState_ == 0) {
-            findState_ = 1;
-            findIconTime_ =
-                static_cast<float>(totalTime_) + 150 + static_cast<float>(engine::Random::next() % 120);
-        } else if (findState_ == 1 && totalTime_ >= findIconTime_) {
-            findState_ = 2;
-            showIconButtonInIconBar(findPeopleIcon_);
-        }
-
-        if (moreGamesArmed_ && moreGamesCounter_ <= 19) {
-            ++moreGamesCounter_;
-            if (moreGamesCounter_ == 20) showIconButtonInIconBar(moreGamesIcon_);
-        }
+        flows_->worldTicked(totalTime_);
+        ride_->worldTicked(now);
     }
-
-    // 3
-    updateTransport(dt);
-
-    // 4
+    ride_->updateTransport(dt);
     if (worldTickCount_ == kTicksPerSave) {
         worldTickCount_ = 0;
         saveWorld();
@@ -707,6 +471,10 @@ bool GameLayer::saveWorld() {
     if (!world_) return false;
     if (options_.saver) return options_.saver(*world_);
     return false;
+}
+
+engine::Node* GameLayer::getCarNode() const {
+    return carView_ ? carView_->getNode() : nullptr;
 }
 
 void GameLayer::updateHud() {
@@ -729,197 +497,8 @@ void GameLayer::playEffect(const std::string& name) {
     if (audio.isAvailable()) audio.playEffect(name);
 }
 
-// ---- taps ----------------------------------------------------------------------------------------------
-
-void GameLayer::gameWorldTapped(Vec2 p) {
-    if (!world_) return;
-    const float s = m_.s;
-    const float x0 = m_.origX;
-    const float y0 = m_.baseHeight;
-    const float h = m_.shopHeight;
-    const auto inside = [&p](float x, float y, float w, float hh) {
-        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + hh;
-    };
-    const int floors = static_cast<int>(world_->getShops().size());
-    if (inside(x0, y0, 66 * s, h)) {
-        if (world_->getMyNewComer()) startTaxi(nullptr);
-        return;
-    }
-    if (inside(x0 + 66 * s, y0, m_.shopWidth, h)) {
-        lobbyRectTapped(p);
-        return;
-    }
-    if (inside(x0, y0 + h * (floors + 1), windowSize_.width - 2 * x0, h)) {
-        addShopRectTapped(p);
-        return;
-    }
-    const int32_t i = shopIndexFromLocation(p);
-    if (i >= 0) shopRectTapped(p, i);
-}
-
-void GameLayer::lobbyRectTapped(Vec2) {
-    if (noDialogOpen()) {
-        DialogFactory* dialogs = DialogFactory::get();
-        if (engine::Node* dialog = dialogs ? dialogs->createOwnerAvatarLayer() : nullptr) addChild(dialog, 1);
-    }
-    playEffect("shop_menu_apartment.wav");
-}
-
-void GameLayer::addShopRectTapped(Vec2) {
-    // The new floor flow plugs in here.
-    playEffect("menu_click.wav");
-}
-
-void GameLayer::shopRectTapped(Vec2 p, int32_t index) {
-    if (ShopView* view = viewAtIndex(index)) view->shopTapped(p);
-}
-
 bool GameLayer::noDialogOpen() {
     const unsigned before = KitHost::increaseDialogs();
     KitHost::decreaseDialogs();
     return before == 0;
-}
-
-void GameLayer::openShopInfo(ShopView& floor) {
-    if (!noDialogOpen()) return;
-    DialogFactory* dialogs = DialogFactory::get();
-    TarnShop* shop = floor.getShop();
-    engine::Node* dialog = dialogs && shop ? dialogs->createShopInfoLayer(*shop) : nullptr;
-    if (!dialog) return;
-    dialog->setOpacity(0);
-    addChild(dialog, 1);
-    dialog->runAction(engine::FadeIn::create(0.1f));
-}
-
-void GameLayer::showNotEnoughBucks() {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
-    if (!alert) return;
-    alert->setOkBlock(TarnBlock::create([this](engine::Ref*) { showSettingsAtPage(1); }));
-    alert->showInView(this);
-}
-
-void GameLayer::scrollWorldOnMovingShop(int32_t, int32_t index) {
-    const float h = m_.shopHeight * index + m_.baseHeight;
-    if (h >= 0) scrollWorld2Offset({getContentOffset().x, h}, true);
-}
-
-// ---- new comers in the lobby -------------------------------------------------------------------------
-
-void GameLayer::startNewComerWalk(TarnWorld&, TarnPerson& person) {
-    auto* node = dynamic_cast<engine::Node*>(person.getAvatar());
-    if (!node || !lobby_) {
-        if (world_) world_->reachedFirstPointInQueue();
-        return;
-    }
-    engine::RefPtr<engine::Node> keep(node);
-    if (node->getParent()) node->removeFromParentAndCleanup(false);
-    node->setPosition(218 * m_.s, m_.avatarY);
-    person.setOpacity(0);
-    node->setScaleX(-std::fabs(node->getScaleX()));  // facing left, towards the car
-    lobby_->addChild(node, 1);
-    node->runAction(engine::Sequence::create(
-        {engine::FadeIn::create(0.5f),
-         engine::CallFunc::create(this, &GameLayer::newComerAnimationDone, &person)}));
-}
-
-void GameLayer::newComerAnimationDone(engine::Ref* object) {
-    auto* person = dynamic_cast<TarnPerson*>(object);
-    if (!person || !world_) return;
-    const int n = static_cast<int>(world_->getComersQueue().size());
-    person->displayWaitingLabelInLobby();
-    if (AvatarSprite* figure = PersonNode::figureOf(person)) {
-        figure->walk2LobbyWaitingQueue(7 - n, this, &GameLayer::reachedFirstPointInQueue, person);
-    } else {
-        reachedFirstPointInQueue(person);
-    }
-}
-
-void GameLayer::reachedFirstPointInQueue(engine::Ref*) {
-    if (world_) world_->reachedFirstPointInQueue();
-}
-
-void GameLayer::stopFigureAnimations(TarnPerson& person) {
-    if (auto* node = dynamic_cast<engine::Node*>(person.getAvatar())) node->stopAllActions();
-    if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->stopWalking();
-}
-
-void GameLayer::detachFromLobby(TarnPerson& person) {
-    auto* node = dynamic_cast<engine::Node*>(person.getAvatar());
-    if (node && node->getParent()) node->removeFromParentAndCleanup(false);
-}
-
-void GameLayer::adjustPersonInLobbyQueue(TarnWorld& world) {
-    const float s = m_.s;
-    const auto& queue = world.getComersQueue();
-    for (size_t i = 0; i < queue.size(); ++i) {
-        auto* node = dynamic_cast<engine::Node*>(queue[i]->getAvatar());
-        AvatarSprite* figure = PersonNode::figureOf(queue[i].get());
-        if (!node || !figure) continue;
-        const int place = static_cast<int>((node->getPositionX() + 1 - 18 * s) / (25 * s));
-        if (place > static_cast<int>(i)) {
-            figure->walk2LobbyWaitingQueue(place - static_cast<int>(i), nullptr, AvatarSprite::Selector(),
-                                           nullptr);
-        }
-    }
-}
-
-// ---- ride and icons (their flows plug in here) ------------------------------------------------------
-
-void GameLayer::showTaxiNotification() {
-    showIconButtonInIconBar(elevatorReminderIcon_);
-    playEffect("taxi_arrive.wav");
-}
-
-void GameLayer::startTaxi(engine::Ref*) {}
-
-void GameLayer::driveTaxiForward(engine::Ref*) {}
-void GameLayer::driveTaxiBack(engine::Ref*) {}
-void GameLayer::driveTaxiForwardPressed(engine::Ref*) {}
-void GameLayer::driveTaxiForwardReleased(engine::Ref*) {}
-void GameLayer::driveTaxiBackPressed(engine::Ref*) {}
-void GameLayer::driveTaxiBackReleased(engine::Ref*) {}
-void GameLayer::closeTaxiClicked(engine::Ref*) {}
-
-void GameLayer::updateTransport(float) {}
-
-void GameLayer::endTestDriving() {
-    testDriving_ = false;
-    TarnTransport* car = world_ ? world_->getTransport() : nullptr;
-    if (!car) return;
-    car->setSpeedGrade(world_->getBestCarGrade());
-    car->setDisplayGrade(world_->getCarDisplayGrade());
-    car->switch2Grade();
-}
-
-void GameLayer::gotoNextTodoShop(engine::Ref*) {
-    if (findState_ == 3) return;
-    if (noDialogOpen()) {
-        const auto& shops = world_->getShops();
-        for (size_t i = 0; i < shops.size(); ++i) {
-            if (shops[i]->needTapAction()) {
-                scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i) + m_.baseHeight}, true);
-                break;
-            }
-        }
-    }
-    playEffect("menu_click.wav");
-}
-
-void GameLayer::chooseFindResidentOrNot(engine::Ref*) {}
-
-void GameLayer::showMoreGameImp(engine::Ref*) {
-    hideIconButtonFromIconBar(moreGamesIcon_);
-}
-
-void GameLayer::cancelFindResidentTask(engine::Ref*) {
-    if (findBar_) findBar_->setVisible(false);
-    hideIconButtonFromIconBar(findPeopleIcon_);
-    personToFind_ = nullptr;
-    findState_ = 0;
-    if (notFoundBubble_) {
-        notFoundBubble_->stopAllActions();
-        notFoundBubble_->setOpacity(0);
-        notFoundBubble_->setVisible(false);
-    }
 }

@@ -10,9 +10,12 @@
 #include "engine/nodes/Layer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollViewDelegate.h"
-#include "model/GameDate.h"
 #include "model/WorldObserver.h"
+#include "scene/ElevatorRide.h"
 #include "scene/FloorHost.h"
+#include "scene/IconBar.h"
+#include "scene/LobbyQueueView.h"
+#include "scene/TowerFlows.h"
 #include "scene/TowerMetrics.h"
 
 namespace engine {
@@ -33,9 +36,10 @@ class TarnWorld;
 class TowerShopObserver;
 class WorldLayer;
 
-// The tower scene's main layer: owns the world, the scrolling tower with its floors, the sky, the
-// icon bar and the ride controls, and drives the game every frame (world tick about once a
-// second, to-do counter, timed icons, periodic save).
+// The tower scene's main layer: owns the world, the scrolling tower with its floors and the sky,
+// builds the scene's parts (the icon bar, the lobby queue, the elevator ride, the player's flows)
+// and drives the game every frame (world tick about once a second, periodic save). The
+// operations other code calls on the scene stay here and forward to the part that does them.
 class GameLayer : public engine::Layer,
                   public engine::ScrollViewDelegate,
                   public WorldObserver,
@@ -44,7 +48,6 @@ class GameLayer : public engine::Layer,
     static constexpr float kWorldTickInterval = 1.0f;
     static constexpr int64_t kTicksPerSave = 120;
     static constexpr int kCullRadius = 3;  // floors shown above and below the centre floor
-    static constexpr float kTestDriveSeconds = 240;
 
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
@@ -102,10 +105,10 @@ class GameLayer : public engine::Layer,
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
 
     // Icon bar: a row of icons at the bottom right, the first at the right edge.
-    void showIconButtonInIconBar(engine::Node* icon);
-    void hideIconButtonFromIconBar(engine::Node* icon);
-    void hideIconFadeOutDone(engine::Ref* icon);
-    const std::vector<engine::Node*>& getIconBar() const { return iconBar_; }
+    void showIconButtonInIconBar(engine::Node* icon) { iconBar_->show(icon); }
+    void hideIconButtonFromIconBar(engine::Node* icon) { iconBar_->hide(icon); }
+    void hideIconFadeOutDone(engine::Ref* icon) { iconBar_->fadeOutDone(icon); }
+    const std::vector<engine::Node*>& getIconBar() const { return iconBar_->icons(); }
 
     void playEffect(const std::string& name) override;
     bool saveWorld();
@@ -114,28 +117,36 @@ class GameLayer : public engine::Layer,
     void showSettingsAtPage(int32_t page);
 
     // Taps on the tower (tower-layer point), routed to the shaft, lobby, add-floor band or a floor.
-    void gameWorldTapped(engine::Vec2 p);
-    void lobbyRectTapped(engine::Vec2 p);
-    void addShopRectTapped(engine::Vec2 p);
-    void shopRectTapped(engine::Vec2 p, int32_t index);
+    void gameWorldTapped(engine::Vec2 p) { flows_->gameWorldTapped(p); }
+    void lobbyRectTapped(engine::Vec2 p) { flows_->lobbyRectTapped(p); }
+    void addShopRectTapped(engine::Vec2 p) { flows_->addShopRectTapped(p); }
+    void shopRectTapped(engine::Vec2 p, int32_t index) { flows_->shopRectTapped(p, index); }
 
-    // Ride and test drive hooks used by the car and the tick.
-    void showTaxiNotification();
-    void startTaxi(engine::Ref* sender);
+    // Ride and test drive hooks used by the car and the tick (the ride does them).
+    void showTaxiNotification() { ride_->showTaxiNotification(); }
+    void startTaxi(engine::Ref* sender) { ride_->startTaxi(sender); }
     // The ride's up, down and close buttons (the ride drives them).
-    void driveTaxiForward(engine::Ref* sender);
-    void driveTaxiBack(engine::Ref* sender);
-    void driveTaxiForwardPressed(engine::Ref* sender);
-    void driveTaxiForwardReleased(engine::Ref* sender);
-    void driveTaxiBackPressed(engine::Ref* sender);
-    void driveTaxiBackReleased(engine::Ref* sender);
-    void closeTaxiClicked(engine::Ref* sender);
-    void updateTransport(float dt);
-    void endTestDriving();
-    void gotoNextTodoShop(engine::Ref* sender);
-    void chooseFindResidentOrNot(engine::Ref* sender);
-    void showMoreGameImp(engine::Ref* sender);
-    void cancelFindResidentTask(engine::Ref* sender);
+    void driveTaxiForward(engine::Ref* sender) { ride_->driveTaxiForward(sender); }
+    void driveTaxiBack(engine::Ref* sender) { ride_->driveTaxiBack(sender); }
+    void driveTaxiForwardPressed(engine::Ref* sender) { ride_->driveTaxiForwardPressed(sender); }
+    void driveTaxiForwardReleased(engine::Ref* sender) { ride_->driveTaxiForwardReleased(sender); }
+    void driveTaxiBackPressed(engine::Ref* sender) { ride_->driveTaxiBackPressed(sender); }
+    void driveTaxiBackReleased(engine::Ref* sender) { ride_->driveTaxiBackReleased(sender); }
+    void closeTaxiClicked(engine::Ref* sender) { ride_->closeTaxiClicked(sender); }
+    void updateTransport(float dt) { ride_->updateTransport(dt); }
+    void endTestDriving() { ride_->endTestDriving(); }
+    void startTestDriving(int32_t grade) { ride_->startTestDriving(grade); }
+    void elevatorStoppedAtIndex(int32_t index) { ride_->elevatorStoppedAtIndex(index); }
+    void endTaxi(int32_t index) { ride_->endTaxi(index); }
+    // The floor dialog closed asking to move `shop`: the ride's buttons move it until closed.
+    void startMovingShop(TarnShop* shop) { ride_->startMovingShop(shop); }
+    // The car's node in the tower layer, or null before the car is built.
+    engine::Node* getCarNode() const;
+    // Icon actions (the flows do them).
+    void gotoNextTodoShop(engine::Ref* sender) { flows_->gotoNextTodoShop(sender); }
+    void chooseFindResidentOrNot(engine::Ref* sender) { flows_->chooseFindResidentOrNot(sender); }
+    void showMoreGameImp(engine::Ref* sender) { flows_->showMoreGameImp(sender); }
+    void cancelFindResidentTask(engine::Ref* sender) { flows_->cancelFindResidentTask(sender); }
 
     // Shows a resident's figure on a floor (its home or work floor).
     void displayResidentinShop(TarnPerson* person, TarnShop* shop);
@@ -144,20 +155,30 @@ class GameLayer : public engine::Layer,
 
     // FloorHost.
     bool noDialogOpen() override;
-    void openShopInfo(ShopView& floor) override;
-    void showNotEnoughBucks() override;
+    void openShopInfo(ShopView& floor) override { flows_->openShopInfo(floor); }
+    void showNotEnoughBucks() override { flows_->showNotEnoughBucks(); }
 
     // WorldObserver.
     void updateHud(TarnWorld&) override { updateHud(); }
     void playEffect(const char* name) override { playEffect(std::string(name ? name : "")); }
-    void scrollWorldOnMovingShop(int32_t direction, int32_t index) override;
-    void startNewComerWalk(TarnWorld& world, TarnPerson& person) override;
-    void stopFigureAnimations(TarnPerson& person) override;
-    void detachFromLobby(TarnPerson& person) override;
-    void adjustPersonInLobbyQueue(TarnWorld& world) override;
-    // Animation ends of the walk into the lobby queue.
-    void newComerAnimationDone(engine::Ref* person);
-    void reachedFirstPointInQueue(engine::Ref* person);
+    void scrollWorldOnMovingShop(int32_t direction, int32_t index) override {
+        flows_->scrollWorldOnMovingShop(direction, index);
+    }
+    void startNewComerWalk(TarnWorld&, TarnPerson& person) override {
+        lobbyQueue_->startNewComerWalk(person);
+    }
+    void stopFigureAnimations(TarnPerson& person) override { lobbyQueue_->stopFigureAnimations(person); }
+    void detachFromLobby(TarnPerson& person) override { lobbyQueue_->detachFromLobby(person); }
+    void adjustPersonInLobbyQueue(TarnWorld& world) override { lobbyQueue_->adjustPersonInLobbyQueue(world); }
+    // Animation ends of the walk into the lobby queue (the lobby queue view does them).
+    void newComerAnimationDone(engine::Ref* person) { lobbyQueue_->newComerAnimationDone(person); }
+    void reachedFirstPointInQueue(engine::Ref* person) { lobbyQueue_->reachedFirstPointInQueue(person); }
+
+    // The scene's parts.
+    IconBar& iconBar() const { return *iconBar_; }
+    ElevatorRide& ride() const { return *ride_; }
+    TowerFlows& flows() const { return *flows_; }
+    LobbyQueueView& lobbyQueue() const { return *lobbyQueue_; }
 
     // State, for the scene's parts and tests.
     const TowerMetrics& metrics() const { return m_; }
@@ -165,45 +186,42 @@ class GameLayer : public engine::Layer,
     float getWorldContentHeight() const { return worldContentHeight_; }
     float getTotalTime() const { return static_cast<float>(totalTime_); }
     int64_t getWorldTickCount() const { return worldTickCount_; }
-    int32_t getTodoCount() const { return todoCount_; }
-    int32_t getFindState() const { return findState_; }
-    float getFindIconTime() const { return findIconTime_; }
-    bool isTestDriving() const { return testDriving_; }
+    int32_t getTodoCount() const { return flows_->getTodoCount(); }
+    int32_t getFindState() const { return flows_->getFindState(); }
+    float getFindIconTime() const { return flows_->getFindIconTime(); }
+    bool isTestDriving() const { return ride_->isTestDriving(); }
     WorldLayer* getWorldLayer() const { return worldLayer_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
     engine::Sprite* getRoof() const { return roof_; }
     engine::LabelTTF* getPriceTag() const { return priceTag_; }
-    engine::Node* getTodoIcon() const { return todoIcon_; }
-    engine::LabelTTF* getTodoLabel() const { return todoLabel_; }
-    engine::Node* getFindPeopleIcon() const { return findPeopleIcon_; }
-    engine::Node* getElevatorReminderIcon() const { return elevatorReminderIcon_; }
-    engine::Node* getMoreGamesIcon() const { return moreGamesIcon_; }
-    engine::Node* getFindBar() const { return findBar_; }
-    engine::Sprite* getNotFoundBubble() const { return notFoundBubble_; }
-    engine::Sprite* getArrow() const { return arrow_; }
-    engine::Node* getUpButton() const { return upButton_; }
-    engine::Node* getDownButton() const { return downButton_; }
-    engine::Node* getCloseButton() const { return closeButton_; }
-    engine::LabelAtlas* getDoorDisplay() const { return doorDisplay_; }
-    engine::Sprite* getVipBubble() const { return vipBubble_; }
+    engine::Node* getTodoIcon() const { return flows_->getTodoIcon(); }
+    engine::LabelTTF* getTodoLabel() const { return flows_->getTodoLabel(); }
+    engine::Node* getFindPeopleIcon() const { return flows_->getFindPeopleIcon(); }
+    engine::Node* getElevatorReminderIcon() const { return ride_->getElevatorReminderIcon(); }
+    engine::Node* getMoreGamesIcon() const { return flows_->getMoreGamesIcon(); }
+    engine::Node* getFindBar() const { return flows_->getFindBar(); }
+    engine::Sprite* getNotFoundBubble() const { return flows_->getNotFoundBubble(); }
+    engine::Sprite* getArrow() const { return ride_->getArrow(); }
+    engine::Node* getUpButton() const { return ride_->getUpButton(); }
+    engine::Node* getDownButton() const { return ride_->getDownButton(); }
+    engine::Node* getCloseButton() const { return ride_->getCloseButton(); }
+    engine::LabelAtlas* getDoorDisplay() const { return ride_->getDoorDisplay(); }
+    engine::Sprite* getVipBubble() const { return ride_->getVipBubble(); }
     // The icon position: the first slot of the icon bar.
-    engine::Vec2 iconPosition() const;
+    engine::Vec2 iconPosition() const { return iconBar_->firstSlot(); }
     // Where slot i of the icon bar is.
-    float iconSlotX(size_t i) const;
+    float iconSlotX(size_t i) const { return iconBar_->slotX(i); }
 
   private:
-    GameLayer() = default;
+    GameLayer();
     void buildSky();
     void loadWorld();
-    void setupLobby();
     void buildRoof();
-    void buildIconsAndControls();
     void startAudio();
     void tellAboutDamagedSave();
     void placeResidentsInitially();
-    engine::Menu* makeIcon(const std::string& picture, void (GameLayer::*action)(engine::Ref*));
 
     Options options_;
     TowerMetrics m_;
@@ -214,42 +232,20 @@ class GameLayer : public engine::Layer,
     double totalTime_ = 0;
     double lastWorldTickTime_ = 0;
     int64_t worldTickCount_ = 0;
-    int32_t todoCount_ = -1;
-    std::vector<engine::Node*> iconBar_;  // icons are children of this layer
-    bool testDriving_ = false;
-    GameDate testDriveStart_{};
-    int32_t findState_ = 0;
-    engine::RefPtr<TarnPerson> personToFind_;
-    float findIconTime_ = 0;
-    bool moreGamesArmed_ = true;
-    int32_t moreGamesCounter_ = 0;
-    int32_t lastFloorShown_ = -1;
-    bool vipAlertOpen_ = false;
-    bool movingShopMode_ = false;
     int firstVisible_ = 0, lastVisible_ = -1;  // floors shown now
 
     std::unique_ptr<TowerShopObserver> shopObserver_;
     std::unique_ptr<CarView> carView_;
+    std::unique_ptr<IconBar> iconBar_;
+    std::unique_ptr<LobbyQueueView> lobbyQueue_;
+    std::unique_ptr<ElevatorRide> ride_;
+    std::unique_ptr<TowerFlows> flows_;
 
     // Children of this layer (or of the tower layer).
     ParallaxScrollNode* sky_ = nullptr;
     HomeScrollView* scrollView_ = nullptr;
     WorldLayer* worldLayer_ = nullptr;
     engine::Sprite* towerBottom_ = nullptr;
-    engine::Sprite* lobby_ = nullptr;
     engine::Sprite* roof_ = nullptr;
     engine::LabelTTF* priceTag_ = nullptr;
-    engine::Menu* todoIcon_ = nullptr;
-    engine::LabelTTF* todoLabel_ = nullptr;
-    engine::Menu* findPeopleIcon_ = nullptr;
-    engine::Node* findBar_ = nullptr;
-    engine::Sprite* notFoundBubble_ = nullptr;
-    engine::Menu* elevatorReminderIcon_ = nullptr;
-    engine::Sprite* arrow_ = nullptr;
-    engine::Menu* upButton_ = nullptr;
-    engine::Menu* downButton_ = nullptr;
-    engine::Menu* closeButton_ = nullptr;
-    engine::LabelAtlas* doorDisplay_ = nullptr;
-    engine::Sprite* vipBubble_ = nullptr;
-    engine::Menu* moreGamesIcon_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Scene.h"
 #include "scene/GameLayer.h"
+#include "scene/TowerFlows.h"
 
 std::unique_ptr<TowerSceneHooks> makeTowerSceneHooks() {
     return std::make_unique<GameSceneHooks>();
@@ -16,11 +17,13 @@ engine::Node* GameSceneHooks::gameLayer() {
 }
 
 bool GameSceneHooks::handleDailyGift() {
-    // The daily gift flow plugs in here; until then no new day is reported.
-    return false;
+    GameLayer* layer = GameLayer::existingSharedGameLayer();
+    return layer && layer->flows().handleDailyGift();
 }
 
-void GameSceneHooks::handleDailyRent() {}
+void GameSceneHooks::handleDailyRent() {
+    if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->flows().handleDailyRent();
+}
 
 void GameSceneHooks::saveWorld() {
     if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->saveWorld();

@@ -38,7 +38,9 @@ PersonFigurePresenter& PersonFigurePresenter::instance() {
 
 engine::RefPtr<engine::Ref> PersonFigurePresenter::createFigure(TarnPerson& person) {
     if (PersonNode* old = PersonNode::of(&person)) old->forgetPerson();
-    return engine::RefPtr<engine::Ref>(PersonNode::create(&person));
+    PersonNode* node = PersonNode::create(&person);
+    figures_.add(person, node);
+    return engine::RefPtr<engine::Ref>(node);
 }
 
 void PersonFigurePresenter::refreshFigure(TarnPerson& person) {
@@ -148,4 +150,5 @@ void PersonFigurePresenter::setOpacity(TarnPerson& person, uint8_t opacity) {
 
 void PersonFigurePresenter::forgetPerson(TarnPerson& person) {
     if (PersonNode* node = PersonNode::of(&person)) node->forgetPerson();
+    figures_.remove(person);
 }

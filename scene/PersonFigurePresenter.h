@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/TarnPerson.h"
+#include "scene/FigureRegistry.h"
 
 namespace engine {
 class LabelTTF;
@@ -23,6 +24,9 @@ class PersonFigurePresenter : public PersonPresenter {
     using OutlineMaker = std::function<engine::Node*(engine::LabelTTF* label)>;
     void setOutlineMaker(OutlineMaker maker) { outline_ = std::move(maker); }
 
+    // Which node draws which person.
+    FigureRegistry& figures() { return figures_; }
+
     engine::RefPtr<engine::Ref> createFigure(TarnPerson& person) override;
     void refreshFigure(TarnPerson& person) override;
     void startRandomWalk(TarnPerson& person) override;
@@ -35,4 +39,5 @@ class PersonFigurePresenter : public PersonPresenter {
 
   private:
     OutlineMaker outline_;
+    FigureRegistry figures_;
 };

@@ -2,8 +2,10 @@
 
 #include "model/TarnPerson.h"
 #include "scene/AvatarSprite.h"
+#include "scene/FigureRegistry.h"
+#include "scene/PersonFigurePresenter.h"
 
-PersonNode::PersonNode(TarnPerson* person) : person_(person) {
+PersonNode::PersonNode(TarnPerson* person) : person_(person), drawn_(person) {
     setCascadeOpacityEnabled(false);  // children get the value handed to them, once
 }
 
@@ -17,17 +19,17 @@ PersonNode* PersonNode::create(TarnPerson* person) {
 }
 
 PersonNode::~PersonNode() {
+    PersonFigurePresenter::instance().figures().removeNode(drawn_, this);
     // Labels and limbs may still be animating; their call-backs name this node.
     for (engine::Node* child : getChildren()) child->cleanup();
 }
 
 PersonNode* PersonNode::of(const TarnPerson* person) {
-    return person ? dynamic_cast<PersonNode*>(person->getAvatar()) : nullptr;
+    return PersonFigurePresenter::instance().figures().nodeOf(person);
 }
 
 AvatarSprite* PersonNode::figureOf(const TarnPerson* person) {
-    PersonNode* node = of(person);
-    return node ? node->figure_ : nullptr;
+    return PersonFigurePresenter::instance().figures().figureOf(person);
 }
 
 void PersonNode::forgetPerson() {

@@ -9,14 +9,15 @@ class TarnPerson;
 
 // A person's place in the scene: an image-less node carrying the person's figure and the labels
 // over its head. Walks move this node, so the labels move along; floors and the lobby hold it.
-// The person keeps it as its avatar (TarnPerson::getAvatar).
+// The person keeps it alive as its avatar; the scene finds it through the presenter's
+// FigureRegistry.
 class PersonNode : public engine::Sprite {
   public:
     // A node with a walking (not still) figure, mirrored once.
     static PersonNode* create(TarnPerson* person);
     ~PersonNode() override;
 
-    // The node / figure a person keeps, or null when it has none.
+    // The node / figure drawing a person, or null when it has none.
     static PersonNode* of(const TarnPerson* person);
     static AvatarSprite* figureOf(const TarnPerson* person);
 
@@ -34,5 +35,6 @@ class PersonNode : public engine::Sprite {
   private:
     explicit PersonNode(TarnPerson* person);
     TarnPerson* person_;
+    const TarnPerson* drawn_;         // the registry's key, kept after the person is forgotten
     AvatarSprite* figure_ = nullptr;  // child
 };

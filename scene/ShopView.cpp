@@ -65,11 +65,11 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
     const ShopObjectDef* def = shop.getDef();
     auto wall = [def](int i) { return def ? def->wallImages[i] : std::string(); };
 
-    // 1
+    // The status indicator is drawn afresh.
     shop.setLastIndicatorStatus(kLastIndicatorUnset);
     setAnchorPoint({0, 0});
 
-    // 2: the pillar with the number sign, in the tower layer behind the floors
+    // The pillar with the number sign, in the tower layer behind the floors.
     floorLeft_ = picture("floorleft.png");
     floorLeft_->setAnchorPoint({0, 0});
     floorLeft_->setPosition(getPosition() - Vec2{67 * s, 0});
@@ -93,7 +93,7 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
     floorLeft_->addChild(leftSideSprite_);
     refreshDoorLabel();
 
-    // 3
+    // The wall above, the floor's picture and its right wall.
     wallSprite_ = picture(wall(0));
     wallSprite_->setAnchorPoint({0, 0});
     wallSprite_->setPosition(-66 * s - 27 * (s - 1), 110 * s);
@@ -104,18 +104,18 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
     rightSideSprite_->setAnchorPoint({0, 0});
     rightSideSprite_->setPosition(246 * s - (s - 1), 0);
 
-    // 4
+    // The floor's name.
     titleLabel_ = engine::LabelTTF::create(shop.getName(), kFont, 13, {140 * s, 20 * s},
                                            engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     titleLabel_->setAnchorPoint({0, 0.5f});
     titleLabel_->setPosition(103 * s, 121 * s);
 
-    // 5
+    // The elevator light at the floor's door, lit while the car stops here.
     elevLight_ = picture("lightleft.png");
     elevLight_->setPosition(-44 * s, 122 * s);
     elevLight_->setVisible(false);
 
-    // 6
+    // The status indicator's background.
     indicatorBk_ = picture("shop-status-background.png");
     indicatorBk_->setPosition(220 * s, 80 * s);
     indicatorBk_->setOpacity(255);
@@ -123,7 +123,7 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
     indicatorBk_->setVisible(false);
     addChild(indicatorBk_, 3);
 
-    // 7
+    // Resident icons for an apartment; product icons and the restock bar for a shop.
     if (shop.isApartment()) {
         for (int i = 0; i < TarnShop::kMaxResidents; ++i) {
             engine::Sprite* icon = picture("hud_person.png");
@@ -157,7 +157,7 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
         progressBarBk_ = barBk;
     }
 
-    // 8
+    // A floor under construction shows the scaffold and the time left.
     const bool building = shop.getStatus() == ShopStatusUnderConstruction;
     if (building) {
         constructSprite_ = picture("floorinprocess.png");
@@ -180,11 +180,11 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
         titleLabel_->setVisible(false);
     }
 
-    // 9
+    // The floor's picture, and the dark cover over it.
     addChild(upSprite_);
     loadBlackCover();
 
-    // 10
+    // The cover darkens an empty apartment and a shop selling nothing.
     if (shop.isApartment()) {
         if (!building) upBlackCover_->setVisible(shop.getResidents().empty());
     } else {
@@ -193,7 +193,7 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
         upBlackCover_->setVisible(!selling && !building);
     }
 
-    // 11
+    // The rest, in drawing order.
     addChild(rightSideSprite_);
     addChild(wallSprite_, 3);
     addChild(titleLabel_, 3);
@@ -534,7 +534,7 @@ void ShopView::startNewBuyer(int32_t slot) {
     engine::RefPtr<TarnPerson> buyer =
         world ? TarnGenerator::sharedInstance()->newComerForWorld(*world, shop.getDoorNumber(), true)
               : nullptr;
-    auto* node = buyer ? dynamic_cast<engine::Node*>(buyer->getAvatar()) : nullptr;
+    PersonNode* node = PersonNode::of(buyer.get());
     if (!node) {
         shop.buyerLeft();  // nothing to show: the floor plans the next buyer
         return;
@@ -566,7 +566,7 @@ void ShopView::startNewBuyerAnimationDone(engine::Ref* object) {
 
 void ShopView::fadeOutBuyer(engine::Ref* object) {
     auto* buyer = dynamic_cast<TarnPerson*>(object);
-    auto* node = buyer ? dynamic_cast<engine::Node*>(buyer->getAvatar()) : nullptr;
+    PersonNode* node = PersonNode::of(buyer);
     if (!node) {
         fadeOutBuyerAnimationDone(object);
         return;
@@ -593,7 +593,7 @@ void ShopView::removeBuyerFigure(TarnPerson* buyer) {
             break;
         }
     }
-    if (auto* node = dynamic_cast<engine::Node*>(buyer->getAvatar())) node->removeFromParent();
+    if (PersonNode* node = PersonNode::of(buyer)) node->removeFromParent();
     if (shop_->getCurrentBuyer() == buyer) shop_->buyerLeft();
 }
 

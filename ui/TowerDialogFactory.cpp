@@ -1,6 +1,9 @@
 #include "ui/TowerDialogFactory.h"
 
 // Each dialog's header is included here and only here.
+#include "model/TarnWorld.h"
+#include "ui/OwnerAvatarLayer.h"
+#include "ui/TowerAccess.h"
 
 engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
     return nullptr;
@@ -24,7 +27,8 @@ engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
 }
 
 engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {
-    return nullptr;
+    TarnWorld* world = TowerAccess::world();
+    return world ? OwnerAvatarLayer::create(world->getPlayerAvatar()) : nullptr;
 }
 
 TowerDialogFactory& TowerDialogFactory::instance() {

@@ -36,12 +36,17 @@ size_t TextField::utf8Length(const std::string& s) {
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
     auto* field = new TextField();
     field->autorelease();
-    field->label_ = LabelTTF::create(placeholder, fontName, fontSize);
-    field->label_->setAnchorPoint({0, 0});
-    field->addChild(field->label_);
-    field->placeholder_ = placeholder;
-    field->refresh();
+    field->initWithPlaceHolder(placeholder, fontName, fontSize);
     return field;
+}
+
+void TextField::initWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
+                                    float fontSize) {
+    label_ = LabelTTF::create(placeholder, fontName, fontSize);
+    label_->setAnchorPoint({0, 0});
+    addChild(label_);
+    placeholder_ = placeholder;
+    refresh();
 }
 
 TextField::~TextField() {

@@ -58,6 +58,8 @@ class TextField : public Node, public TextInputDelegate {
 
   protected:
     TextField() = default;
+    // Builds the label; for subclasses made with their own factory.
+    void initWithPlaceHolder(const std::string& placeholder, const std::string& fontName, float fontSize);
 
   private:
     void refresh();

@@ -42,6 +42,33 @@ struct DispatcherSink : TouchSink {
     void touchesCancelled(const std::vector<TouchPoint>& p) override { d()->touchesCancelled(p); }
 };
 
+// Scripted typing goes through the same events a keyboard sends.
+void playTyping(SdlInput& input, const std::string& text) {
+    std::string run;
+    auto flush = [&] {
+        if (run.empty()) return;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", run.c_str());
+        input.handle(e);
+        run.clear();
+    };
+    for (char c : text) {
+        if (c == '\b' || c == '\n') {
+            flush();
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = c == '\b' ? SDLK_BACKSPACE : SDLK_RETURN;
+            input.handle(e);
+        } else {
+            // A text event holds at most 31 bytes; runs are cut between characters.
+            if (run.size() >= 24 && (static_cast<unsigned char>(c) & 0xC0) != 0x80) flush();
+            run.push_back(c);
+        }
+    }
+    flush();
+}
+
 // Background and foreground notifications, each sent once per change.
 struct Lifecycle {
     ApplicationDelegate& app;
@@ -177,6 +204,17 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             AutoreleasePool::current().drain();
         }
         if (quit) break;
+        for (const auto& step : config.script) {
+            if (step.frame != frame) continue;
+            if (step.tap) {
+                using Touch = Config::ScriptedInput::Touch;
+                if (step.touch != Touch::Release) sink.touchesBegan({{0, step.point}});
+                if (step.touch != Touch::Press) sink.touchesEnded({{0, step.point}});
+            } else {
+                playTyping(input, step.text);
+            }
+            AutoreleasePool::current().drain();
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         double interval = director->getAnimationInterval();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ class Application {
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
         std::string title = "Tower";
+        // Input played back at given frames, for screenshots of a flow: a tap at a point (in
+        // points), or text typed through the keyboard's text events ("\b" is Backspace, "\n"
+        // Return).
+        struct ScriptedInput {
+            int64_t frame = 0;
+            bool tap = true;
+            enum class Touch { Tap, Press, Release } touch = Touch::Tap;  // a tap, or one half of a hold
+            Vec2 point;
+            std::string text;
+        };
+        std::vector<ScriptedInput> script;
     };
 
     // Runs until the window closes, SIGTERM/SIGINT, or `frames`. Returns the process exit status

@@ -1,10 +1,53 @@
 #include "engine/backend/sdl/SdlInput.h"
 
+#include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
 
 #include <SDL.h>
 
 namespace engine {
+
+namespace {
+
+Key keyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Other;
+    }
+}
+
+// Ctrl+V (Cmd+V on a Mac keyboard) or Shift+Insert.
+bool isPaste(SDL_Keycode key, Uint16 mod) {
+    if (key == SDLK_v) return (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    return key == SDLK_INSERT && (mod & KMOD_SHIFT) != 0;
+}
+
+}  // namespace
 
 void SdlInput::setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight) {
     map_ = windowUnits;
@@ -82,14 +125,33 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             TextInput::instance().deliverText(e.text.text);
             return true;
+        case SDL_KEYUP: {
+            // Always delivered, so a key held before a text field opened is still let go.
+            const Key k = keyOf(e.key.keysym.sym);
+            if (k == Key::Other) return false;
+            KeyDispatcher::instance().deliverRelease(k);
+            return true;
+        }
         case SDL_KEYDOWN:
-            if (!TextInput::instance().isOpen()) return false;
+            if (!TextInput::instance().isOpen()) {
+                const Key k = keyOf(e.key.keysym.sym);
+                if (k == Key::Other) return false;
+                if (!e.key.repeat) KeyDispatcher::instance().deliverPress(k);
+                return true;
+            }
             if (e.key.keysym.sym == SDLK_BACKSPACE) {
                 TextInput::instance().deliverBackspace();
                 return true;
             }
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 TextInput::instance().deliverReturn();
+                return true;
+            }
+            if (isPaste(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (char* text = SDL_GetClipboardText()) {
+                    TextInput::instance().deliverText(text);
+                    SDL_free(text);
+                }
                 return true;
             }
             return false;

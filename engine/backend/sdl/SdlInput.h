@@ -21,6 +21,8 @@ class TouchSink {
 };
 
 // Turns SDL mouse, finger, wheel and keyboard events into touches in points and typed text.
+// While a field has the keyboard, Backspace deletes, Return closes it and Ctrl+V (Cmd+V,
+// Shift+Insert) types the clipboard's text.
 // The left mouse button is touch 0; each finger gets its own id from 1. A wheel notch is a short
 // drag of kWheelPoints from the pointer that ends cancelled (no fling, no press). Window
 // coordinates pass through the window's letterbox.

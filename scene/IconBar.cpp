@@ -1,0 +1,65 @@
+#include "scene/IconBar.h"
+
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "model/TarnUtility.h"
+
+IconBar::IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize)
+    : host_(host), m_(metrics), windowSize_(windowSize) {}
+
+engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback action) {
+    auto* item = engine::MenuItemSprite::create(
+        engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(picture)), nullptr, nullptr,
+        std::move(action));
+    engine::Menu* icon = engine::Menu::create({item});
+    icon->setPosition(firstSlot());
+    icon->setVisible(false);
+    host_->addChild(icon, 2);
+    return icon;
+}
+
+engine::Vec2 IconBar::firstSlot() const {
+    return {windowSize_.width - 18 * m_.s, 18 * m_.s + m_.baseHeight};
+}
+
+float IconBar::slotX(size_t i) const {
+    return windowSize_.width - 36 * m_.s * static_cast<float>(i) - 18 * m_.s;
+}
+
+void IconBar::show(engine::Node* icon) {
+    if (!icon) return;
+    if (std::find(icons_.begin(), icons_.end(), icon) != icons_.end()) {
+        icon->setVisible(true);
+        return;
+    }
+    icon->stopAllActions();
+    icon->setOpacity(0);
+    icon->setVisible(true);
+    icon->setPosition(slotX(icons_.size()) - 1, 18 * m_.s + m_.baseHeight);
+    icons_.push_back(icon);
+    icon->runAction(engine::FadeIn::create(0.15f));
+}
+
+void IconBar::hide(engine::Node* icon) {
+    if (!icon || !icon->isVisible()) return;
+    icon->stopAllActions();
+    icon->runAction(engine::Sequence::create(
+        {engine::FadeOut::create(0.1f), engine::CallFunc::createWithSender(this, &IconBar::fadeOutDone)}));
+}
+
+void IconBar::fadeOutDone(engine::Ref* sender) {
+    auto* icon = dynamic_cast<engine::Node*>(sender);
+    if (!icon) return;
+    icon->setVisible(false);
+    icons_.erase(std::remove(icons_.begin(), icons_.end(), icon), icons_.end());
+    for (size_t i = 0; i < icons_.size(); ++i) {
+        engine::Node* other = icons_[i];
+        const float x = slotX(i);
+        if (other->getPositionX() != x)
+            other->runAction(engine::MoveTo::create(0.1f, {x, other->getPositionY()}));
+    }
+}

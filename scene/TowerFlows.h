@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Types.h"
+#include "scene/TowerMetrics.h"
+
+namespace engine {
+class LabelTTF;
+class Menu;
+class Node;
+class Ref;
+class Sprite;
+}  // namespace engine
+
+class GameLayer;
+class ShopView;
+class TarnPerson;
+
+// What the player's taps lead to, and the flows that run over several taps: the owner's avatar
+// in the lobby, the new floor, the floor dialog, finding a resident, going to the next floor that
+// needs a tap, moving floors, the daily gift and rent. Owns the to-do, find and more-games icons,
+// the find bar and the not-found bubble (children of the layer). Reaches the world, scrolling,
+// sounds and dialogs through the layer.
+class TowerFlows {
+  public:
+    // Find-a-resident states: waiting to arm, icon timer running, icon shown, search running.
+    enum FindState : int32_t { FindIdle = 0, FindTimer = 1, FindIconShown = 2, FindSearching = 3 };
+
+    TowerFlows(GameLayer& layer, const TowerMetrics& metrics);
+
+    // Builds the to-do and find icons, the find bar and the not-found bubble on the layer.
+    void buildControls();
+    // Builds the more-games icon on the layer.
+    void buildMoreGamesIcon();
+    // Once a world tick: the to-do counter, the find icon timer and the more-games timer.
+    void worldTicked(double totalTime);
+
+    // A tap on the tower (tower-layer point), routed to the shaft, lobby, add-floor band or a floor.
+    void gameWorldTapped(engine::Vec2 p);
+    // Tap results.
+    void lobbyRectTapped(engine::Vec2 p);
+    void addShopRectTapped(engine::Vec2 p);
+    void shopRectTapped(engine::Vec2 p, int32_t index);
+    void openShopInfo(ShopView& floor);
+    void showNotEnoughBucks();
+
+    // Icon actions.
+    void gotoNextTodoShop(engine::Ref* sender);
+    void chooseFindResidentOrNot(engine::Ref* sender);
+    void cancelFindResidentTask(engine::Ref* sender);
+    void showMoreGameImp(engine::Ref* sender);
+
+    // A floor being moved: the tower follows it.
+    void scrollWorldOnMovingShop(int32_t direction, int32_t index);
+    // The application's activation steps: true when a new day has begun.
+    bool handleDailyGift();
+    void handleDailyRent();
+
+    int32_t getTodoCount() const { return todoCount_; }
+    int32_t getFindState() const { return findState_; }
+    // The player is looking for a resident: taps test the search instead of their usual action.
+    bool isFindingPerson() const { return findState_ == FindSearching; }
+    float getFindIconTime() const { return findIconTime_; }
+    TarnPerson* getPersonToFind() const { return personToFind_.get(); }
+    engine::Menu* getTodoIcon() const { return todoIcon_; }
+    engine::LabelTTF* getTodoLabel() const { return todoLabel_; }
+    engine::Menu* getFindPeopleIcon() const { return findPeopleIcon_; }
+    engine::Menu* getMoreGamesIcon() const { return moreGamesIcon_; }
+    engine::Node* getFindBar() const { return findBar_; }
+    engine::Sprite* getNotFoundBubble() const { return notFoundBubble_; }
+
+  private:
+    GameLayer& layer_;
+    TowerMetrics m_;
+    int32_t todoCount_ = -1;
+    int32_t findState_ = FindIdle;
+    engine::RefPtr<TarnPerson> personToFind_;
+    float findIconTime_ = 0;
+    bool moreGamesArmed_ = true;
+    int32_t moreGamesCounter_ = 0;
+
+    // Children of the layer.
+    engine::Menu* todoIcon_ = nullptr;
+    engine::LabelTTF* todoLabel_ = nullptr;
+    engine::Menu* findPeopleIcon_ = nullptr;
+    engine::Node* findBar_ = nullptr;
+    engine::Sprite* notFoundBubble_ = nullptr;
+    engine::Menu* moreGamesIcon_ = nullptr;
+};

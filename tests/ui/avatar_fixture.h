@@ -1,0 +1,174 @@
+#pragma once
+
+// The tower scene with the dialog factory installed and a host keeping the open-dialog count, the
+// owner's avatar set up as each test wants it, and helpers to open the avatar dialog from the
+// lobby and to press the page's parts on the screen.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemToggle.h"
+#include "scene/WorldLayer.h"
+#include "tests/scene/TowerSceneFixture.h"
+#include "ui/CaretTextField.h"
+#include "ui/OwnerAvatarLayer.h"
+#include "ui/TowerDialogFactory.h"
+#include "ui/UIAvatarScrollView.h"
+#include "ui/UICustomAvatarView.h"
+#include "ui/kit/KitHost.h"
+#include "ui/kit/TarnAlertView.h"
+
+namespace avatartest {
+
+struct CountingHost : KitHost {
+    unsigned count = 0;
+    engine::Node* layer = nullptr;
+    unsigned increaseDialogLayerCount() override { return count++; }
+    unsigned decreaseDialogLayerCount() override {
+        const unsigned before = count;
+        if (count > 0) --count;
+        return before;
+    }
+    engine::Node* gameLayer() override { return layer; }
+};
+
+// Remembers which store pages the scene asked for (the store dialog is not built here).
+struct RecordingFactory : TowerDialogFactory {
+    std::vector<int32_t> settingsPages;
+    engine::Node* createSettingLayer(int32_t page) override {
+        settingsPages.push_back(page);
+        return nullptr;
+    }
+};
+
+struct Look {
+    int32_t sex = 0;
+    TarnPerson::ImageParts parts{2, 3, 4, 5, 2, 3};
+    const char* name = "Pello Marsk";
+};
+
+class AvatarTest : public TowerSceneTest {
+  protected:
+    void SetUp() override {
+        DialogFactory::set(&factory);
+        world = tower(1);
+        avatar = TarnPerson::create();
+        world->setPlayerAvatar(avatar);
+        dress(Look{});
+        layer = layerOn(world);
+        host.layer = layer;
+        KitHost::set(&host);
+        frames(1);
+    }
+    void TearDown() override {
+        KitHost::set(nullptr);
+        DialogFactory::set(nullptr);
+        engine::TextInput::instance().closeKeyboard();
+    }
+
+    void dress(const Look& look) {
+        avatar->setSex(look.sex);
+        avatar->getImageParts() = look.parts;
+        avatar->setName(look.name);
+    }
+
+    // Taps the lobby and lets the strip settle; the dialog, or null.
+    OwnerAvatarLayer* openOwnerDialog(int settleFrames = 30) {
+        tap(layer->getWorldLayer()->convertToWorldSpace({66 + 127, 40 + 60}));
+        frames(settleFrames);
+        return dialog();
+    }
+    OwnerAvatarLayer* dialog() const {
+        for (engine::Node* c : layer->getChildren())
+            if (auto* d = dynamic_cast<OwnerAvatarLayer*>(c)) return d;
+        return nullptr;
+    }
+    // The page of a host made by the test, else the owner dialog's.
+    UICustomAvatarView* page() const {
+        if (hostedPage) return hostedPage;
+        return dialog() ? dialog()->getPage() : nullptr;
+    }
+    std::vector<TarnAlertView*> alerts() const {
+        std::vector<TarnAlertView*> out;
+        for (engine::Node* c : layer->getChildren())
+            if (auto* a = dynamic_cast<TarnAlertView*>(c); a && !a->isDismissed()) out.push_back(a);
+        return out;
+    }
+
+    // The middle of a node on the screen.
+    static engine::Vec2 middle(const engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Node* parent = node->getParent();
+        const engine::Vec2 c{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        return parent ? parent->convertToWorldSpace(c) : c;
+    }
+    // Presses the one button of a menu.
+    void press(engine::Menu* menu) {
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(menu->getChildren().empty());
+        tap(middle(menu->getChildren().front()));
+    }
+    // Brings cell `k` under the frame by tapping it (it must be next to the frame).
+    void tapCell(int k) {
+        UIAvatarScrollView* strip = page()->getScrollView();
+        const float cw = static_cast<float>(page()->getCellWidth());
+        tap(strip->getContainer()->convertToWorldSpace({(k + 1.5f) * cw, 60}));
+        frames(30);
+    }
+    // Moves the strip to cell `k` at once.
+    void showCell(int k) {
+        page()->scroll2Offset({-static_cast<float>(k * page()->getCellWidth()), 0}, false);
+    }
+    // Touches the female or the male toggle.
+    void touchSex(bool female) {
+        tap(middle(female ? page()->getFemaleToggle() : page()->getMaleToggle()));
+        frames(30);
+    }
+    void closeWithX() {
+        press(dialog()->getCloseMenu());
+        frames(30);
+    }
+
+    // Keyboard events as the desktop backend gets them from SDL.
+    // Longer text comes in several events, each cut between characters.
+    void type(const std::string& utf8) {
+        SDL_Event e{};
+        for (size_t i = 0; i < utf8.size();) {
+            size_t n = std::min(utf8.size() - i, sizeof(e.text.text) - 1);
+            while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) --n;
+            e = SDL_Event{};
+            e.type = SDL_TEXTINPUT;
+            std::memcpy(e.text.text, utf8.data() + i, n);
+            keyboard.handle(e);
+            i += n;
+        }
+    }
+    void key(SDL_Keycode k, Uint16 mod = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
+        keyboard.handle(e);
+    }
+
+    struct NoTouches : engine::TouchSink {
+        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
+        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
+        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
+        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
+    } noTouches;
+    engine::SdlInput keyboard{noTouches};
+    RecordingFactory factory;
+    CountingHost host;
+    TarnWorld* world = nullptr;
+    TarnPerson* avatar = nullptr;
+    GameLayer* layer = nullptr;
+    UICustomAvatarView* hostedPage = nullptr;
+};
+
+}  // namespace avatartest
