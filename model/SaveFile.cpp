@@ -84,7 +84,7 @@ std::string SaveFile::resolvedPath(const std::string& path) {
 }
 
 std::string SaveFile::saveProblem(const std::string& path) {
-    if (engine::FileUtils::isBlockedPath(path)) return path + " is a folder or another non-file";
+    if (engine::FileUtils::isBlockedPath(path)) return path + " is not a file";
     if (damagedInPlace().count(path)) return path + " is damaged and could not be moved aside";
     // The temporary file every save writes first.
     const std::string tmp = path + ".tmp";

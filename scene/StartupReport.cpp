@@ -58,7 +58,7 @@ std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r)
     }
     if (!r.cannotSave.empty()) {
         lines.push_back("Progress cannot be saved: " + r.cannotSave +
-                        ". Play is lost when the game ends; clear the way and restart.");
+                        ". Play is lost when the game ends; fix this and restart.");
     }
     return lines;
 }
