@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/AutoreleasePool.h"
 #include "model/SaveFile.h"
 #include "model/SaveJson.h"
@@ -127,14 +129,15 @@ void BM_SaveJsonParseOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.parse(text));
 }
 BENCHMARK(BM_SaveJsonParseOnly)->Unit(benchmark::kMillisecond);
-// The JSONCoding side: the world writes itself for a node and reads itself back from one.
+// The JSONCoding side: the world writes itself to the save writer and reads itself back from a
+// node of the parsed document.
 void BM_JsonCodingEncode(benchmark::State& state) {
     engine::AutoreleasePool pool;
     auto w = bigWorld();
     for (auto _ : state) {
-        JSONCoding::Node node = JSONCoding::Node::object();
-        w->encodeWithJson(node);
-        benchmark::DoNotOptimize(node);
+        SaveJson::Writer out;
+        w->encodeWithJson(out);
+        benchmark::DoNotOptimize(out.text());
     }
 }
 BENCHMARK(BM_JsonCodingEncode)->Unit(benchmark::kMillisecond);
@@ -142,12 +145,13 @@ BENCHMARK(BM_JsonCodingEncode)->Unit(benchmark::kMillisecond);
 void BM_JsonCodingDecode(benchmark::State& state) {
     engine::AutoreleasePool pool;
     auto w = bigWorld();
-    JSONCoding::Node node = JSONCoding::Node::object();
-    w->encodeWithJson(node);
+    const std::string text = SaveFile::serialize(*w);
+    SaveJson doc;
+    doc.parse(text);
     for (auto _ : state) {
         engine::AutoreleasePool inner;
         engine::RefPtr<TarnWorld> loaded = TarnWorld::create();
-        if (!loaded->initWithJson(node) || loaded->getResidents().size() != kResidents)
+        if (!loaded->initWithJson(doc, doc.root()) || loaded->getResidents().size() != kResidents)
             state.SkipWithError("decode failed");
     }
 }
@@ -158,7 +162,7 @@ void BM_GeneralJsonParseForComparison(benchmark::State& state) {
     engine::AutoreleasePool pool;
     auto w = bigWorld();
     const std::string text = SaveFile::serialize(*w);
-    for (auto _ : state) benchmark::DoNotOptimize(JSONCoding::Node::parse(text, nullptr, false));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text, nullptr, false));
 }
 BENCHMARK(BM_GeneralJsonParseForComparison)->Unit(benchmark::kMillisecond);
 }  // namespace

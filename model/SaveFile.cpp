@@ -127,19 +127,17 @@ bool SaveFile::save(TarnWorld& world, const std::string& linkOrPath) {
     return ok;
 }
 
-engine::RefPtr<TarnWorld> SaveFile::createWithJson(const JSONCoding::Node& root) {
-    if (!root.is_object()) return nullptr;
-    // One decoder for both trees: through text into the save file's own reader.
-    return parseWorld(root.dump(-1, ' ', false, JSONCoding::Node::error_handler_t::replace));
+engine::RefPtr<TarnWorld> SaveFile::createWithJson(const SaveJson& doc, const SaveJson::Value& root) {
+    engine::RefPtr<TarnWorld> world = TarnWorld::create();
+    if (!WorldCoding::decodeWorld(*world, doc, root)) return nullptr;
+    return world;
 }
 
 engine::RefPtr<TarnWorld> SaveFile::parseWorld(const std::string& text) {
     if (text.empty()) return nullptr;
     SaveJson doc;
     if (!doc.parse(text)) return nullptr;
-    engine::RefPtr<TarnWorld> world = TarnWorld::create();
-    if (!WorldCoding::decodeWorld(*world, doc, doc.root())) return nullptr;
-    return world;
+    return createWithJson(doc, doc.root());
 }
 
 engine::RefPtr<TarnWorld> SaveFile::loadWorldFromFileImp(const std::string& path) {
@@ -206,16 +204,14 @@ engine::RefPtr<TarnWorld> TarnWorld::loadWorldFromFileImp(const std::string& pat
     return SaveFile::loadWorldFromFileImp(path);
 }
 
-engine::RefPtr<TarnWorld> TarnWorld::createWithJson(const Node& node) {
-    return SaveFile::createWithJson(node);
+engine::RefPtr<TarnWorld> TarnWorld::createWithJson(const Doc& doc, const Node& node) {
+    return SaveFile::createWithJson(doc, node);
 }
 
-bool TarnWorld::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeWorld(*this, doc, v);
-    });
+bool TarnWorld::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeWorld(*this, doc, node);
 }
 
-void TarnWorld::encodeWithJson(Node& node) {
-    WorldCoding::appendMembers(node, SaveFile::serialize(*this));
+void TarnWorld::encodeWithJson(Writer& out) {
+    WorldCoding::encodeWorld(*this, out);
 }

@@ -50,7 +50,7 @@ class SaveFile {
     // One file decoded; none when it is missing, unreadable, empty, not JSON or not a world.
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
     // A world from a parsed document; none when the root is not an object.
-    static engine::RefPtr<TarnWorld> createWithJson(const JSONCoding::Node& root);
+    static engine::RefPtr<TarnWorld> createWithJson(const SaveJson& doc, const SaveJson::Value& root);
     // A world decoded from text; none on any failure.
     static engine::RefPtr<TarnWorld> parseWorld(const std::string& text);
 

@@ -13,11 +13,6 @@
 #include "model/WorldCoding.h"
 
 namespace {
-ShopObserver*& observerSlot() {
-    static ShopObserver* slot = nullptr;
-    return slot;
-}
-
 // Seconds left of a timer of `total` seconds started at `start`, never below 0. Any 64-bit start
 // (a save file can hold any) is safe: a start in the future counts as now, one in the far past as
 // long ago.
@@ -44,25 +39,16 @@ TarnShop* TarnShop::create() {
 
 TarnShop::~TarnShop() = default;
 
-void TarnShop::setObserver(ShopObserver* observer) {
-    observerSlot() = observer;
+ShopObserver& TarnShop::observer() const {
+    return world_ ? world_->getShopObserver() : TarnWorld::noShopObserver();
 }
 
-ShopObserver& TarnShop::observer() {
-    static ShopObserver none;
-    return observerSlot() ? *observerSlot() : none;
+bool TarnShop::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeShopInto(*this, doc, node);
 }
 
-bool TarnShop::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeShopInto(*this, doc, v);
-    });
-}
-
-void TarnShop::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnShop::encodeWithJson(Writer& out) {
     WorldCoding::encodeShop(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }
 
 void TarnShop::setVisitors(std::vector<engine::RefPtr<TarnPerson>> v) {
@@ -294,20 +280,22 @@ void TarnShop::finishAllProductInStatus(ProductStatus status) {
     updateShopStatustotalTime(GameDate::now(), -1);
 }
 
-int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
+int64_t TarnShop::secondsLeftOfProduct(int32_t slot, int64_t now) const {
     const TarnProduct* p = productAt(slot);
     if (!p) return 0;
-    const int64_t now = engine::Clock::now();
     if (p->getStatus() == ProductStatusRestocking) {
-        return TarnUtility::bucksForRemainingSeconds(
-            remainingSeconds((static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60,
-                             p->getStartTime(), now));
+        return remainingSeconds((static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60,
+                                p->getStartTime(), now);
     }
     if (p->getStatus() == ProductStatusSelling) {
-        return TarnUtility::bucksForRemainingSeconds(remainingSeconds(
-            (static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60, p->getStartTime(), now));
+        return remainingSeconds((static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60,
+                                p->getStartTime(), now);
     }
     return 0;
+}
+
+int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
+    return TarnUtility::bucksForRemainingSeconds(secondsLeftOfProduct(slot, engine::Clock::now()));
 }
 
 int64_t TarnShop::cashNeeded2FinishRestockingProducts() const {
@@ -380,10 +368,9 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         }
     }
     result.coins = static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
-    if (result.coins > 0) {
-        observer().moneyCollected(*this, result.coins);
-        observer().refreshPersonIcon(*this);
-    }
+    if (result.coins > 0) observer().moneyCollected(*this, result.coins);
+    // Only the first product jumps onto the sign; the others put on sale appear there at once.
+    if (result.coins > 0 || result.putOnSale > 1) observer().refreshPersonIcon(*this);
     return result;
 }
 

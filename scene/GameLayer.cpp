@@ -26,6 +26,7 @@
 #include "scene/ElevatorRide.h"
 #include "scene/FloorSubtree.h"
 #include "scene/HomeScrollView.h"
+#include "scene/HudLayer.h"
 #include "scene/IconBar.h"
 #include "scene/LobbyQueueView.h"
 #include "scene/ParallaxScrollNode.h"
@@ -145,10 +146,13 @@ GameLayer* GameLayer::create(const Options& options) {
 }
 
 GameLayer::~GameLayer() {
-    if (world_) world_->setObserver(nullptr);
-    if (&TarnShop::observer() == shopObserver_.get()) TarnShop::setObserver(nullptr);
-    if (TarnTransport::presenter() == carView_.get()) TarnTransport::setPresenter(nullptr);
-    if (sharedSlot() == nullptr || sharedSlot() == this) PersonFigurePresenter::uninstall();
+    // The world may outlive the layer (a test keeps it): it must not draw through the layer's parts.
+    if (world_) {
+        world_->setObserver(nullptr);
+        world_->setShopObserver(nullptr);
+        world_->setTransportPresenter(nullptr);
+        world_->setPersonPresenter(nullptr);
+    }
 }
 
 bool GameLayer::init(const Options& options) {
@@ -162,9 +166,6 @@ bool GameLayer::init(const Options& options) {
     m_ = options.metrics;
     shopObserver_ = std::make_unique<TowerShopObserver>(this, m_);
     carView_ = std::make_unique<CarView>(this, m_);
-    TarnShop::setObserver(shopObserver_.get());
-    TarnTransport::setPresenter(carView_.get());
-    PersonFigurePresenter::install();
     PersonFigurePresenter::instance().setOutlineMaker([](engine::LabelTTF* label) -> engine::Node* {
         return StrokeLabel::createStroke(label, 1, engine::Color3B::black());
     });
@@ -172,6 +173,7 @@ bool GameLayer::init(const Options& options) {
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
+    figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
     flows_ = std::make_unique<TowerFlows>(*this, m_);
 
@@ -198,6 +200,10 @@ bool GameLayer::init(const Options& options) {
     flows_->buildControls();
     ride_->buildControls();
     flows_->buildMoreGamesIcon();
+    if ((hud_ = HudLayer::create())) {
+        hud_->setGamelayer(this);
+        addChild(hud_, 1);
+    }
     updateHud();
 
     scheduleUpdate();
@@ -228,7 +234,9 @@ void GameLayer::loadWorld() {
     if (!world) world = defaultWorld();
     setWorld(world.get());
     world_->setObserver(this);
-    world_->installPersonHooks();
+    world_->setShopObserver(shopObserver_.get());
+    world_->setTransportPresenter(carView_.get());
+    world_->setPersonPresenter(&PersonFigurePresenter::instance());
 
     towerBottom_ = picture("towerbottom.png");
     towerBottom_->setAnchorPoint({0, 1});
@@ -314,68 +322,18 @@ void GameLayer::setUpSceneObjectsWithLayer(engine::Node* layer) {
     firstVisible_ = 0;
     lastVisible_ = static_cast<int>(shops.size()) - 1;
 
-    placeResidentsInitially();
+    world_->placeResidentsInitially(m_.s);
     if (TarnTransport* car = world_->getTransport()) {
         if (engine::Node* node = carView_->setUpWithCar(*car)) layer->addChild(node, -1);
     }
 }
 
-void GameLayer::placeResidentsInitially() {
-    const float s = m_.s;
-    for (const auto& shop : world_->getShops()) shop->setVisibleResidentsNum(0);
-    const auto& residents = world_->getResidents();
-    for (const auto& person : residents) {
-        person->setUpSceneObjects(s);
-        if (PersonNode* figure = PersonNode::of(person.get())) figure->setPosition(30 * s, m_.avatarY);
-    }
-    // Residents without a (still existing) job are shown at home first.
-    for (const auto& person : residents) {
-        if (person->getWorkShopID() == -1 || !world_->shopFromID(person->getWorkShopID())) {
-            person->setShowupAtWork(false);
-            displayResidentinShop(person.get(), world_->shopFromID(person->getHomeShopID()));
-        }
-    }
-    // Workers fill empty floors first, then even out between home and work.
-    for (const auto& person : residents) {
-        TarnShop* work =
-            person->getWorkShopID() == -1 ? nullptr : world_->shopFromID(person->getWorkShopID());
-        if (!work) continue;
-        TarnShop* home = world_->shopFromID(person->getHomeShopID());
-        bool atWork;
-        if (work->getVisibleResidentsNum() == 0) {
-            atWork = true;
-        } else if (!home || home->getVisibleResidentsNum() == 0) {
-            atWork = !home;
-        } else if (home->getVisibleResidentsNum() < work->getVisibleResidentsNum()) {
-            atWork = engine::Random::nextMod(2) == 0;
-        } else {
-            atWork = true;
-        }
-        person->setShowupAtWork(atWork);
-        displayResidentinShop(person.get(), atWork ? work : home);
-    }
+void GameLayer::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
+    if (world_) world_->displayResidentinShop(person, shop);
 }
 
-void GameLayer::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
-    if (!person || person->getHomeShopID() == -1 || !shop) return;
-    person->setStatus(PersonStatusResident);
-    ShopView* view = shopObserver_->viewFor(*shop);
-    PersonNode* figure = PersonNode::of(person);
-    if (figure && view && figure->getParent() != view) {
-        engine::RefPtr<engine::Node> keep(figure);
-        if (engine::Node* parent = figure->getParent()) {
-            figure->removeFromParentAndCleanup(false);
-            if (auto* old = dynamic_cast<ShopView*>(parent)) {
-                old->getShop()->setVisibleResidentsNum(old->getShop()->getVisibleResidentsNum() - 1);
-            }
-        }
-        shop->setVisibleResidentsNum(shop->getVisibleResidentsNum() + 1);
-        view->addChild(figure, 1);
-        // A floor out of view keeps its figures still until it is shown.
-        if (!view->isVisible()) FloorSubtree::pause(figure);
-    }
-    person->startRandomWalking();
-    person->setShowupAtWork(!shop->isApartment());
+void GameLayer::visitorReachedDoor(engine::Ref* person) {
+    if (world_) world_->fadeOutVisitor(dynamic_cast<TarnPerson*>(person));
 }
 
 ShopView* GameLayer::viewForShop(const TarnShop& shop) const {
@@ -478,7 +436,7 @@ engine::Node* GameLayer::getCarNode() const {
 }
 
 void GameLayer::updateHud() {
-    // The HUD layer plugs in here.
+    if (hud_) hud_->updateHud();
 }
 
 void GameLayer::updateNextShopPriceTag() {
@@ -486,9 +444,7 @@ void GameLayer::updateNextShopPriceTag() {
 }
 
 void GameLayer::showSettingsAtPage(int32_t page) {
-    if (!noDialogOpen()) return;
-    DialogFactory* dialogs = DialogFactory::get();
-    if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
+    if (hud_) hud_->showSettingsAtPage(page);
 }
 
 void GameLayer::playEffect(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "scene/FloorHost.h"
 #include "scene/IconBar.h"
 #include "scene/LobbyQueueView.h"
+#include "scene/ResidentFigures.h"
 #include "scene/TowerFlows.h"
 #include "scene/TowerMetrics.h"
 
@@ -27,6 +28,7 @@ class Sprite;
 }  // namespace engine
 
 class CarView;
+class HudLayer;
 class HomeScrollView;
 class ParallaxScrollNode;
 class ShopView;
@@ -148,8 +150,10 @@ class GameLayer : public engine::Layer,
     void showMoreGameImp(engine::Ref* sender) { flows_->showMoreGameImp(sender); }
     void cancelFindResidentTask(engine::Ref* sender) { flows_->cancelFindResidentTask(sender); }
 
-    // Shows a resident's figure on a floor (its home or work floor).
+    // Shows a resident's figure on a floor (its home or work floor); the world decides.
     void displayResidentinShop(TarnPerson* person, TarnShop* shop);
+    // End of a delivered visitor's walk out (a walk keeps the layer as its target).
+    void visitorReachedDoor(engine::Ref* person);
     // Builds the views of all floors, residents and the car in the tower layer.
     void setUpSceneObjectsWithLayer(engine::Node* layer);
 
@@ -170,6 +174,19 @@ class GameLayer : public engine::Layer,
     void stopFigureAnimations(TarnPerson& person) override { lobbyQueue_->stopFigureAnimations(person); }
     void detachFromLobby(TarnPerson& person) override { lobbyQueue_->detachFromLobby(person); }
     void adjustPersonInLobbyQueue(TarnWorld& world) override { lobbyQueue_->adjustPersonInLobbyQueue(world); }
+    void showFigureOnFloor(TarnPerson& person, TarnShop& shop) override {
+        figures_->showOnFloor(person, shop);
+    }
+    void detachFigure(TarnPerson& person) override { figures_->detach(person); }
+    void removeFigure(TarnPerson& person) override { figures_->remove(person); }
+    void placeFigureAtEntry(TarnPerson& person) override { figures_->placeAtEntry(person); }
+    void startDelivery(TarnWorld& world, TarnPerson& person, TarnShop& shop) override {
+        figures_->startDelivery(world, person, shop);
+    }
+    void walkVisitorOut(TarnWorld&, TarnPerson& person) override { figures_->walkVisitorOut(person); }
+    void fadeOutVisitor(TarnWorld& world, TarnPerson& person) override {
+        figures_->fadeOutVisitor(world, person);
+    }
     // Animation ends of the walk into the lobby queue (the lobby queue view does them).
     void newComerAnimationDone(engine::Ref* person) { lobbyQueue_->newComerAnimationDone(person); }
     void reachedFirstPointInQueue(engine::Ref* person) { lobbyQueue_->reachedFirstPointInQueue(person); }
@@ -191,6 +208,7 @@ class GameLayer : public engine::Layer,
     float getFindIconTime() const { return flows_->getFindIconTime(); }
     bool isTestDriving() const { return ride_->isTestDriving(); }
     WorldLayer* getWorldLayer() const { return worldLayer_; }
+    HudLayer* getHud() const { return hud_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
@@ -221,7 +239,6 @@ class GameLayer : public engine::Layer,
     void buildRoof();
     void startAudio();
     void tellAboutDamagedSave();
-    void placeResidentsInitially();
 
     Options options_;
     TowerMetrics m_;
@@ -238,6 +255,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<CarView> carView_;
     std::unique_ptr<IconBar> iconBar_;
     std::unique_ptr<LobbyQueueView> lobbyQueue_;
+    std::unique_ptr<ResidentFigures> figures_;
     std::unique_ptr<ElevatorRide> ride_;
     std::unique_ptr<TowerFlows> flows_;
 
@@ -248,4 +266,5 @@ class GameLayer : public engine::Layer,
     engine::Sprite* towerBottom_ = nullptr;
     engine::Sprite* roof_ = nullptr;
     engine::LabelTTF* priceTag_ = nullptr;
+    HudLayer* hud_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Clock.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -409,7 +408,8 @@ void ShopView::shopTapped(Vec2 /*point*/) {
 // ---- finish-construction button ----------------------------------------------------------------
 
 int32_t ShopView::accBuildingPrice() const {
-    return static_cast<int32_t>(std::min<int64_t>(shop_->cashNeeded2FinishConstruction(), INT32_MAX));
+    const int64_t n = shop_->cashNeeded2FinishConstruction();
+    return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
 }
 
 void ShopView::showAccButton() {
@@ -531,9 +531,7 @@ void ShopView::startInstantStockAnimation() {
 void ShopView::startNewBuyer(int32_t slot) {
     TarnShop& shop = *shop_;
     TarnWorld* world = host_ ? host_->getWorld() : shop.getWorld();
-    engine::RefPtr<TarnPerson> buyer =
-        world ? TarnGenerator::sharedInstance()->newComerForWorld(*world, shop.getDoorNumber(), true)
-              : nullptr;
+    engine::RefPtr<TarnPerson> buyer = world ? world->newComer(shop.getDoorNumber(), true) : nullptr;
     PersonNode* node = PersonNode::of(buyer.get());
     if (!node) {
         shop.buyerLeft();  // nothing to show: the floor plans the next buyer

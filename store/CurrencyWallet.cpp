@@ -1,5 +1,6 @@
 #include "store/CurrencyWallet.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,9 +12,13 @@ namespace store {
 
 namespace {
 constexpr int kFormatVersion = 1;
+// Ids of applied transactions kept in the file. The market forgets a transaction once it has been
+// acknowledged, so only the latest few can ever come back.
+constexpr size_t kTransactionsKept = 256;
 
 // Balances from a wallet document, or false when any part of it is not what we write.
-bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out) {
+bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out,
+                   std::deque<std::string>& transactions) {
     if (!engine::JsonLimits::nestingWithin(text)) return false;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) return false;
@@ -27,6 +32,15 @@ bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out)
         const int64_t n = v.get<int64_t>();
         if (n < 0 || n > std::numeric_limits<int32_t>::max()) return false;
         out[id] = static_cast<int32_t>(n);
+    }
+    auto applied = doc.find("transactions");  // absent in wallets written before it existed
+    if (applied != doc.end()) {
+        if (!applied->is_array()) return false;
+        for (auto& t : *applied) {
+            if (!t.is_string()) return false;
+            transactions.push_back(t.get<std::string>());
+        }
+        while (transactions.size() > kTransactionsKept) transactions.pop_front();
     }
     return true;
 }
@@ -47,8 +61,10 @@ void CurrencyWallet::load() {
     bool tooLarge = false;
     auto text = engine::FileUtils::readFile(path_, engine::JsonLimits::kMaxSmallFileBytes, &tooLarge);
     std::map<std::string, int32_t> parsed;
-    if (text && parseBalances(*text, parsed)) {
+    std::deque<std::string> applied;
+    if (text && parseBalances(*text, parsed, applied)) {
         balances_ = std::move(parsed);
+        transactions_ = std::move(applied);
         return;
     }
     const std::string what = tooLarge ? "is far too large to be a wallet" : "could not be read";
@@ -72,6 +88,7 @@ bool CurrencyWallet::save() {
     nlohmann::json balances = nlohmann::json::object();
     for (const auto& [id, n] : balances_) balances[id] = n;
     nlohmann::json doc = {{"version", kFormatVersion}, {"balances", balances}};
+    if (!transactions_.empty()) doc["transactions"] = transactions_;
     lastWriteFailed_ = !engine::AtomicFile::write(path_, doc.dump(2));
     return !lastWriteFailed_;
 }
@@ -93,6 +110,21 @@ bool CurrencyWallet::add(const std::string& currency, int32_t amount) {
 bool CurrencyWallet::remove(const std::string& currency, int32_t amount) {
     if (amount < 0 || amount > balance(currency)) return false;
     balances_[currency] = balance(currency) - amount;
+    save();
+    return true;
+}
+
+bool CurrencyWallet::hasTransaction(const std::string& id) const {
+    return std::find(transactions_.begin(), transactions_.end(), id) != transactions_.end();
+}
+
+bool CurrencyWallet::applyTransaction(const std::string& id, const std::string& currency, int32_t delta) {
+    if (hasTransaction(id)) return false;
+    const int64_t changed = static_cast<int64_t>(balance(currency)) + delta;
+    balances_[currency] =
+        static_cast<int32_t>(std::clamp<int64_t>(changed, 0, std::numeric_limits<int32_t>::max()));
+    transactions_.push_back(id);
+    while (transactions_.size() > kTransactionsKept) transactions_.pop_front();
     save();
     return true;
 }

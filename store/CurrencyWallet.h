@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -22,6 +23,13 @@ class CurrencyWallet {
     // False for a negative amount or one above the balance; otherwise lowered.
     bool remove(const std::string& currency, int32_t amount);
 
+    // Applies one market transaction (delta > 0 credits, < 0 takes back, floored at 0) unless its
+    // id is already recorded. The id and the new balance are written in the same atomic write,
+    // so a transaction the market reports again after a crash is never applied twice. False when
+    // the id was already applied.
+    bool applyTransaction(const std::string& id, const std::string& currency, int32_t delta);
+    bool hasTransaction(const std::string& id) const;
+
     const std::string& path() const { return path_; }
     // Where a damaged wallet file was moved (empty when the file was fine or absent).
     const std::string& damagedFileKeptAs() const { return damagedAs_; }
@@ -35,6 +43,7 @@ class CurrencyWallet {
 
     std::string path_;
     std::map<std::string, int32_t> balances_;
+    std::deque<std::string> transactions_;  // most recent last, bounded
     std::string damagedAs_;
     std::string problem_;
     bool canWrite_ = true;

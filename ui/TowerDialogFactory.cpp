@@ -3,10 +3,12 @@
 // Each dialog's header is included here and only here.
 #include "model/TarnWorld.h"
 #include "ui/OwnerAvatarLayer.h"
+#include "ui/SettingLayer.h"
+#include "ui/ShopInfoLayer.h"
 #include "ui/TowerAccess.h"
 
-engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop&) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
+    return ShopInfoLayer::nodeWithShop(&shop);
 }
 
 engine::Node* TowerDialogFactory::createSelectShopLayer() {
@@ -22,8 +24,10 @@ engine::Node* TowerDialogFactory::createDailyGiftLayer() {
     return nullptr;
 }
 
-engine::Node* TowerDialogFactory::createSettingLayer(int32_t) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createSettingLayer(int32_t page) {
+    SettingLayer* dialog = SettingLayer::create();
+    if (dialog) dialog->scroll2Tab(page);  // the fades run once the dialog is on screen
+    return dialog;
 }
 
 engine::Node* TowerDialogFactory::createOwnerAvatarLayer() {

@@ -18,12 +18,20 @@ struct ClockRecorder : ShopObserver {
 
 class ShopTimerEdges : public WorldTest {
   protected:
-    ShopTimerEdges() { TarnShop::setObserver(&recorder); }
-    ~ShopTimerEdges() override { TarnShop::setObserver(nullptr); }
+    ~ShopTimerEdges() override {
+        for (auto& w : keep_) w->setShopObserver(nullptr);
+    }
+    // A world of its own for each floor, drawn by the recorder.
+    TarnWorld* recordedWorld() {
+        TarnWorld* w = emptyWorld();
+        w->setShopObserver(&recorder);
+        keep_.push_back(w);
+        return w;
+    }
 
     // An open restaurant with three workers and slot 0 in `status` since `start`.
     TarnShop* floorWithSlot(ProductStatus status, int64_t start, int32_t period = 5, int32_t level = 0) {
-        TarnWorld* w = emptyWorld();
+        TarnWorld* w = recordedWorld();
         TarnShop* shop = openFloor(w, ShopGenreRestaurant);
         addWorkers(w, shop, 3);
         shop->setShopLevel(level);
@@ -32,15 +40,13 @@ class ShopTimerEdges : public WorldTest {
         p->setSellPeriod(period);
         p->setStatus(status);
         p->setStartTime(start);
-        keep_.push_back(w);
         return shop;
     }
     TarnShop* building(int64_t start, int32_t minutes) {
-        TarnWorld* w = emptyWorld();
+        TarnWorld* w = recordedWorld();
         engine::RefPtr<TarnShop> shop = w->buildShop(ShopGenreRestaurant, 0);
         shop->setStartTime(start);
         shop->setBuildPeriod(minutes);
-        keep_.push_back(w);
         return shop.get();
     }
     void tick(TarnShop* shop) { shop->updatedateNowtotalTime(1, now(), -1); }

@@ -28,6 +28,7 @@
 #include "model/TarnTransport.h"
 #include "model/TarnWorld.h"
 #include "scene/GameLayer.h"
+#include "store/StoreComponent.h"
 #include "scene/ShopView.h"
 
 // The generated art on a headless drawing target, made once per test binary and kept until exit,
