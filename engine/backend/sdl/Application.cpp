@@ -204,6 +204,11 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             AutoreleasePool::current().drain();
         }
         if (quit) break;
+        if (config.beforeFrame) {
+            const bool goOn = config.beforeFrame(frame);
+            AutoreleasePool::current().drain();
+            if (!goOn) break;
+        }
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
@@ -222,10 +227,11 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         double dt = config.headless ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director->step((float)dt);
-        if (!inBackground || config.headless) {
+        if ((!inBackground || config.headless) && (!config.drawFrame || config.drawFrame(frame))) {
             renderer->beginFrame({0, 0, 0, 255});
             director->drawScene(*renderer);
             renderer->present();
+            if (config.afterDraw) config.afterDraw(*renderer);
         }
         ++frame;
         if (config.frames >= 0 && frame >= config.frames) break;
