@@ -567,9 +567,18 @@ void TowerBot::planCollect() {
         const auto& shops = world_->getShops();
         for (size_t i = 0; i < shops.size(); ++i) {
             if (!shops[i]->needTapAction()) continue;
-            const engine::Vec2 p = toScreen(floorPoint(static_cast<int32_t>(i)));
+            const auto index = static_cast<int32_t>(i);
+            if (!isCollectStatus(shops[i]->getStatus())) {
+                // It needs the floor dialog (restocking); not again and again while it cannot be helped.
+                double& next = nextDialogTodo_[shops[i]->getShopID()];
+                if (played() < next) return true;
+                next = played() + 120;
+                planOpenFloor(index);
+                return true;
+            }
+            const engine::Vec2 p = toScreen(floorPoint(index));
             if (p.y < 70 || p.y > 400) {
-                planScrollTo(floorPoint(static_cast<int32_t>(i)));
+                planScrollTo(floorPoint(index));
                 return true;
             }
             ++collects_;
@@ -592,23 +601,29 @@ void TowerBot::planVisitFloor() {
         if (!s.isApartment() || nextDraw(rng_) % 4 == 0) order.push_back(static_cast<int32_t>(i));
     }
     if (order.empty()) return;
-    const int32_t index = order[visitCursor_++ % order.size()];
-    note("visit floor " + std::to_string(index + 2));
+    planOpenFloor(order[visitCursor_++ % order.size()]);
+}
+
+void TowerBot::planOpenFloor(int32_t index) {
+    note("open floor " + std::to_string(index + 2));
+    // Runs next, also when planned from inside a step.
+    std::deque<Step> saved;
+    saved.swap(plan_);
     planScrollTo(floorPoint(index));
     then("tap floor " + std::to_string(index + 2), 3, [this, index] {
-        const auto& all = world_->getShops();
-        if (static_cast<size_t>(index) >= all.size()) return true;
-        tap(toScreen(floorPoint(index)));
+        if (static_cast<size_t>(index) < world_->getShops().size()) tap(toScreen(floorPoint(index)));
         return true;
     });
-    then("the floor dialog opens", 2, [this] {
+    auto waited = std::make_shared<int>(0);
+    then("the floor dialog opens", 3, [this, waited] {
         if (dynamic_cast<ShopInfoLayer*>(modal_) && frame_ - modalSince_ >= kReadSeconds) {
             planFloorDialog();
             return true;
         }
         // A floor that needed a tap collected instead: that is all.
-        return !modal_ && frame_ % 60 == 59;
+        return !modal_ && ++*waited > 60;
     });
+    for (Step& step : saved) plan_.push_back(std::move(step));
 }
 
 // Works the open floor dialog: restock, hire into vacant slots, upgrade with spare bucks, close.
@@ -624,14 +639,6 @@ void TowerBot::planFloorDialog() {
         auto left = std::make_shared<int64_t>(static_cast<int64_t>(seconds * kFps));
         add("wait", seconds + 1, [left] { return --*left <= 0; });
     };
-    if (!dialog->getShop()->isApartment()) {
-        add("restock", 2, [this, inDialog] {
-            if (!inDialog()) return true;
-            if (pressWhere([](const SceneButtons::Button& b) { return b.text == "RESTOCK"; })) ++restocks_;
-            return true;
-        });
-        pause(0.5);
-    }
     for (int tab = dialog->getShop()->isApartment() ? 0 : 1; tab < dialog->getPageCount(); ++tab) {
         add("tab " + std::to_string(tab), 2,
             [this, dialog, tab, inDialog] { return !inDialog() || pressMenu(dialog->getTabMenu(tab)); });
@@ -650,6 +657,18 @@ void TowerBot::planFloorDialog() {
                                       ++hires_;
                                       return true;
                                   }});
+            return true;
+        });
+        pause(0.5);
+    }
+    if (!dialog->getShop()->isApartment()) {
+        // Back on the products page, with the workers hired: restock what can be.
+        add("products tab", 2,
+            [this, dialog, inDialog] { return !inDialog() || pressMenu(dialog->getTabMenu(0)); });
+        pause(0.7);
+        add("restock", 2, [this, inDialog] {
+            if (!inDialog()) return true;
+            if (pressWhere([](const SceneButtons::Button& b) { return b.text == "RESTOCK"; })) ++restocks_;
             return true;
         });
         pause(0.5);

@@ -81,6 +81,7 @@ class TowerBot {
     bool driveRide();
     void planCollect();
     void planVisitFloor();
+    void planOpenFloor(int32_t index);
     void planFloorDialog();
     void planBuild();
     void planFind();
@@ -148,6 +149,7 @@ class TowerBot {
     // Pacing of the occasional plans (seconds of play).
     double nextVisit_ = 20, nextTour_ = 60, nextBuildTry_ = 0, nextFindTry_ = 0, sessionStart_ = 0;
     size_t visitCursor_ = 0;
+    std::map<int32_t, double> nextDialogTodo_;  // floor id: when its to-do may take the dialog again
 
     // Figures.
     int32_t lastCoins_ = -1;
