@@ -142,6 +142,7 @@ void TowerBot::attach(engine::Application::Config& config) {
     engine::Clock::setNowFunction([this] { return startTime_ + static_cast<int64_t>(clock_); });
     budget_ = static_cast<int64_t>(std::llround(o_.hours * 3600 * kFps));
     config.headless = true;
+    config.fast = true;  // every frame stepped, only the shots drawn
     config.frames = budget_;
     config.beforeFrame = [this](int64_t n) { return frame(n); };
     config.drawFrame = [this](int64_t) { return wantDraw_; };

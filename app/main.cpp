@@ -3,9 +3,12 @@
 #include "app/TowerBot.h"
 
 #include "engine/backend/sdl/Application.h"
+#include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "scene/GameLayer.h"
+#include "scene/StartupReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --fast             headless, and with --frames only the last frame is drawn (long runs)\n"
     "  --demo NAME        run a showcase scene instead of the game (kit;\n"
     "                     store0..store3: the store and settings dialog at a page)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
@@ -49,10 +53,11 @@ std::string defaultDataDir() {
     return (home.empty() ? std::string(".") : home) + "/.local/share/tower";
 }
 
+// A finite number and nothing else ("nan" and "inf" are numbers to strtod, not to us).
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 // "F:X,Y" (a tap) or "F:TEXT" (typing, with \b and \n spelled out as two characters).
@@ -104,12 +109,18 @@ int main(int argc, char** argv) {
             hasInline = true;
         }
         auto needValue = [&]() -> bool {
-            if (hasInline) return true;
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+            if (!hasInline) {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+                    return false;
+                }
+                value = argv[++i];
+            }
+            // An empty value would silently mean the current directory or no file at all.
+            if (value.empty()) {
+                std::fprintf(stderr, "tower: %s needs a value, not an empty one\n%s", arg.c_str(), kUsage);
                 return false;
             }
-            value = argv[++i];
             return true;
         };
         double n = 0;
@@ -118,6 +129,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--headless") {
             config.headless = true;
+        } else if (arg == "--fast") {
+            config.headless = true;
+            config.fast = true;
         } else if (arg == "--scale") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n < 0.5 || n > 8) {
@@ -217,6 +231,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     files.setSearchPaths({assets});
+    if (demo.empty() && files.fullPathForFilename("allui.json").empty()) {
+        // One line instead of a warning per picture; the game says the same on screen.
+        std::fprintf(stderr, "tower: %s\n", StartupReport::missingPicturesText(assets).c_str());
+        engine::AssetWarnings::setMuted(true);
+    }
 
     if (scroll >= 0) GameLayer::setStartScroll((float)scroll);
     auto game = createGameDelegate(demo);

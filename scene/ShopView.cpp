@@ -207,6 +207,7 @@ void ShopView::setFloorVisible(bool visible) {
     if (floorLeft_) floorLeft_->setVisible(visible);
     if (leftSideSprite_) leftSideSprite_->setVisible(visible);
     if (visible) {
+        if (clockBehind_) showConstructionClock(*clockBehind_);
         FloorSubtree::resume(this);
     } else {
         FloorSubtree::pause(this);
@@ -351,6 +352,12 @@ void ShopView::placeClockLabel() {
 
 void ShopView::showConstructionClock(float remainingSeconds) {
     if (!clockLabel_) return;
+    // Off screen the text would be drawn for nobody every tick; it is written when the floor shows.
+    if (!isVisible()) {
+        clockBehind_ = remainingSeconds;
+        return;
+    }
+    clockBehind_.reset();
     const int64_t r = static_cast<int64_t>(remainingSeconds);
     clockLabel_->setString(labelFromSecondsalwaysShowHour(r, false));
     if (clockLabel_->getString().size() != clockTextLength_) placeClockLabel();

@@ -86,6 +86,7 @@ void TowerApp::applicationWillEnterForeground() {
 }
 
 void TowerApp::handleOnActive() {
+    hooks_->activationBegins();
     if (hooks_->handleDailyGift()) hooks_->handleDailyRent();
     StoreBridge::easyJavaCall("checkservercmd");
 }

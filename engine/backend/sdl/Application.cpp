@@ -227,7 +227,10 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         double dt = config.headless ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director->step((float)dt);
-        if ((!inBackground || config.headless) && (!config.drawFrame || config.drawFrame(frame))) {
+        const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
+        bool draw = !config.fast || config.frames < 0 || lastFrame;
+        if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
+        if ((!inBackground || config.headless) && draw) {
             renderer->beginFrame({0, 0, 0, 255});
             director->drawScene(*renderer);
             renderer->present();

@@ -23,6 +23,7 @@ class Application {
         bool headless = false;      // offscreen software drawing, dummy audio, no display needed
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
+        bool fast = false;          // with `frames`: step every frame, draw only the last one
         std::string title = "Tower";
         // Input played back at given frames, for screenshots of a flow: a tap at a point (in
         // points), or text typed through the keyboard's text events ("\b" is Backspace, "\n"
@@ -37,7 +38,7 @@ class Application {
         std::vector<ScriptedInput> script;
         // An automated player: runs before each frame's input and step (false ends the run).
         std::function<bool(int64_t frame)> beforeFrame;
-        // Whether a frame is drawn (null: every frame); `afterDraw` sees each drawn frame.
+        // Whether a frame is drawn (null: as `fast` says); `afterDraw` sees each drawn frame.
         std::function<bool(int64_t frame)> drawFrame;
         std::function<void(Renderer& screen)> afterDraw;
     };
