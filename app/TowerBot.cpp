@@ -206,6 +206,7 @@ bool TowerBot::frame(int64_t n) {
     if (hour != lastHourShot_) {
         lastHourShot_ = hour;
         floorsAtHour_[hour] = world_->getShops().size();
+        rssAtHour_[hour] = residentKb();
         char name[32];
         std::snprintf(name, sizeof name, "tower-hour-%02d", hour);
         shoot(name);
@@ -287,6 +288,9 @@ std::string TowerBot::brokenRule() {
     return "";
 }
 
+// Encodes the world, decodes the text and encodes the result: both texts must agree line by line,
+// but for the one load rule that changes a floor: a floor saved while its put-on-sale animation
+// runs (status 6) loads with the animation ended (status 7).
 std::string TowerBot::saveRoundTrip() {
     ++saveChecks_;
     const std::string first = SaveFile::serialize(*world_);
@@ -294,12 +298,29 @@ std::string TowerBot::saveRoundTrip() {
     if (!loaded) return "the save file of the world does not load back";
     const std::string second = SaveFile::serialize(*loaded);
     if (first == second) return "";
-    size_t at = 0;
-    while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
-    const size_t from = first.rfind('\n', at) == std::string::npos ? 0 : first.rfind('\n', at) + 1;
-    const auto line = [from](const std::string& s) { return s.substr(from, s.find('\n', from) - from); };
-    return "the save file loads back to another world: '" + line(first) + "' comes back as '" + line(second) +
-           "'";
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        size_t from = 0;
+        while (from <= text.size()) {
+            const size_t end = std::min(text.find('\n', from), text.size());
+            out.push_back(text.substr(from, end - from));
+            from = end + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> a = lines(first), b = lines(second);
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string& x = i < a.size() ? a[i] : std::string();
+        const std::string& y = i < b.size() ? b[i] : std::string();
+        if (x == y) continue;
+        const size_t k = x.find("\"status\": 6");
+        if (k != std::string::npos && x.size() == y.size() && y.compare(0, k, x, 0, k) == 0 &&
+            y.compare(k, std::string::npos, "\"status\": 7" + x.substr(k + 11)) == 0)
+            continue;
+        return "the save file loads back to another world: line " + std::to_string(i + 1) + " '" + x +
+               "' comes back as '" + y + "'";
+    }
+    return "";
 }
 
 void TowerBot::fail(const std::string& why) {
@@ -324,7 +345,8 @@ void TowerBot::countCoins() {
     const int32_t coins = world_->getTotalCoins();
     if (coins > lastCoins_) {
         earned_ += coins - lastCoins_;
-        if (firstCoin_ < 0) firstCoin_ = played();
+        // The first coin earned in play, not a gift handed out by a dialog.
+        if (firstCoin_ < 0 && !modal_) firstCoin_ = played();
     }
     lastCoins_ = coins;
 }
@@ -386,14 +408,15 @@ void TowerBot::decide() {
         then("drive the car", 120, [this] { return driveRide(); });
         return;
     }
+    // A search takes the floor taps (and keeps the car waiting) until it ends.
+    if (flows.isFindingPerson()) {
+        planFind();
+        return;
+    }
     engine::Node* reminder = layer_->getElevatorReminderIcon();
     if (world_->getMyNewComer() && reminder && SceneButtons::shown(reminder) &&
         reminder->getOpacity() == 255) {
         planRide();
-        return;
-    }
-    if (flows.isFindingPerson()) {
-        planFind();
         return;
     }
     engine::Node* find = layer_->getFindPeopleIcon();
@@ -733,10 +756,20 @@ void TowerBot::planBuild() {
 
 void TowerBot::planFind() {
     TarnPerson* person = layer_->flows().getPersonToFind();
-    if (!person) return;
-    const int32_t id = person->getShowupAtWork() ? person->getWorkShopID() : person->getHomeShopID();
+    const int32_t id = !person                     ? -1
+                       : person->getShowupAtWork() ? person->getWorkShopID()
+                                                   : person->getHomeShopID();
     TarnShop* shop = world_->shopFromID(id);
-    if (!shop) return;
+    if (!shop) {
+        // Nowhere to find: give the search up with the find bar's cross.
+        troubles_.push_back(clockText(played()) + " a search for a person on no floor");
+        then("cancel the search", 3, [this] {
+            return pressWhere([this](const SceneButtons::Button& b) {
+                return b.isClose() && b.item->getParent()->getParent() == layer_->getFindBar();
+            });
+        });
+        return;
+    }
     const int32_t index = shop->getDoorNumber();
     note("find " + person->getName() + " on floor " + std::to_string(index + 2));
     planScrollTo(floorPoint(index));

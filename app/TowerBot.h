@@ -160,6 +160,7 @@ class TowerBot {
     int64_t tours_ = 0, sessions_ = 1, dialogsSeen_ = 0, timeouts_ = 0;
     double firstCoin_ = -1, firstDelivery_ = -1, thirdFloor_ = -1;
     std::map<int, size_t> floorsAtHour_;
+    std::map<int, long> rssAtHour_;
     std::vector<std::string> troubles_;
     double startStep_ = 0, endStep_ = 0;
     int64_t startStepFrames_ = 0, endStepFrames_ = 0;
