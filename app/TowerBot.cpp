@@ -201,17 +201,21 @@ bool TowerBot::frame(int64_t n) {
     }
     countCoins();
 
-    // The tower at each hour of play, and each modal the first time it shows.
+    engine::Node* modal = SceneButtons::topModal(root());
+    // The tower at each hour of play (once no dialog covers it), and each modal the first time
+    // it shows.
     const int hour = static_cast<int>(played() / 3600);
-    if (hour != lastHourShot_) {
-        lastHourShot_ = hour;
+    if (hour != lastHourFigures_) {
+        lastHourFigures_ = hour;
         floorsAtHour_[hour] = world_->getShops().size();
         rssAtHour_[hour] = residentKb();
+    }
+    if (hour != lastHourShot_ && !modal && pendingShot_.empty()) {
+        lastHourShot_ = hour;
         char name[32];
         std::snprintf(name, sizeof name, "tower-hour-%02d", hour);
         shoot(name);
     }
-    engine::Node* modal = SceneButtons::topModal(root());
     if (modal != modal_) {
         modal_ = modal;
         modalSince_ = n;
@@ -247,8 +251,21 @@ void TowerBot::shoot(const std::string& name) {
 }
 
 std::string TowerBot::modalName(engine::Node* modal) const {
-    if (auto* alert = dynamic_cast<TarnAlertView*>(modal))
-        return "alert-" + slug(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
+    if (auto* alert = dynamic_cast<TarnAlertView*>(modal)) {
+        // Named by its kind: residents, floors and numbers taken out of the message.
+        std::string text = alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "";
+        const auto replace = [&text](const std::string& what, const std::string& with) {
+            if (what.empty()) return;
+            for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+                text.replace(at, what.size(), with);
+        };
+        for (const auto& person : world_->getResidents()) replace(person->getName(), "someone");
+        for (const auto& shop : world_->getShops()) replace(shop->getName(), "a floor");
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
+                   text.end());
+        return "alert-" + slug(text);
+    }
     std::string name = slug(className(modal));
     if (auto* floor = dynamic_cast<ShopInfoLayer*>(modal); floor && floor->getShop())
         name += floor->getShop()->isApartment() ? "-apartment" : "-shop";
@@ -272,6 +289,9 @@ void TowerBot::worldTicked() {
     if (!why.empty()) fail(why);
     const size_t floors = world_->getShops().size();
     if (thirdFloor_ < 0 && floors >= 3) thirdFloor_ = played();
+    if (thirdFloorOpen_ < 0 && floors >= 3 &&
+        world_->getShops()[2]->getStatus() != ShopStatusUnderConstruction)
+        thirdFloorOpen_ = played();
 }
 
 std::string TowerBot::brokenRule() {
@@ -345,8 +365,8 @@ void TowerBot::countCoins() {
     const int32_t coins = world_->getTotalCoins();
     if (coins > lastCoins_) {
         earned_ += coins - lastCoins_;
-        // The first coin earned in play, not a gift handed out by a dialog.
-        if (firstCoin_ < 0 && !modal_) firstCoin_ = played();
+        // The first coin earned in play, not a gift handed out by a dialog as it closes.
+        if (firstCoin_ < 0 && !modal_ && frame_ - modalSince_ > kFps) firstCoin_ = played();
     }
     lastCoins_ = coins;
 }
@@ -941,8 +961,9 @@ int TowerBot::finish(std::FILE* out) {
         static_cast<long long>(built_), static_cast<long long>(upgrades_), static_cast<long long>(restocks_),
         static_cast<long long>(hires_), static_cast<long long>(collects_), static_cast<long long>(gifts_),
         static_cast<long long>(finds_), static_cast<long long>(tours_), static_cast<long long>(dialogsSeen_));
-    std::fprintf(out, "  first coin %s, first delivery %s, third floor %s\n", clockText(firstCoin_).c_str(),
-                 clockText(firstDelivery_).c_str(), clockText(thirdFloor_).c_str());
+    std::fprintf(out, "  first coin %s, first delivery %s, third floor bought %s, open %s\n",
+                 clockText(firstCoin_).c_str(), clockText(firstDelivery_).c_str(),
+                 clockText(thirdFloor_).c_str(), clockText(thirdFloorOpen_).c_str());
     std::string byHour;
     for (const auto& [hour, n] : floorsAtHour_)
         byHour += " " + std::to_string(hour) + "h:" + std::to_string(n);

@@ -144,7 +144,7 @@ class TowerBot {
     std::string pendingShot_;
     std::string shotCandidate_;
     int64_t shotCandidateSince_ = 0;
-    int lastHourShot_ = -1;
+    int lastHourShot_ = -1, lastHourFigures_ = -1;
 
     // Pacing of the occasional plans (seconds of play).
     double nextVisit_ = 20, nextTour_ = 60, nextBuildTry_ = 0, nextFindTry_ = 0, sessionStart_ = 0;
@@ -158,7 +158,7 @@ class TowerBot {
     int64_t deliveries_ = 0, homesFilled_ = 0, visits_ = 0, vips_ = 0;
     int64_t built_ = 0, upgrades_ = 0, restocks_ = 0, hires_ = 0, collects_ = 0, gifts_ = 0, finds_ = 0;
     int64_t tours_ = 0, sessions_ = 1, dialogsSeen_ = 0, timeouts_ = 0;
-    double firstCoin_ = -1, firstDelivery_ = -1, thirdFloor_ = -1;
+    double firstCoin_ = -1, firstDelivery_ = -1, thirdFloor_ = -1, thirdFloorOpen_ = -1;
     std::map<int, size_t> floorsAtHour_;
     std::map<int, long> rssAtHour_;
     std::vector<std::string> troubles_;
