@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableViewCell.h"
 #include "model/SaveFile.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -37,6 +38,7 @@
 #include "ui/SettingLayer.h"
 #include "ui/kit/ScrollViewEx.h"
 #include "ui/ShopInfoLayer.h"
+#include "ui/UIPersonListView.h"
 #include "ui/kit/DialogLayer.h"
 #include "ui/kit/TarnAlertView.h"
 
@@ -191,6 +193,8 @@ bool TowerBot::frame(int64_t n) {
     if (n == 60 * kFps) startRssKb_ = residentKb();
     if (n % (60 * kFps) == 0 || n + 1 >= budget_) endRssKb_ = residentKb();
     endFloors_ = world_->getShops().size();
+    if (world_->getResidents().size() > endResidents_ && n > 0)
+        movedIn_ += world_->getResidents().size() - endResidents_;
     endResidents_ = world_->getResidents().size();
     endCoins_ = world_->getTotalCoins();
 
@@ -532,8 +536,6 @@ void TowerBot::planRide() {
         rideTarget_ = busy.empty() ? static_cast<int32_t>(nextDraw(rng_) % std::max<size_t>(shops.size(), 1))
                                    : busy[nextDraw(rng_) % busy.size()];
     }
-    rideHome_ = !rideVip_ && rideTarget_ >= 0 && static_cast<size_t>(rideTarget_) < shops.size() &&
-                shops[static_cast<size_t>(rideTarget_)]->isApartment();
     holdByKey_ = ++rideCount_ % 3 == 0;  // every third ride on the arrow keys
     note("ride to floor " + std::to_string(rideTarget_ + 2) + (rideVip_ ? " (VIP)" : ""));
     engine::Node* icon = layer_->getElevatorReminderIcon();
@@ -559,7 +561,7 @@ bool TowerBot::driveRide() {
         release();
         ++deliveries_;
         if (firstDelivery_ < 0) firstDelivery_ = played();
-        (rideVip_ ? vips_ : rideHome_ ? homesFilled_ : visits_)++;
+        if (rideVip_) ++vips_;
         return true;
     }
     const int32_t at = ride.getLastFloorShown();
@@ -670,6 +672,37 @@ void TowerBot::planOpenFloor(int32_t index) {
     for (Step& step : saved) plan_.push_back(std::move(step));
 }
 
+// Taps a row of the hiring list: someone without a job; now and then someone working elsewhere
+// (the list asks before moving them).
+void TowerBot::pickHire() {
+    auto* dialog = dynamic_cast<ShopInfoLayer*>(modal_);
+    UIPersonListView* list = nullptr;
+    std::function<void(engine::Node*)> seek = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<UIPersonListView*>(n); l && SceneButtons::shown(l)) list = l;
+        for (engine::Node* c : n->getChildren()) seek(c);
+    };
+    if (dialog) seek(dialog);
+    if (!list) return;
+    const std::vector<TarnPerson*> people = list->candidates();
+    for (const SceneButtons::Row& row : SceneButtons::rows(list)) {
+        const auto idx = static_cast<size_t>(row.cell->getIdx());
+        if (idx >= people.size()) continue;
+        if (people[idx]->getWorkShopID() != -1 && nextDraw(rng_) % 6 != 0) continue;
+        TarnShop* shop = dialog->getShop();
+        const size_t before = shop->getWorkers().size();
+        tap(row.centre);
+        plan_.push_front(Step{"the hire is done", 3 * kFps, [this, dialog, shop, before] {
+                                  if (shop->getWorkers().size() > before) {
+                                      ++hires_;
+                                      return true;
+                                  }
+                                  // An alert may ask first; it is answered before this runs again.
+                                  return modal_ != dialog;
+                              }});
+        return;
+    }
+}
+
 // Works the open floor dialog: restock, hire into vacant slots, upgrade with spare bucks, close.
 void TowerBot::planFloorDialog() {
     auto* dialog = dynamic_cast<ShopInfoLayer*>(modal_);
@@ -695,10 +728,7 @@ void TowerBot::planFloorDialog() {
             plan_.push_front(Step{"pick a resident to hire", 4 * kFps, [this, left, inDialog] {
                                       if (!inDialog()) return true;
                                       if (--*left > 0) return false;
-                                      const auto rows = SceneButtons::rows(scope());
-                                      if (rows.empty()) return true;
-                                      tap(rows.front().centre);
-                                      ++hires_;
+                                      pickHire();
                                       return true;
                                   }});
             return true;
@@ -748,14 +778,17 @@ void TowerBot::planBuild() {
         tap(toScreen(roof));
         return true;
     });
-    then("the new floor dialog opens", 2, [this, floors] {
+    auto waited = std::make_shared<int>(0);
+    then("the new floor dialog opens", 3, [this, floors, waited] {
         if (!modal_ || dynamic_cast<TarnAlertView*>(modal_)) {
-            if (frame_ % 120 == 119) {
-                // Nothing answers the tap yet (no new floor dialog in this build).
-                nextBuildTry_ = played() + 600;
-                return true;
-            }
-            return false;
+            if (++*waited < 90) return false;
+            // Refused (a floor is still being built: the alert said so), or nothing answered.
+            bool building = false;
+            for (const auto& shop : world_->getShops())
+                building = building || shop->getStatus() == ShopStatusUnderConstruction;
+            if (!building) troubles_.push_back(clockText(played()) + " a tap above the roof opened nothing");
+            nextBuildTry_ = played() + (building ? 30 : 600);
+            return true;
         }
         if (frame_ - modalSince_ < kReadSeconds) return false;
         // A floor type to build: any button that is not the close button and not for bucks.
@@ -951,9 +984,9 @@ int TowerBot::finish(std::FILE* out) {
         out, "  floors %zu (built %lld), residents %zu, coins %lld -> %d, earned %lld (%.0f per hour)\n",
         floors, static_cast<long long>(built_), residents, static_cast<long long>(startCoins_), endCoins_,
         static_cast<long long>(earned_), hours > 0 ? static_cast<double>(earned_) / hours : 0.0);
-    std::fprintf(out, "  deliveries %lld (moved in %lld, visits %lld, VIPs %lld)\n",
-                 static_cast<long long>(deliveries_), static_cast<long long>(homesFilled_),
-                 static_cast<long long>(visits_), static_cast<long long>(vips_));
+    std::fprintf(out, "  deliveries %lld (VIPs %lld), residents moved in %lld\n",
+                 static_cast<long long>(deliveries_), static_cast<long long>(vips_),
+                 static_cast<long long>(movedIn_));
     std::fprintf(
         out,
         "  purchases: %lld floors, %lld upgrades; restocks %lld, hires %lld, collections %lld, "

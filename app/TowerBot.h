@@ -83,6 +83,7 @@ class TowerBot {
     void planVisitFloor();
     void planOpenFloor(int32_t index);
     void planFloorDialog();
+    void pickHire();
     void planBuild();
     void planFind();
     void planTour();
@@ -132,7 +133,6 @@ class TowerBot {
     int32_t rideTarget_ = -1;
     int64_t rideCount_ = 0;
     bool rideVip_ = false;
-    bool rideHome_ = false;
 
     // Modal bookkeeping.
     engine::Node* modal_ = nullptr;
@@ -155,7 +155,7 @@ class TowerBot {
     int32_t lastCoins_ = -1;
     int64_t startCoins_ = 0;
     int64_t earned_ = 0;
-    int64_t deliveries_ = 0, homesFilled_ = 0, visits_ = 0, vips_ = 0;
+    int64_t deliveries_ = 0, vips_ = 0, movedIn_ = 0;
     int64_t built_ = 0, upgrades_ = 0, restocks_ = 0, hires_ = 0, collects_ = 0, gifts_ = 0, finds_ = 0;
     int64_t tours_ = 0, sessions_ = 1, dialogsSeen_ = 0, timeouts_ = 0;
     double firstCoin_ = -1, firstDelivery_ = -1, thirdFloor_ = -1, thirdFloorOpen_ = -1;
