@@ -487,6 +487,7 @@ bool TowerBot::answerAlert(engine::Node* node) {
     const bool yes = findAsked_ || !spends || !no;
     findAsked_ = false;
     note(std::string(yes ? "YES/OK to '" : "NO to '") + message + "'");
+    ++alertsAnswered_;
     if (!press(yes ? ok : no)) {
         if (frame_ - modalSince_ > 30 * kFps) fail("the alert '" + message + "' has no button that answers");
         return false;
@@ -691,13 +692,14 @@ void TowerBot::pickHire() {
         TarnShop* shop = dialog->getShop();
         const size_t before = shop->getWorkers().size();
         tap(row.centre);
-        plan_.push_front(Step{"the hire is done", 3 * kFps, [this, dialog, shop, before] {
+        const int64_t answered = alertsAnswered_;
+        plan_.push_front(Step{"the hire is done", 3 * kFps, [this, dialog, shop, before, answered] {
                                   if (shop->getWorkers().size() > before) {
                                       ++hires_;
                                       return true;
                                   }
-                                  // An alert may ask first; it is answered before this runs again.
-                                  return modal_ != dialog;
+                                  // An alert may ask first (answered before this runs again).
+                                  return modal_ != dialog || alertsAnswered_ != answered;
                               }});
         return;
     }
@@ -998,9 +1000,13 @@ int TowerBot::finish(std::FILE* out) {
                  clockText(firstCoin_).c_str(), clockText(firstDelivery_).c_str(),
                  clockText(thirdFloor_).c_str(), clockText(thirdFloorOpen_).c_str());
     std::string byHour;
-    for (const auto& [hour, n] : floorsAtHour_)
-        byHour += " " + std::to_string(hour) + "h:" + std::to_string(n);
-    std::fprintf(out, "  floors at each hour:%s\n", byHour.c_str());
+    for (const auto& [hour, n] : floorsAtHour_) {
+        char part[48];
+        std::snprintf(part, sizeof part, " %dh:%zu/%.0fMB", hour, n,
+                      static_cast<double>(rssAtHour_[hour]) / 1024);
+        byHour += part;
+    }
+    std::fprintf(out, "  floors and memory at each hour:%s\n", byHour.c_str());
     std::fprintf(out, "  memory: %.1f MB after the first minute, %.1f MB at the end, peak %.1f MB\n",
                  static_cast<double>(startRssKb_) / 1024, static_cast<double>(endRssKb_) / 1024,
                  static_cast<double>(peakKb()) / 1024);

@@ -138,6 +138,7 @@ class TowerBot {
     engine::Node* modal_ = nullptr;
     int64_t modalSince_ = 0;
     bool findAsked_ = false;
+    int64_t alertsAnswered_ = 0;
 
     // Shots.
     std::set<std::string> shot_;
