@@ -206,6 +206,11 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             AutoreleasePool::current().drain();
         }
         if (quit) break;
+        if (config.beforeFrame) {
+            const bool goOn = config.beforeFrame(frame);
+            AutoreleasePool::current().drain();
+            if (!goOn) break;
+        }
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
@@ -232,10 +237,13 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         last = now;
         director->step((float)dt);
         const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
-        if ((!inBackground || config.headless) && (!config.fast || config.frames < 0 || lastFrame)) {
+        bool draw = !config.fast || config.frames < 0 || lastFrame;
+        if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
+        if ((!inBackground || config.headless) && draw) {
             renderer->beginFrame({0, 0, 0, 255});
             director->drawScene(*renderer);
             renderer->present();
+            if (config.afterDraw) config.afterDraw(*renderer);
         }
         ++frame;
         if (config.frames >= 0 && frame >= config.frames) break;
