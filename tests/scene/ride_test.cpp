@@ -262,6 +262,25 @@ TEST_F(RideTest, AfterUnloadingTheEmptyCarReturnsToTheLobbyAndGoesIdle) {
     EXPECT_EQ(returnSpeed, 240);
 }
 
+TEST_F(RideTest, ShaftTapWhileThePassengerGetsOffStartsNoSecondRide) {
+    build(3);
+    board(0);
+    ride->startTaxi(nullptr);
+    driveTo(0);
+    ASSERT_EQ(car->getStatus(), TPStatusUnloading);
+    ASSERT_NE(world->getMyNewComer(), nullptr) << "still fading out of the car";
+    ASSERT_FLOAT_EQ(layer->getContentOffset().y, 0) << "the lobby is on screen";
+
+    tap({30, 100});  // the shaft at lobby level
+    EXPECT_FALSE(ride->isRiding());
+    EXPECT_FALSE(layer->getUpButton()->isVisible());
+    ride->driveTaxiForwardPressed(nullptr);
+    EXPECT_EQ(car->getStatus(), TPStatusUnloading) << "the buttons have no ride to drive";
+
+    ASSERT_TRUE(framesUntil([&] { return car->getStatus() == TPStatusIdle; }));
+    EXPECT_TRUE(layer->noDialogOpen()) << "nothing keeps the dialogs locked out";
+}
+
 TEST_F(RideTest, KeysHoldTheButtonsOnlyDuringARide) {
     build(4);
     auto& keys = engine::KeyDispatcher::instance();
