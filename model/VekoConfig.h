@@ -55,6 +55,8 @@ class VekoConfig {
     static void setChineseLocale(bool chinese);
 
     static std::string carTestDriveKey(int32_t grade);
+    // The store the settings live in (start-up tells the player about its file's problems).
+    const engine::SettingsStore& settingsStore() const { return store_; }
 
   private:
     engine::SettingsStore& store_;

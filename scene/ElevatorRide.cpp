@@ -26,7 +26,6 @@
 namespace {
 
 const char* kFont = "UbuntuTitling-Bold.ttf";
-constexpr engine::Color3B kBubbleInk{70, 56, 40};
 
 engine::Sprite* picture(const std::string& name) {
     return engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(name));
@@ -90,12 +89,12 @@ void ElevatorRide::buildControls() {
     doorDisplay_->setVisible(false);
     layer_.addChild(doorDisplay_, 2);
     vipBubble_ = picture("dialogbubble_vert.png");
-    // Kept inside the window, and dark text on the light bubble.
+    // The bubble is wider than the room right of x 191: move it in just enough to stay whole.
     const float bubbleHalf = vipBubble_->getContentSize().width / 2;
-    vipBubble_->setPosition(std::min(191.0f, W - bubbleHalf - 4), 150);
+    vipBubble_->setPosition(std::min(191.0f, W - bubbleHalf - 2), 150);
     auto* vipText = engine::LabelTTF::create("", kFont, 16, {248, 54}, engine::TextHAlignment::Center,
                                              engine::TextVAlignment::Center);
-    vipText->setColor(kBubbleInk);
+    vipText->setColor(TarnAlertView::kMessageColor);  // white was unreadable on the white bubble
     vipText->setPosition(vipBubble_->getContentSize().width / 2, vipBubble_->getContentSize().height / 2);
     vipBubble_->addChild(vipText);
     vipText_ = vipText;

@@ -10,6 +10,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
 #include "model/ShopStatus.h"
@@ -32,6 +33,7 @@
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
 #include "scene/ShopView.h"
+#include "scene/StartupReport.h"
 #include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
@@ -70,26 +72,6 @@ engine::RefPtr<TarnWorld> defaultWorld() {
     return world;
 }
 
-// What the player is told when the save file could not be read.
-std::string damagedSaveNotice() {
-    const SaveFile::LoadReport& report = SaveFile::lastLoadReport();
-    if (!report.damaged) return {};
-    std::string text;
-    if (report.restoredFromBackup) {
-        text = "Your saved tower could not be read. The previous save was loaded instead.";
-    } else {
-        text = "Your saved tower could not be read, so a new tower was begun.";
-    }
-    if (!report.damagedKeptAs.empty()) {
-        const size_t slash = report.damagedKeptAs.find_last_of('/');
-        text += " The old file was kept as " +
-                (slash == std::string::npos ? report.damagedKeptAs : report.damagedKeptAs.substr(slash + 1)) +
-                ".";
-    }
-    SaveFile::clearLoadReport();
-    return text;
-}
-
 TowerMetrics appMetrics() {
     TowerMetrics m;
     if (TowerApp* app = TowerApp::sharedTowerApp()) {
@@ -123,7 +105,7 @@ GameLayer::Options GameLayer::defaultOptions() {
     options.saver = [](TarnWorld& world) {
         return SaveFile::saveInBackground(world, SaveFile::defaultPath());
     };
-    options.startupNotice = damagedSaveNotice;
+    options.startupNotice = [] { return StartupReport::gather().text(); };
     options.startScroll = startScrollSlot();
     return options;
 }
@@ -297,11 +279,22 @@ void GameLayer::startAudio() {
 }
 
 void GameLayer::tellAboutDamagedSave() {
+    // Everything start-up found goes into this one alert, a line per problem.
     const std::string notice = options_.startupNotice ? options_.startupNotice() : std::string();
     if (notice.empty()) return;
     TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, "OK");
     if (!alert) return;
     alert->modifyFontSize((m_.s - 1) * 10 + 16);
+    if (engine::LabelTTF* message = alert->getMessageLabel()) {
+        if (!engine::SpriteFrameCache::instance().getSpriteFrame("dialogsmall.png")) {
+            // Without the box's picture the text stands alone on the dark sky: light, centred on
+            // the empty box and as wide as the screen allows.
+            message->setColor(engine::Color3B::white());
+            message->setDimensions({windowSize_.width - 20, 150});
+            message->setPosition(0, 100);
+        }
+        message->shrinkToFit(7);
+    }
     alert->showInView(this);
 }
 

@@ -55,19 +55,19 @@ class GameLayer : public engine::Layer,
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
     using WorldSaver = std::function<bool(TarnWorld&)>;
-    // What the scene tells the player once it is built (a damaged save was kept aside), or "".
+    // What the scene tells the player once it is built (the start-up report), or "".
     using StartupNotice = std::function<std::string()>;
 
     struct Options {
         TowerMetrics metrics;
         WorldLoader loader;           // null: the save file
         WorldSaver saver;             // null: the save file
-        StartupNotice startupNotice;  // null: the save file's load report
+        StartupNotice startupNotice;  // null: nothing is told
         bool playMusic = true;
         float startScroll = 0;  // fraction of the scrollable height shown at start
     };
 
-    // The save file, the application's metrics and the damaged-save notice.
+    // The save file, the application's metrics and the start-up report.
     static Options defaultOptions();
     // A new scene holding the shared layer (the existing layer's scene once there is one).
     static engine::Scene* scene();

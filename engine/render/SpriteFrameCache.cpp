@@ -3,6 +3,7 @@
 #include "engine/render/AssetWarnings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -68,7 +69,7 @@ void readSheet(SheetFile& sheet) {
         sheet.problem = "sprite sheet not found";
         return;
     }
-    json doc = json::parse(*sheet.text, nullptr, false);
+    json doc = JsonLimits::nestingWithin(*sheet.text) ? json::parse(*sheet.text, nullptr, false) : json();
     if (doc.is_discarded() || !doc.is_object()) {
         sheet.problem = "sprite sheet is not valid JSON";
         return;
@@ -139,6 +140,7 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
                                               const std::string& sheetName) {
+    if (!JsonLimits::nestingWithin(text)) return 0;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
     auto frames = doc.find("frames");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ class FileUtils {
 
     static bool isFileExist(const std::string& path);
     static std::optional<std::string> readFile(const std::string& path);
+    // A whole regular file of at most `maxBytes`. `tooLarge` (optional) tells a refused size apart
+    // from a missing or unreadable file; untrusted files are never read beyond their limit.
+    static std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes, bool* tooLarge);
+    // Something other than a regular file stands at `path` (a folder, a device): it can neither be
+    // read nor replaced by a file.
+    static bool isBlockedPath(const std::string& path);
     // Reads a resource found through the search paths.
     std::optional<std::string> readResource(const std::string& name) const;
 

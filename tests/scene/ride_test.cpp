@@ -398,3 +398,37 @@ TEST_F(RideTest, WholeRideThroughTheRealButtonsDeliversTheNewcomer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screens of a ride for looking at by eye: a VIP on board with its bubble, the door display
+// between floors, the VIP question, and a delivery. Run with --gtest_also_run_disabled_tests; the
+// PNGs go to the test temporary directory.
+TEST_F(RideTest, DISABLED_Gallery) {
+    build(6);
+    auto shot = [&](const char* name) {
+        engine::Renderer* r = engine::Renderer::current();
+        ASSERT_NE(r, nullptr);
+        engine::Director::getInstance()->drawScene(*r);
+        const std::string path = ::testing::TempDir() + "ride-" + name + ".png";
+        EXPECT_TRUE(r->saveScreenshot(path));
+        std::printf("screen: %s\n", path.c_str());
+    };
+    board(-1, VIPTypeFinishRestocking);
+    ride->startTaxi(nullptr);
+    frames(30);
+    shot("vip-on-board");
+    ride->driveTaxiForwardPressed(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->getLastFloorShown() == 1; }));
+    frames(20);
+    shot("driving");
+    ride->driveTaxiForwardReleased(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->isVipAlertOpen(); }));
+    frames(20);
+    shot("vip-question");
+    openAlert()->okClicked(nullptr);
+    frames(40);
+    shot("delivered");
+}
+
+}  // namespace
