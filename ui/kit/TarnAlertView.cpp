@@ -26,7 +26,9 @@ TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::strin
     return alert.get();
 }
 
-TarnAlertView::~TarnAlertView() = default;
+TarnAlertView::~TarnAlertView() {
+    engine::KeyDispatcher::instance().removeListener(this);
+}
 
 LabelTTF* TarnAlertView::buttonLabel(const std::string& text) const {
     return LabelTTF::create(text, kFont, fontSize_);
@@ -94,6 +96,7 @@ void TarnAlertView::showInView(engine::Node* layer) {
     if (!layer) return;
     KitHost::increaseDialogs();
     dismissed_ = false;
+    engine::KeyDispatcher::instance().addListener(this);
     layer->addChild(this, 10);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(windowSize_.width / 2, windowSize_.height / 2);
@@ -106,6 +109,7 @@ void TarnAlertView::takeOffScreen() {
     RefPtr<TarnAlertView> keep(this);
     KitHost::decreaseDialogs();
     dismissed_ = true;
+    engine::KeyDispatcher::instance().removeListener(this);
     if (spinner_) spinner_->stopAllActions();
     setVisible(false);
     removeFromParentAndCleanup(true);
@@ -129,6 +133,21 @@ void TarnAlertView::cancelClicked(engine::Ref*) {
 
 void TarnAlertView::okClicked(engine::Ref*) {
     pressed(1);
+}
+
+bool TarnAlertView::keyPressed(engine::Key key) {
+    // A waiting indicator has no button to press.
+    const bool actionShown = actionMenu_ && actionMenu_->isVisible();
+    const bool cancelShown = cancelMenu_ && cancelMenu_->isVisible();
+    if (key == engine::Key::Escape) {
+        if (cancelShown)
+            cancelClicked(nullptr);
+        else if (actionShown && !cancelMenu_)
+            okClicked(nullptr);
+    } else if (key == engine::Key::Enter && actionShown) {
+        okClicked(nullptr);
+    }
+    return true;
 }
 
 void TarnAlertView::modifyActionButtonAsConsumeCash() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/KeyDispatcher.h"
 #include "ui/kit/ContainerLayer.h"
 #include "ui/kit/TarnBlock.h"
 
@@ -17,8 +18,10 @@ class TarnSpriteHolder;
 
 // The modal alert box: a message, an optional cancel button and an action button. It holds one
 // count of the open-dialog counter from showInView until it is dismissed. A press takes it off
-// the screen, then tells the delegate, then runs the block of that button.
-class TarnAlertView : public ContainerLayer {
+// the screen, then tells the delegate, then runs the block of that button. While shown it hears the
+// keyboard before the dialogs and the tower: Escape presses the cancel button (the only button
+// when there is no cancel), Enter the action button; other keys stop here.
+class TarnAlertView : public ContainerLayer, public engine::KeyListener {
   public:
     static constexpr int kActionItemTag = 400;
     static constexpr float kFadeInDuration = 0.15f;
@@ -44,6 +47,7 @@ class TarnAlertView : public ContainerLayer {
 
     void cancelClicked(engine::Ref* sender);
     void okClicked(engine::Ref* sender);
+    bool keyPressed(engine::Key key) override;
 
     TarnAlertViewDelegate* getDelegate() const { return delegate_; }
     void setDelegate(TarnAlertViewDelegate* d) { delegate_ = d; }  // not retained
