@@ -34,6 +34,7 @@
 #include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
+#include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
 #include "ui/kit/KitHost.h"
@@ -192,6 +193,7 @@ bool GameLayer::init(const Options& options) {
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
     flows_ = std::make_unique<TowerFlows>(*this, m_);
+    keys_ = std::make_unique<TowerKeys>(*this, m_);
 
     // The tower layer in its scroll view; the world and its floors go into it.
     worldLayer_ = WorldLayer::create(this);

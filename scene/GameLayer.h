@@ -33,6 +33,7 @@ class ShopView;
 class TarnPerson;
 class TarnShop;
 class TarnWorld;
+class TowerKeys;
 class TowerShopObserver;
 class WorldLayer;
 
@@ -240,6 +241,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<LobbyQueueView> lobbyQueue_;
     std::unique_ptr<ElevatorRide> ride_;
     std::unique_ptr<TowerFlows> flows_;
+    std::unique_ptr<TowerKeys> keys_;
 
     // Children of this layer (or of the tower layer).
     ParallaxScrollNode* sky_ = nullptr;
