@@ -51,15 +51,20 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     background_->setPosition(w / 2, h / 2);
     addChild(background_);
 
+    // The mascot stands in the box's lower left corner, inside the frame and above the cancel
+    // button; the message keeps clear of it.
     if (TarnSpriteHolder* person = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogperson.png")) {
-        person->setScale(0.6f);
-        person->setPosition(w * 1.2f / 15, h * 0.25f);
+        person->setScale(kMascotScale);
+        const engine::Size size{person->getContentSize().width * kMascotScale,
+                                person->getContentSize().height * kMascotScale};
+        person->setPosition(kFrameInset * s + size.width / 2, kMascotFeet * s + size.height / 2);
         background_->addChild(person);
+        mascot_ = person;
     }
 
     message_ = LabelTTF::create(message, kFont, fontSize_, {248 * s, 72 * s}, engine::TextHAlignment::Left,
                                 engine::TextVAlignment::Center);
-    message_->setPosition(w * 1.6f / 3, h * 1.3f * 0.5f);
+    message_->setPosition(w * 1.6f / 3 + kMessageShift * s, h * 1.3f * 0.5f);
     message_->setColor(kMessageColor);  // dark on the light box; white would not show
     background_->addChild(message_);
 

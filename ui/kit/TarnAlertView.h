@@ -27,6 +27,12 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     static constexpr float kFadeInDuration = 0.15f;
     static constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
     static constexpr engine::Color3B kMessageColor{70, 56, 40};
+    // The box's frame is this thick; the mascot stands inside it, its feet above the buttons'
+    // tops, and the message moves right to clear it.
+    static constexpr float kFrameInset = 12;
+    static constexpr float kMascotScale = 0.45f;
+    static constexpr float kMascotFeet = 21;
+    static constexpr float kMessageShift = 10;
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
@@ -63,6 +69,7 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::Menu* getActionMenu() const { return actionMenu_; }
     engine::Menu* getCancelMenu() const { return cancelMenu_; }
     engine::Sprite* getSpinner() const { return spinner_; }
+    engine::Sprite* getMascot() const { return mascot_; }
 
   protected:
     TarnAlertView() = default;
@@ -84,6 +91,7 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::LabelTTF* actionLabels_[2] = {nullptr, nullptr};
     engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
     engine::Sprite* spinner_ = nullptr;
+    engine::Sprite* mascot_ = nullptr;
     bool dismissed_ = true;  // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;
     engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
