@@ -421,6 +421,7 @@ void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const float dy = offset.y - lastContentOffset_.y;
     if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
+    iconBar_->followGround(m_.baseHeight + offset.y);
     lastContentOffset_ = offset;
 }
 

@@ -20,6 +20,10 @@ int TowerKeys::floorsPerPage() const {
     return std::max(1, static_cast<int>(room / m_.shopHeight));
 }
 
+float TowerKeys::topRest() const {
+    return std::floor(topOffset() / m_.shopHeight) * m_.shopHeight;
+}
+
 float TowerKeys::topOffset() const {
     HomeScrollView* view = layer_.getScrollView();
     return view ? std::max(0.0f, -view->minContainerOffset().y) : 0.0f;
@@ -42,7 +46,7 @@ bool TowerKeys::keyPressed(engine::Key key) {
             scrollTo(0);
             break;
         case Key::End:
-            scrollTo(topOffset());
+            scrollTo(topRest());
             break;
         default: {
             const float moved = from + (key == Key::PageUp ? page : -page);
@@ -54,7 +58,7 @@ bool TowerKeys::keyPressed(engine::Key key) {
 }
 
 void TowerKeys::scrollTo(float offset) {
-    target_ = std::clamp(offset, 0.0f, topOffset());
+    target_ = std::clamp(offset, 0.0f, topRest());
     if (HomeScrollView* view = layer_.getScrollView())
         view->setContentOffsetInDuration({0, -target_}, kScrollSeconds);
 }

@@ -7,7 +7,9 @@ class GameLayer;
 
 // The tower's page keys on a desktop, heard while no dialog, alert or ride holds the screen:
 // Page Up and Page Down scroll by a screen of whole floors, Home goes to the lobby and End to the
-// roof. Pages rest with a floor boundary on the ground line, as the lobby rests at the start.
+// roof. Every key rests with a floor boundary on the ground line, as the lobby rests at the
+// start, so the icon bar at the bottom covers only the feet of the floor above it, never a
+// status bubble or a name plate.
 class TowerKeys : public engine::KeyListener {
   public:
     static constexpr float kScrollSeconds = 0.25f;
@@ -21,6 +23,9 @@ class TowerKeys : public engine::KeyListener {
     int floorsPerPage() const;
     // The highest offset: the roof at the top of the screen.
     float topOffset() const;
+    // The highest offset with a floor boundary on the ground line: the roof in full above the
+    // top floor. End goes there, and no page goes higher.
+    float topRest() const;
 
   private:
     void scrollTo(float offset);

@@ -3,6 +3,8 @@
 // nothing scrolls while an alert or a dialog holds the screen.
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/backend/sdl/SdlInput.h"
 #include "scene/HomeScrollView.h"
 #include "scene/TowerKeys.h"
@@ -68,7 +70,10 @@ TEST_F(TowerKeysTest, PagesHomeAndEnd) {
         {SDLK_PAGEUP, -1, 0},                                      // not above the roof
         {SDLK_HOME, -1, 0},
     };
-    steps[5].expected = steps[6].expected = top();
+    // The roof with the top floor on a floor boundary: the highest one below the top.
+    steps[5].expected = steps[6].expected = std::floor(top() / floor) * floor;
+    ASSERT_GT(top() - steps[5].expected, 0);
+    ASSERT_LT(top() - steps[5].expected, floor);
     for (const Step& s : steps) {
         if (s.from >= 0) layer->setContentOffset({0, s.from}, false);
         press(s.key);
