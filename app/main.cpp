@@ -2,9 +2,12 @@
 #include "app/GameDelegate.h"
 
 #include "engine/backend/sdl/Application.h"
+#include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "scene/GameLayer.h"
+#include "scene/StartupReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +20,9 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
-    "  --demo NAME        run a showcase scene instead of the game (kit)\n"
+    "  --fast             headless, and with --frames only the last frame is drawn (long runs)\n"
+    "  --demo NAME        run a showcase scene instead of the game (kit;\n"
+    "                     store0..store3: the store and settings dialog at a page)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
     "  --tap F:X,Y        tap the point X,Y (points from the bottom left) at frame F; repeatable\n"
     "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
@@ -39,10 +44,11 @@ std::string defaultDataDir() {
     return (home.empty() ? std::string(".") : home) + "/.local/share/tower";
 }
 
+// A finite number and nothing else ("nan" and "inf" are numbers to strtod, not to us).
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 // "F:X,Y" (a tap) or "F:TEXT" (typing, with \b and \n spelled out as two characters).
@@ -92,12 +98,18 @@ int main(int argc, char** argv) {
             hasInline = true;
         }
         auto needValue = [&]() -> bool {
-            if (hasInline) return true;
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+            if (!hasInline) {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+                    return false;
+                }
+                value = argv[++i];
+            }
+            // An empty value would silently mean the current directory or no file at all.
+            if (value.empty()) {
+                std::fprintf(stderr, "tower: %s needs a value, not an empty one\n%s", arg.c_str(), kUsage);
                 return false;
             }
-            value = argv[++i];
             return true;
         };
         double n = 0;
@@ -106,6 +118,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--headless") {
             config.headless = true;
+        } else if (arg == "--fast") {
+            config.headless = true;
+            config.fast = true;
         } else if (arg == "--scale") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n < 0.5 || n > 8) {
@@ -173,6 +188,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     files.setSearchPaths({assets});
+    if (demo.empty() && files.fullPathForFilename("allui.json").empty()) {
+        // One line instead of a warning per picture; the game says the same on screen.
+        std::fprintf(stderr, "tower: %s\n", StartupReport::missingPicturesText(assets).c_str());
+        engine::AssetWarnings::setMuted(true);
+    }
 
     if (scroll >= 0) GameLayer::setStartScroll((float)scroll);
     auto game = createGameDelegate(demo);

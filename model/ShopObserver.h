@@ -4,8 +4,8 @@
 
 class TarnShop;
 
-// The drawn side of a floor. The tower scene implements it (one object for all floors, installed
-// with TarnShop::setObserver); the defaults draw nothing, so the model runs on its own.
+// The drawn side of a floor. The tower scene implements it (one object for all floors of a world,
+// given to it with TarnWorld::setShopObserver); the defaults draw nothing, so the model runs on its own.
 // Sounds that go with an event are the scene's to play.
 class ShopObserver {
   public:

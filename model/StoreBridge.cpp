@@ -9,6 +9,8 @@ struct BridgeState {
     bool enabled = true;
     std::unique_ptr<store::StoreComponent> component;
     std::function<void(const std::string&)> listener;
+    std::function<void(const std::string&, bool, const std::string&)> problemListener;
+    std::function<void(const std::string&)> noticeListener;
 };
 BridgeState& state() {
     static BridgeState s;
@@ -26,6 +28,14 @@ void StoreBridge::storeOpening() {
     s.component = std::make_unique<store::StoreComponent>();
     s.component->setEventListener([](const store::StoreEvent& e) {
         if (state().listener) state().listener(e.productId);
+    });
+    s.component->setProblemListener([](const store::StoreEvent& e) {
+        if (state().problemListener)
+            state().problemListener(e.productId, e.kind == store::StoreEvent::Kind::PurchaseCancelled,
+                                    e.message);
+    });
+    s.component->setNoticeListener([](const std::string& message) {
+        if (state().noticeListener) state().noticeListener(message);
     });
 }
 
@@ -66,7 +76,9 @@ void StoreBridge::getTapjoyFreeCash() {
 }
 
 void StoreBridge::easyJavaCall(const std::string& command) {
-    if (auto* c = component()) c->runCommand(command);
+    // Fire-and-forget commands come from the player's taps: an unknown one still gets an answer.
+    if (auto* c = component(); c && !c->runCommand(command))
+        c->tellPlayer("That is not available on this computer.");
 }
 
 std::string StoreBridge::easyJavaStringCall(const std::string& command) {
@@ -82,6 +94,15 @@ int StoreBridge::pump() {
 
 void StoreBridge::setPurchaseListener(std::function<void(const std::string& productId)> listener) {
     state().listener = std::move(listener);
+}
+
+void StoreBridge::setPurchaseProblemListener(
+    std::function<void(const std::string&, bool, const std::string&)> listener) {
+    state().problemListener = std::move(listener);
+}
+
+void StoreBridge::setNoticeListener(std::function<void(const std::string&)> listener) {
+    state().noticeListener = std::move(listener);
 }
 
 std::string StoreBridge::storeProblem() {

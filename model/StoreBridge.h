@@ -38,6 +38,12 @@ class StoreBridge {
     // completed purchase or refund (the game refreshes its HUD). Returns the events handled.
     static int pump();
     static void setPurchaseListener(std::function<void(const std::string& productId)> listener);
+    // Hears of each purchase that failed (with the market's reason) or that the player cancelled.
+    static void setPurchaseProblemListener(
+        std::function<void(const std::string& productId, bool cancelled, const std::string& reason)>
+            listener);
+    // Hears the short messages for the player: a command or service this computer does not have.
+    static void setNoticeListener(std::function<void(const std::string& message)> listener);
 
     // A problem the player should hear about (a damaged wallet file), else empty.
     static std::string storeProblem();

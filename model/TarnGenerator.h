@@ -35,6 +35,7 @@ class TarnGenerator {
     const GeneratorTower* getTower() const { return tower_; }
     // Layout scale handed to figures created with setUpFigure.
     void setLayoutScale(float s) { layoutScale_ = s; }
+    float getLayoutScale() const { return layoutScale_; }
 
     // Fills `list` from a resource file split at `delimiter`: every piece in file order, an empty
     // piece between adjacent delimiters kept, no empty piece after a trailing delimiter, nothing

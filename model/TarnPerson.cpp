@@ -4,17 +4,9 @@
 
 #include "model/JsonRead.h"
 #include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 
 namespace {
-PersonWorldHooks& hooksSlot() {
-    static PersonWorldHooks hooks;
-    return hooks;
-}
-PersonPresenter*& presenterSlot() {
-    static PersonPresenter* presenter = nullptr;
-    return presenter;
-}
-
 std::string format(const char* fmt, int a) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a);
@@ -27,45 +19,17 @@ TarnPerson* TarnPerson::create() {
 }
 
 TarnPerson::~TarnPerson() {
-    if (avatar_)
-        if (auto* p = presenterSlot()) p->forgetPerson(*this);
+    if (world_) world_->forgetPerson(*this);
+    if (avatar_ && figurePresenter_) figurePresenter_->forgetPerson(*this);
 }
 
-void TarnPerson::setWorldHooks(PersonWorldHooks hooks) {
-    hooksSlot() = std::move(hooks);
-}
-const PersonWorldHooks& TarnPerson::worldHooks() {
-    return hooksSlot();
-}
-void TarnPerson::setPresenter(PersonPresenter* presenter) {
-    presenterSlot() = presenter;
-}
-PersonPresenter* TarnPerson::presenter() {
-    return presenterSlot();
+PersonPresenter* TarnPerson::presenter() const {
+    return world_ ? world_->getPersonPresenter() : nullptr;
 }
 
 // ---- save file -------------------------------------------------------------------------------
 
-bool TarnPerson::initWithJson(const Node& node) {
-    // One decoder for both trees: the node goes through text into the save file's reader.
-    const std::string text = node.dump(-1, ' ', false, Node::error_handler_t::replace);
-    SaveJson doc;
-    if (doc.parse(text))
-        decodeFrom(doc, doc.root());
-    else
-        resetRunTimeFields();
-    return true;
-}
-
-void TarnPerson::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
-    encodeTo(out);
-    Node members = Node::parse(out.text(), nullptr, false);
-    if (!members.is_object()) return;
-    for (auto it = members.begin(); it != members.end(); ++it) node[it.key()] = std::move(it.value());
-}
-
-void TarnPerson::decodeFrom(const SaveJson& doc, const SaveJson::Value& object) {
+bool TarnPerson::initWithJson(const Doc& doc, const Node& object) {
     if (JsonRead::isObject(object)) {
         for (uint32_t m = 0; m < object.count; ++m) {
             const std::string_view key = doc.key(object, m);
@@ -106,9 +70,14 @@ void TarnPerson::decodeFrom(const SaveJson& doc, const SaveJson::Value& object) 
         }
     }
     resetRunTimeFields();
+    return true;
 }
 
-void TarnPerson::encodeTo(SaveJson::Writer& out) const {
+void TarnPerson::encodeWithJson(Writer& out) {
+    encodeTo(out);
+}
+
+void TarnPerson::encodeTo(Writer& out) const {
     out.beginObject(true);
     out.key("personID");
     out.value(personID_);
@@ -149,13 +118,11 @@ void TarnPerson::resetRunTimeFields() {
 // ---- model ---------------------------------------------------------------------------------
 
 TarnShop* TarnPerson::getHomeShop() const {
-    if (homeShopID_ == -1 || !hooksSlot().shopFromID) return nullptr;
-    return hooksSlot().shopFromID(homeShopID_);
+    return world_ ? world_->shopFromID(homeShopID_) : nullptr;
 }
 
 TarnShop* TarnPerson::getWorkShop() const {
-    if (workShopID_ == -1 || !hooksSlot().shopFromID) return nullptr;
-    return hooksSlot().shopFromID(workShopID_);
+    return world_ ? world_->shopFromID(workShopID_) : nullptr;
 }
 
 std::optional<std::string> TarnPerson::imagePartName(int32_t part) const {
@@ -216,20 +183,23 @@ void TarnPerson::purchaseAvatarsex(int32_t avatarIndex, int32_t sex) {
 
 void TarnPerson::setOpacity(uint8_t opacity) {
     opacity_ = opacity;
-    if (auto* p = presenterSlot()) p->setOpacity(*this, opacity);
+    if (auto* p = presenter()) p->setOpacity(*this, opacity);
 }
 
 void TarnPerson::setUpSceneObjects(float layoutScale) {
     layoutScale_ = layoutScale;
-    if (auto* p = presenterSlot()) avatar_ = p->createFigure(*this);
+    if (auto* p = presenter()) {
+        avatar_ = p->createFigure(*this);
+        figurePresenter_ = p;
+    }
 }
 
 void TarnPerson::refreshAvatar() {
-    if (auto* p = presenterSlot(); p && avatar_) p->refreshFigure(*this);
+    if (auto* p = presenter(); p && avatar_) p->refreshFigure(*this);
 }
 
 void TarnPerson::prepare4Vehicle(bool boarding) {
-    auto* p = presenterSlot();
+    auto* p = presenter();
     if (p) p->setFacingMirrored(*this);
     if (boarding && moveInStatusBar_) {
         if (p) p->removeStatusBar(*this, moveInStatusBar_.get());
@@ -238,13 +208,13 @@ void TarnPerson::prepare4Vehicle(bool boarding) {
 }
 
 void TarnPerson::faceRight() {
-    if (auto* p = presenterSlot()) p->setFacingNormal(*this);
+    if (auto* p = presenter()) p->setFacingNormal(*this);
 }
 
 void TarnPerson::startRandomWalking() {
     if (walkingStarted_ || !avatar_) return;
     walkingStarted_ = true;
-    if (auto* p = presenterSlot()) p->startRandomWalk(*this);
+    if (auto* p = presenter()) p->startRandomWalk(*this);
     if (moveInNotification_ == 2) startMoveInNotification();
 }
 
@@ -259,7 +229,7 @@ PersonPresenter::LobbyLabel TarnPerson::lobbyLabel() const {
 }
 
 void TarnPerson::displayWaitingLabelInLobby() {
-    if (auto* p = presenterSlot()) {
+    if (auto* p = presenter()) {
         if (moveInStatusBar_) p->removeStatusBar(*this, moveInStatusBar_.get());
         moveInStatusBar_ = p->showLobbyLabel(*this, lobbyLabel());
     }
@@ -285,7 +255,7 @@ PersonPresenter::Notification TarnPerson::notification() const {
     } else if (n.code == 3) {
         n.text = "VIP";
     } else if (n.code >= 20 && n.code - 20 <= 2) {
-        if (getVisitShopID() != -1 && hooksSlot().shopFromID && hooksSlot().shopFromID(visitShopID_)) {
+        if (world_ && world_->shopFromID(visitShopID_)) {
             n.buyerSlot = n.code - 20;
             n.buyerShopID = visitShopID_;
         }
@@ -294,7 +264,7 @@ PersonPresenter::Notification TarnPerson::notification() const {
 }
 
 void TarnPerson::startMoveInNotification() {
-    if (auto* p = presenterSlot()) {
+    if (auto* p = presenter()) {
         if (moveInStatusBar_) p->removeStatusBar(*this, moveInStatusBar_.get());
         moveInStatusBar_ = p->showNotification(*this, notification());
     }
@@ -302,11 +272,11 @@ void TarnPerson::startMoveInNotification() {
 
 void TarnPerson::moveInNotificationDone() {
     if (moveInStatusBar_) {
-        if (auto* p = presenterSlot()) p->removeStatusBar(*this, moveInStatusBar_.get());
+        if (auto* p = presenter()) p->removeStatusBar(*this, moveInStatusBar_.get());
         moveInStatusBar_ = nullptr;
     }
     int32_t coins = notificationCoins();
-    if (coins > 0 && hooksSlot().addCoin) hooksSlot().addCoin(coins);
+    if (coins > 0 && world_) world_->addCoin(coins);
     moveInNotification_ = 0;
 }
 

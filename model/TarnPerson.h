@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 class TarnShop;
 class TarnPerson;
+class TarnWorld;
 
 enum PersonStatus : int32_t {
     PersonStatusArriving = 0,
@@ -40,16 +40,10 @@ enum BodyPart : int32_t {
     BodyPartRightFoot = 9,
 };
 
-// What a person needs from the world it belongs to. The world's owner installs it once
-// (TarnPerson::setWorldHooks); without hooks there are no floors and coins go nowhere.
-struct PersonWorldHooks {
-    std::function<TarnShop*(int32_t shopID)> shopFromID;
-    std::function<void(int32_t coins)> addCoin;
-};
-
-// The drawn side of a person: figure, lobby label and notification. The scene implements it; the
-// model only decides what is shown and when. A notification started through `showNotification`
-// must end with `TarnPerson::moveInNotificationDone` once its animation has run.
+// The drawn side of a person: figure, lobby label and notification. The scene implements it and
+// gives it to the world (TarnWorld::setPersonPresenter); the model only decides what is shown and when. A
+// notification started through `showNotification` must end with `TarnPerson::moveInNotificationDone` once its
+// animation has run.
 class PersonPresenter {
   public:
     struct LobbyLabel {
@@ -94,10 +88,13 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     TarnPerson() = default;
     ~TarnPerson() override;
 
-    static void setWorldHooks(PersonWorldHooks hooks);
-    static const PersonWorldHooks& worldHooks();
-    static void setPresenter(PersonPresenter* presenter);  // nullptr: nothing is drawn
-    static PersonPresenter* presenter();
+    // The world this person belongs to (not owned), set by the world when it takes the person in
+    // and cleared when it lets go. Floors, coins and drawing are reached through it; without a
+    // world there are no floors, coins go nowhere and nothing is drawn.
+    TarnWorld* getWorld() const { return world_; }
+    void setWorld(TarnWorld* world) { world_ = world; }
+    // The world's presenter, or null.
+    PersonPresenter* presenter() const;
 
     // Arrays are returned by reference for in-place writes. skills[i] belongs to genre i + 2.
     virtual Skills& getSkills() { return skills_; }
@@ -143,12 +140,11 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     int32_t getFigureShopID() const { return figureShopID_; }
     void setFigureShopID(int32_t v) { figureShopID_ = v; }
 
-    // Persistent fields only. Never fails; run-time fields are reset.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
-    // The same on the save file's own reader and writer (the fast path of whole-world saves).
-    void decodeFrom(const SaveJson& doc, const SaveJson::Value& object);
-    void encodeTo(SaveJson::Writer& out) const;
+    // Persistent fields only. Never fails (a node that is not an object leaves the initial
+    // values); run-time fields are reset.
+    bool initWithJson(const Doc& doc, const Node& object) override;
+    void encodeWithJson(Writer& out) override;
+    void encodeTo(Writer& out) const;
 
     // Own opacity, passed on to the figure and labels.
     virtual void setOpacity(uint8_t opacity);
@@ -193,6 +189,9 @@ class TarnPerson : public engine::Ref, public JSONCoding {
   private:
     void resetRunTimeFields();
 
+    TarnWorld* world_ = nullptr;
+    // The presenter that built the figure: told when the person goes, even after its world has.
+    PersonPresenter* figurePresenter_ = nullptr;
     bool walkingStarted_ = false;
     float layoutScale_ = 0;
     Skills skills_{};

@@ -8,14 +8,10 @@ TarnProduct* TarnProduct::create() {
     return p;
 }
 
-bool TarnProduct::initWithJson(const Node& node) {
-    return WorldCoding::decodeNode(node, [this](const SaveJson& doc, const SaveJson::Value& v) {
-        return WorldCoding::decodeProductInto(*this, doc, v);
-    });
+bool TarnProduct::initWithJson(const Doc& doc, const Node& node) {
+    return WorldCoding::decodeProductInto(*this, doc, node);
 }
 
-void TarnProduct::encodeWithJson(Node& node) {
-    SaveJson::Writer out;
+void TarnProduct::encodeWithJson(Writer& out) {
     WorldCoding::encodeProduct(*this, out);
-    WorldCoding::appendMembers(node, out.text());
 }

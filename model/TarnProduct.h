@@ -32,8 +32,8 @@ class TarnProduct : public engine::Ref, public JSONCoding {
     virtual void setImageFile(const std::string& v) { imageFile_ = v; }
 
     // The six saved numbers; name and picture come from the floor's catalogue row.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
+    bool initWithJson(const Doc& doc, const Node& node) override;
+    void encodeWithJson(Writer& out) override;
 
   protected:
     TarnProduct() = default;

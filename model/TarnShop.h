@@ -33,12 +33,11 @@ class TarnShop : public engine::Ref, public JSONCoding {
     static TarnShop* create();
     ~TarnShop() override;
 
-    // Drawing for every floor; nullptr draws nothing. Not owned.
-    static void setObserver(ShopObserver* observer);
-    static ShopObserver& observer();
+    // The drawing of this floor: its world's shop observer; one that draws nothing without a world.
+    ShopObserver& observer() const;
 
-    // The world this floor belongs to (set by the world; not owned). Needed for person look-ups
-    // and for paying coins.
+    // The world this floor belongs to (set by the world; not owned). Needed for person look-ups,
+    // for paying coins and for drawing.
     void setWorld(TarnWorld* world) { world_ = world; }
     TarnWorld* getWorld() const { return world_; }
 
@@ -80,8 +79,8 @@ class TarnShop : public engine::Ref, public JSONCoding {
     virtual void setVisibleResidentsNum(int32_t v) { visibleResidentsNum_ = v; }
 
     // Save-file coding of the floor and its three slots (the load rules of WorldCoding apply).
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
+    bool initWithJson(const Doc& doc, const Node& node) override;
+    void encodeWithJson(Writer& out) override;
 
     // Run-time state of the indicator, the put-on-sale freeze and the buyer pacing.
     int32_t getLastIndicatorStatus() const { return lastIndicatorStatus_; }
@@ -102,8 +101,8 @@ class TarnShop : public engine::Ref, public JSONCoding {
     void setUpProductBasedOnDoorNumber();
     // Product names and pictures from the catalogue row.
     void syncProductDefinition();
-    int32_t preparePeriodAdjust() const { return 5 * shopLevel_; }
-    int32_t sellPeriodAdjust() const { return 10 * shopLevel_; }
+    int64_t preparePeriodAdjust() const { return 5 * static_cast<int64_t>(shopLevel_); }
+    int64_t sellPeriodAdjust() const { return 10 * static_cast<int64_t>(shopLevel_); }
     int32_t priceAdjust() const { return 150 * shopLevel_; }
     // Bonus fraction on coins: workers' skills for commercial floors, the level for apartments.
     float skillBonusPercent() const;
@@ -118,6 +117,9 @@ class TarnShop : public engine::Ref, public JSONCoding {
     void finishAllProductInStatus(ProductStatus status);
     // Bucks (one per started hour left) to finish all unlocked restocking slots now.
     int64_t cashNeeded2FinishRestockingProducts() const;
+    // Seconds left of a running slot's timer at `now`, never below 0 (a start in the future counts
+    // as now); 0 for any other slot.
+    int64_t secondsLeftOfProduct(int32_t slot, int64_t now) const;
     // Bucks to finish one running slot (restocking or selling) now; 0 for any other slot.
     int64_t cashNeeded2FinishProduct(int32_t slot) const;
     // Bucks to finish construction now; at least 1 while under construction.

@@ -3,23 +3,14 @@
 #include <cstdio>
 
 #include "model/TarnPerson.h"
-
-namespace {
-TransportPresenter*& presenterSlot() {
-    static TransportPresenter* presenter = nullptr;
-    return presenter;
-}
-}  // namespace
+#include "model/TarnWorld.h"
 
 TarnTransport* TarnTransport::create(int32_t speedGrade, int32_t displayGrade) {
     return engine::makeAutoreleased<TarnTransport>(speedGrade, displayGrade);
 }
 
-void TarnTransport::setPresenter(TransportPresenter* presenter) {
-    presenterSlot() = presenter;
-}
-TransportPresenter* TarnTransport::presenter() {
-    return presenterSlot();
+TransportPresenter* TarnTransport::presenter() const {
+    return world_ ? world_->getTransportPresenter() : nullptr;
 }
 
 float TarnTransport::baseSpeedForGrade(int32_t grade) {
@@ -92,14 +83,14 @@ engine::Vec2 TarnTransport::bodyPosition() const {
 }
 
 void TarnTransport::switch2Grade() {
-    if (auto* p = presenterSlot()) p->showPicture(*this);
+    if (auto* p = presenter()) p->showPicture(*this);
     switch2Direction(1);
 }
 
 void TarnTransport::setUpSceneObjects() {
     switch2Grade();
     tagVisible_ = false;
-    if (auto* p = presenterSlot()) p->tagChanged(*this);
+    if (auto* p = presenter()) p->tagChanged(*this);
     switch2Direction(1);
     currentSpeed_ = 0;
 }
@@ -110,10 +101,10 @@ void TarnTransport::switch2Direction(int32_t direction) {
     if (direction == -2) {
         tagText_.clear();
         tagVisible_ = false;
-        if (auto* p = presenterSlot()) p->tagChanged(*this);
+        if (auto* p = presenter()) p->tagChanged(*this);
     } else if (direction == 1 || direction == -1) {
         if (passenger_) {
-            if (auto* p = presenterSlot()) p->placePassenger(*this, *passenger_, false);
+            if (auto* p = presenter()) p->placePassenger(*this, *passenger_, false);
         }
     }
 }
@@ -121,7 +112,7 @@ void TarnTransport::switch2Direction(int32_t direction) {
 void TarnTransport::updateWithNewComer(TarnPerson* person) {
     passenger_ = person;
     if (!person) return;
-    auto* p = presenterSlot();
+    auto* p = presenter();
     person->prepare4Vehicle(true);
     if (p) p->placePassenger(*this, *person, true);
     if (person->isVIP()) {

@@ -9,6 +9,7 @@
 
 class TarnPerson;
 class TarnTransport;
+class TarnWorld;
 
 enum TPStatus : int32_t {
     TPStatusIdle = 0,
@@ -20,8 +21,8 @@ enum TPStatus : int32_t {
     TPStatusReturning = 8,
 };
 
-// The drawn side of the car (picture, tag, passenger placement). The scene implements it; without
-// one the car is pure data.
+// The drawn side of the car (picture, tag, passenger placement). The scene implements it and gives
+// it to the world (TarnWorld::setTransportPresenter); without one the car is pure data.
 class TransportPresenter {
   public:
     virtual ~TransportPresenter() = default;
@@ -42,8 +43,11 @@ class TarnTransport : public engine::Ref {
     TarnTransport(int32_t speedGrade, int32_t displayGrade)
         : speedGrade_(speedGrade), displayGrade_(displayGrade) {}
 
-    static void setPresenter(TransportPresenter* presenter);  // nullptr: nothing is drawn
-    static TransportPresenter* presenter();
+    // The world that owns the car (set by the world; not owned); it gives the car its presenter.
+    void setWorld(TarnWorld* world) { world_ = world; }
+    TarnWorld* getWorld() const { return world_; }
+    // The world's car presenter, or null: nothing is drawn.
+    TransportPresenter* presenter() const;
 
     virtual float getCurrentSpeed() const { return currentSpeed_; }
     virtual void setCurrentSpeed(float v) { currentSpeed_ = v; }
@@ -82,6 +86,7 @@ class TarnTransport : public engine::Ref {
     engine::Vec2 bodyPosition() const;
 
   private:
+    TarnWorld* world_ = nullptr;
     TarnPerson* passenger_ = nullptr;  // borrowed: the world owns the newcomer
     engine::Vec2 seat_;
     float currentSpeed_ = 0;

@@ -19,20 +19,13 @@ TarnWorld* TarnWorld::create() {
     return w;
 }
 
-namespace {
-// The world whose floors and coins persons currently reach (installPersonHooks).
-const TarnWorld* hookedWorld = nullptr;
-}  // namespace
-
 TarnWorld::TarnWorld() = default;
 
 TarnWorld::~TarnWorld() {
+    // Floors, the car and persons may outlive the world (in the scene): none keeps a dangling world.
     for (auto& s : shops_) s->setWorld(nullptr);
-    if (hookedWorld == this) {
-        // The hooks point at this world: never leave them dangling.
-        TarnPerson::setWorldHooks({});
-        hookedWorld = nullptr;
-    }
+    if (transport_) transport_->setWorld(nullptr);
+    for (TarnPerson* p : persons_) p->setWorld(nullptr);
 }
 
 WorldObserver& TarnWorld::observer() const {
@@ -40,19 +33,39 @@ WorldObserver& TarnWorld::observer() const {
     return observer_ ? *observer_ : none;
 }
 
-void TarnWorld::installPersonHooks() {
-    PersonWorldHooks hooks;
-    hooks.shopFromID = [this](int32_t id) { return shopFromID(id); };
-    hooks.addCoin = [this](int32_t coins) { addCoin(coins); };
-    TarnPerson::setWorldHooks(std::move(hooks));
-    hookedWorld = this;
+ShopObserver& TarnWorld::noShopObserver() {
+    static ShopObserver none;
+    return none;
+}
+
+ShopObserver& TarnWorld::getShopObserver() const {
+    return shopObserver_ ? *shopObserver_ : noShopObserver();
+}
+
+void TarnWorld::adoptPerson(TarnPerson* person) {
+    if (!person || person->getWorld() == this) return;
+    if (TarnWorld* other = person->getWorld()) other->releasePerson(person);
+    persons_.insert(person);
+    person->setWorld(this);
+}
+
+void TarnWorld::releasePerson(TarnPerson* person) {
+    if (!person || person->getWorld() != this) return;
+    persons_.erase(person);
+    person->setWorld(nullptr);
+}
+
+void TarnWorld::forgetPerson(TarnPerson& person) {
+    persons_.erase(&person);
 }
 
 void TarnWorld::setPlayerAvatar(TarnPerson* v) {
+    adoptPerson(v);
     playerAvatar_ = v;
 }
 void TarnWorld::setResidents(std::vector<engine::RefPtr<TarnPerson>> v) {
     residents_ = std::move(v);
+    for (auto& p : residents_) adoptPerson(p);
 }
 void TarnWorld::setShops(std::vector<engine::RefPtr<TarnShop>> v) {
     for (auto& s : shops_) s->setWorld(nullptr);
@@ -60,18 +73,28 @@ void TarnWorld::setShops(std::vector<engine::RefPtr<TarnShop>> v) {
     for (auto& s : shops_) s->setWorld(this);
 }
 void TarnWorld::setTransport(TarnTransport* v) {
+    if (transport_ && transport_.get() != v) transport_->setWorld(nullptr);
     transport_ = v;
+    if (transport_) transport_->setWorld(this);
 }
 void TarnWorld::setMyNewComer(TarnPerson* v) {
+    adoptPerson(v);
     myNewComer_ = v;
 }
 void TarnWorld::setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v) {
     comersQueue_ = std::move(v);
+    for (auto& p : comersQueue_) adoptPerson(p);
 }
 
-engine::RefPtr<TarnPerson> TarnWorld::makePerson(int32_t doorNumber, bool setUpFigure) {
-    if (personFactory_) return personFactory_(doorNumber, setUpFigure);
-    return TarnGenerator::sharedInstance()->newComerForWorld(*this, doorNumber, setUpFigure);
+engine::RefPtr<TarnPerson> TarnWorld::newComer(int32_t doorNumber, bool setUpFigure) {
+    // The figure is built once the person is this world's, so it is drawn by this world's scene.
+    engine::RefPtr<TarnPerson> p =
+        personFactory_ ? personFactory_(doorNumber, false)
+                       : TarnGenerator::sharedInstance()->newComerForWorld(*this, doorNumber, false);
+    if (!p) return p;
+    adoptPerson(p);
+    if (setUpFigure) p->setUpSceneObjects(TarnGenerator::sharedInstance()->getLayoutScale());
+    return p;
 }
 
 void TarnWorld::setupDefaultWorld() {
@@ -93,14 +116,14 @@ void TarnWorld::setupDefaultWorld() {
     restaurant->setStatus(ShopStatusOpen);
 
     // The first resident. Its figure is placed when the scene builds the world's views.
-    engine::RefPtr<TarnPerson> first = makePerson(0, false);
+    engine::RefPtr<TarnPerson> first = newComer(0, false);
     if (first) movePersontoHome(first, home);
 
     setupDefaultPlayerAvatar();
 }
 
 void TarnWorld::setupDefaultPlayerAvatar() {
-    setPlayerAvatar(makePerson(0, false));
+    setPlayerAvatar(newComer(0, false));
 }
 
 // ---- tick -------------------------------------------------------------------------------------
@@ -264,7 +287,7 @@ bool TarnWorld::moveShopdirection(TarnShop* shop, int32_t direction) {
     const int32_t door = shop->getDoorNumber();
     shop->setDoorNumber(other->getDoorNumber());
     other->setDoorNumber(door);
-    TarnShop::observer().shopsSwapped(*shop, *other);
+    getShopObserver().shopsSwapped(*shop, *other);
     std::swap(shops_[i], shops_[j]);
     observer().scrollWorldOnMovingShop(direction, j);
     return true;
@@ -285,13 +308,15 @@ bool TarnWorld::movePersontoHome(TarnPerson* person, TarnShop* shop) {
     person->setStatus(PersonStatusMovingIn);
     shop->getResidents().push_back(static_cast<int32_t>(id));
     residents_.emplace_back(person);
-    TarnShop::observer().refreshPersonIcon(*shop);
+    adoptPerson(person);
+    getShopObserver().refreshPersonIcon(*shop);
     return true;
 }
 
 bool TarnWorld::insertResident(TarnPerson* person) {
     if (!person || person->getPersonID() < 0 || personFromID(person->getPersonID())) return false;
     residents_.emplace_back(person);
+    adoptPerson(person);
     return true;
 }
 
@@ -345,7 +370,7 @@ bool TarnWorld::assignJob2PersoninShopdisplayNow(TarnPerson* person, TarnShop* s
     person->setWorkShopID(shop->getShopID());
     workers.push_back(static_cast<int32_t>(person->getPersonID()));
     if (displayNow) displayResidentinShop(person, shop);
-    TarnShop::observer().refreshPersonIcon(*shop);
+    getShopObserver().refreshPersonIcon(*shop);
     observer().playEffect("avatar_job.wav");
     return true;
 }
@@ -357,7 +382,7 @@ bool TarnWorld::firePerson(TarnPerson* person) {
     person->setWorkShopID(-1);
     takeFigureOff(*person);
     displayResidentinShop(person, shopFromID(person->getHomeShopID()));
-    TarnShop::observer().refreshPersonIcon(*work);
+    getShopObserver().refreshPersonIcon(*work);
     observer().playEffect("avatar_fire.wav");
     return true;
 }
@@ -382,8 +407,9 @@ bool TarnWorld::evictPerson(TarnPerson* person) {
         if (transport_ && transport_->getPassenger() == person) transport_->removeNewComerReference();
         myNewComer_ = nullptr;
     }
-    TarnShop::observer().refreshPersonIcon(*home);
+    getShopObserver().refreshPersonIcon(*home);
     observer().updateHud(*this);
+    releasePerson(person);
     return true;
 }
 
@@ -427,7 +453,7 @@ void TarnWorld::genAndStartNewComerAnimation() {
     if (comersQueue_.size() >= static_cast<size_t>(kMaxQueue)) return;
     ++comerCount_;
     comerState_ = ComerStateWalkingIn;
-    pendingComer_ = makePerson(-1, true);
+    pendingComer_ = newComer(-1, true);
     if (!pendingComer_) {
         comerState_ = ComerStateIdle;
         return;
@@ -480,7 +506,7 @@ void TarnWorld::unloadNewComerFadeoutDone(TarnShop* shop) {
     showFigureOn(*person, *shop);
     const int32_t door = person->getTargetDoorNumber();
     if (door >= 0 && door < static_cast<int32_t>(shops_.size()))
-        TarnShop::observer().turnElevLight(*shops_[static_cast<size_t>(door)], false);
+        getShopObserver().turnElevLight(*shops_[static_cast<size_t>(door)], false);
     // From here the floor's visitors list or the residents map holds the person.
     myNewComer_ = nullptr;
 }
@@ -528,6 +554,7 @@ void TarnWorld::visitorMovedOut(TarnPerson* person) {
     takeFigureOff(*person);
     observer().removeFigure(*person);
     person->setVisitShopID(-1);
+    releasePerson(person);
 }
 
 // ---- elevator ---------------------------------------------------------------------------------

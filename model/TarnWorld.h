@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -11,9 +12,12 @@
 #include "model/JSONCoding.h"
 #include "model/ShopGenre.h"
 
+class PersonPresenter;
+class ShopObserver;
 class TarnPerson;
 class TarnShop;
 class TarnTransport;
+class TransportPresenter;
 class WorldObserver;
 
 enum ComerState : int32_t {
@@ -41,7 +45,7 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     static engine::RefPtr<TarnWorld> newWorldFromFile();
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
     // A world decoded from a document node, or none when the node is not an object.
-    static engine::RefPtr<TarnWorld> createWithJson(const Node& node);
+    static engine::RefPtr<TarnWorld> createWithJson(const Doc& doc, const Node& node);
     ~TarnWorld() override;
 
     // Fills a fresh world: 8000 coins, car 1/1, the two first floors, the first resident and the
@@ -52,10 +56,26 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     // Where new persons come from: (door number asked for or -1, build the figure).
     using PersonFactory = std::function<engine::RefPtr<TarnPerson>(int32_t doorNumber, bool setUpFigure)>;
     void setPersonFactory(PersonFactory factory) { personFactory_ = std::move(factory); }
+    // What this world's scene draws for it (not owned; null draws nothing). Floors, persons and the
+    // car reach theirs through the world that owns them.
     void setObserver(WorldObserver* observer) { observer_ = observer; }
     WorldObserver& observer() const;
-    // Lets persons find this world's floors and pay coins into it.
-    void installPersonHooks();
+    void setShopObserver(ShopObserver* observer) { shopObserver_ = observer; }
+    ShopObserver& getShopObserver() const;
+    static ShopObserver& noShopObserver();
+    void setPersonPresenter(PersonPresenter* presenter) { personPresenter_ = presenter; }
+    PersonPresenter* getPersonPresenter() const { return personPresenter_; }
+    void setTransportPresenter(TransportPresenter* presenter) { transportPresenter_ = presenter; }
+    TransportPresenter* getTransportPresenter() const { return transportPresenter_; }
+
+    // Persons of this world: residents, newcomers, visitors, buyers and the avatar. Taking a
+    // person in points it at this world; letting go (or destroying the world) clears that.
+    void adoptPerson(TarnPerson* person);
+    void releasePerson(TarnPerson* person);
+    // A person of this world is being destroyed.
+    void forgetPerson(TarnPerson& person);
+    // A new random person of this world (door number asked for or -1), with its figure if asked.
+    engine::RefPtr<TarnPerson> newComer(int32_t doorNumber, bool setUpFigure);
 
     virtual int32_t getTotalCoins() const { return totalCoins_; }
     virtual void setTotalCoins(int32_t v) { totalCoins_ = v; }
@@ -86,8 +106,8 @@ class TarnWorld : public engine::Ref, public JSONCoding {
 
     // The whole world as the save document (members in the file's order); decoding replaces
     // floors, residents, avatar and car and applies the load rules.
-    bool initWithJson(const Node& node) override;
-    void encodeWithJson(Node& node) override;
+    bool initWithJson(const Doc& doc, const Node& node) override;
+    void encodeWithJson(Writer& out) override;
 
     // Run-time pacing of new comers (never saved).
     float getElapsedTime() const { return elapsedTime_; }
@@ -164,7 +184,6 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     TarnWorld();
 
   private:
-    engine::RefPtr<TarnPerson> makePerson(int32_t doorNumber, bool setUpFigure);
     // The world's record of which floor shows a figure, kept with the floors' counts.
     void showFigureOn(TarnPerson& person, TarnShop& shop);
     void takeFigureOff(TarnPerson& person);
@@ -190,5 +209,9 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     engine::RefPtr<TarnPerson> pendingComer_;
 
     WorldObserver* observer_ = nullptr;
+    ShopObserver* shopObserver_ = nullptr;
+    PersonPresenter* personPresenter_ = nullptr;
+    TransportPresenter* transportPresenter_ = nullptr;
     PersonFactory personFactory_;
+    std::unordered_set<TarnPerson*> persons_;  // every person pointing at this world
 };

@@ -59,6 +59,15 @@ void VekoConfig::setCarTestDrived(int32_t grade) {
     store_.flush();
 }
 
+int64_t VekoConfig::getLastActiveTime() const {
+    return store_.getInt64ForKey("lastActiveTime", 0);
+}
+
+void VekoConfig::setLastActiveTime(int64_t seconds) {
+    store_.setInt64ForKey("lastActiveTime", seconds);
+    store_.flush();
+}
+
 void VekoConfig::setIntegerforKey(int32_t value, const std::string& key) {
     store_.setIntegerForKey(key, value);
     store_.flush();

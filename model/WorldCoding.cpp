@@ -277,7 +277,7 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
             JsonRead::toInt32(v, display);
         } else if (key == "playerAvatar" && JsonRead::isObject(v)) {
             avatar = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-            avatar->decodeFrom(doc, v);
+            avatar->initWithJson(doc, v);
         } else if (key == "residents" && JsonRead::isArray(v)) {
             residents.clear();
             residents.reserve(v.count);
@@ -285,7 +285,7 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
                 const Value& item = doc.child(v, e);
                 if (!JsonRead::isObject(item)) continue;
                 auto p = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-                p->decodeFrom(doc, item);
+                p->initWithJson(doc, item);
                 residents.push_back(std::move(p));
             }
         } else if (key == "shops" && JsonRead::isArray(v)) {
@@ -321,21 +321,4 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
         world.setupDefaultPlayerAvatar();
     }
     return true;
-}
-
-// ---- JSONCoding nodes --------------------------------------------------------------------------
-
-bool WorldCoding::decodeNode(const JSONCoding::Node& node,
-                             const std::function<bool(const Doc&, const Value&)>& decode) {
-    if (!node.is_object()) return false;
-    const std::string text = node.dump(-1, ' ', false, JSONCoding::Node::error_handler_t::replace);
-    SaveJson doc;
-    return doc.parse(text) && decode(doc, doc.root());
-}
-
-void WorldCoding::appendMembers(JSONCoding::Node& node, const std::string& objectText) {
-    JSONCoding::Node members = JSONCoding::Node::parse(objectText, nullptr, false);
-    if (!members.is_object()) return;
-    if (!node.is_object()) node = JSONCoding::Node::object();
-    for (auto it = members.begin(); it != members.end(); ++it) node[it.key()] = std::move(it.value());
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "model/JSONCoding.h"
 #include "model/SaveJson.h"
 
 class TarnWorld;
@@ -35,10 +33,4 @@ class WorldCoding {
     // A product from an object, or none.
     static engine::RefPtr<TarnProduct> decodeProduct(const Doc& doc, const Value& object);
     static bool decodeProductInto(TarnProduct& product, const Doc& doc, const Value& object);
-
-    // The JSONCoding side. One decoder serves both trees: a node goes through text into the save
-    // file's reader; an encoding comes back as members appended to a node.
-    static bool decodeNode(const JSONCoding::Node& node,
-                           const std::function<bool(const Doc&, const Value&)>& decode);
-    static void appendMembers(JSONCoding::Node& node, const std::string& objectText);
 };

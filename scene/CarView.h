@@ -12,7 +12,7 @@ class Sprite;
 class GameLayer;
 
 // The drawn elevator car: picture of the display grade, the passenger at the seat and the tag
-// with the passenger's floor. Installed with TarnTransport::setPresenter by the tower scene.
+// with the passenger's floor. Given to the world with TarnWorld::setTransportPresenter by the tower scene.
 class CarView : public TransportPresenter {
   public:
     CarView(GameLayer* gameLayer, const TowerMetrics& metrics);

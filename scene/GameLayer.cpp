@@ -10,6 +10,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
 #include "model/ShopStatus.h"
@@ -25,12 +26,14 @@
 #include "scene/ElevatorRide.h"
 #include "scene/FloorSubtree.h"
 #include "scene/HomeScrollView.h"
+#include "scene/HudLayer.h"
 #include "scene/IconBar.h"
 #include "scene/LobbyQueueView.h"
 #include "scene/ParallaxScrollNode.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
 #include "scene/ShopView.h"
+#include "scene/StartupReport.h"
 #include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
@@ -70,26 +73,6 @@ engine::RefPtr<TarnWorld> defaultWorld() {
     return world;
 }
 
-// What the player is told when the save file could not be read.
-std::string damagedSaveNotice() {
-    const SaveFile::LoadReport& report = SaveFile::lastLoadReport();
-    if (!report.damaged) return {};
-    std::string text;
-    if (report.restoredFromBackup) {
-        text = "Your saved tower could not be read. The previous save was loaded instead.";
-    } else {
-        text = "Your saved tower could not be read, so a new tower was begun.";
-    }
-    if (!report.damagedKeptAs.empty()) {
-        const size_t slash = report.damagedKeptAs.find_last_of('/');
-        text += " The old file was kept as " +
-                (slash == std::string::npos ? report.damagedKeptAs : report.damagedKeptAs.substr(slash + 1)) +
-                ".";
-    }
-    SaveFile::clearLoadReport();
-    return text;
-}
-
 TowerMetrics appMetrics() {
     TowerMetrics m;
     if (TowerApp* app = TowerApp::sharedTowerApp()) {
@@ -119,8 +102,11 @@ GameLayer::Options GameLayer::defaultOptions() {
     Options options;
     options.metrics = appMetrics();
     options.loader = [] { return SaveFile::loadOrCreate(SaveFile::defaultPath()); };
-    options.saver = [](TarnWorld& world) { return SaveFile::save(world, SaveFile::defaultPath()); };
-    options.startupNotice = damagedSaveNotice;
+    // Serialised on the main thread, written on the save writer's thread.
+    options.saver = [](TarnWorld& world) {
+        return SaveFile::saveInBackground(world, SaveFile::defaultPath());
+    };
+    options.startupNotice = [] { return StartupReport::gather().text(); };
     options.startScroll = startScrollSlot();
     return options;
 }
@@ -164,10 +150,13 @@ GameLayer* GameLayer::create(const Options& options) {
 }
 
 GameLayer::~GameLayer() {
-    if (world_) world_->setObserver(nullptr);
-    if (&TarnShop::observer() == shopObserver_.get()) TarnShop::setObserver(nullptr);
-    if (TarnTransport::presenter() == carView_.get()) TarnTransport::setPresenter(nullptr);
-    if (sharedSlot() == nullptr || sharedSlot() == this) PersonFigurePresenter::uninstall();
+    // The world may outlive the layer (a test keeps it): it must not draw through the layer's parts.
+    if (world_) {
+        world_->setObserver(nullptr);
+        world_->setShopObserver(nullptr);
+        world_->setTransportPresenter(nullptr);
+        world_->setPersonPresenter(nullptr);
+    }
 }
 
 bool GameLayer::init(const Options& options) {
@@ -181,9 +170,6 @@ bool GameLayer::init(const Options& options) {
     m_ = options.metrics;
     shopObserver_ = std::make_unique<TowerShopObserver>(this, m_);
     carView_ = std::make_unique<CarView>(this, m_);
-    TarnShop::setObserver(shopObserver_.get());
-    TarnTransport::setPresenter(carView_.get());
-    PersonFigurePresenter::install();
     PersonFigurePresenter::instance().setOutlineMaker([](engine::LabelTTF* label) -> engine::Node* {
         return StrokeLabel::createStroke(label, 1, engine::Color3B::black());
     });
@@ -191,6 +177,7 @@ bool GameLayer::init(const Options& options) {
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
+    figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
     flows_ = std::make_unique<TowerFlows>(*this, m_);
     keys_ = std::make_unique<TowerKeys>(*this, m_);
@@ -218,6 +205,10 @@ bool GameLayer::init(const Options& options) {
     flows_->buildControls();
     ride_->buildControls();
     flows_->buildMoreGamesIcon();
+    if ((hud_ = HudLayer::create())) {
+        hud_->setGamelayer(this);
+        addChild(hud_, 1);
+    }
     updateHud();
 
     scheduleUpdate();
@@ -248,7 +239,9 @@ void GameLayer::loadWorld() {
     if (!world) world = defaultWorld();
     setWorld(world.get());
     world_->setObserver(this);
-    world_->installPersonHooks();
+    world_->setShopObserver(shopObserver_.get());
+    world_->setTransportPresenter(carView_.get());
+    world_->setPersonPresenter(&PersonFigurePresenter::instance());
 
     towerBottom_ = picture("towerbottom.png");
     towerBottom_->setAnchorPoint({0, 1});
@@ -288,11 +281,22 @@ void GameLayer::startAudio() {
 }
 
 void GameLayer::tellAboutDamagedSave() {
+    // Everything start-up found goes into this one alert, a line per problem.
     const std::string notice = options_.startupNotice ? options_.startupNotice() : std::string();
     if (notice.empty()) return;
     TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, "OK");
     if (!alert) return;
     alert->modifyFontSize((m_.s - 1) * 10 + 16);
+    if (engine::LabelTTF* message = alert->getMessageLabel()) {
+        if (!engine::SpriteFrameCache::instance().getSpriteFrame("dialogsmall.png")) {
+            // Without the box's picture the text stands alone on the dark sky: light, centred on
+            // the empty box and as wide as the screen allows.
+            message->setColor(engine::Color3B::white());
+            message->setDimensions({windowSize_.width - 20, 150});
+            message->setPosition(0, 100);
+        }
+        message->shrinkToFit(7);
+    }
     alert->showInView(this);
 }
 
@@ -323,68 +327,39 @@ void GameLayer::setUpSceneObjectsWithLayer(engine::Node* layer) {
     firstVisible_ = 0;
     lastVisible_ = static_cast<int>(shops.size()) - 1;
 
-    placeResidentsInitially();
+    world_->placeResidentsInitially(m_.s);
     if (TarnTransport* car = world_->getTransport()) {
         if (engine::Node* node = carView_->setUpWithCar(*car)) layer->addChild(node, -1);
     }
 }
 
-void GameLayer::placeResidentsInitially() {
-    const float s = m_.s;
-    for (const auto& shop : world_->getShops()) shop->setVisibleResidentsNum(0);
-    const auto& residents = world_->getResidents();
-    for (const auto& person : residents) {
-        person->setUpSceneObjects(s);
-        if (PersonNode* figure = PersonNode::of(person.get())) figure->setPosition(30 * s, m_.avatarY);
-    }
-    // Residents without a (still existing) job are shown at home first.
-    for (const auto& person : residents) {
-        if (person->getWorkShopID() == -1 || !world_->shopFromID(person->getWorkShopID())) {
-            person->setShowupAtWork(false);
-            displayResidentinShop(person.get(), world_->shopFromID(person->getHomeShopID()));
-        }
-    }
-    // Workers fill empty floors first, then even out between home and work.
-    for (const auto& person : residents) {
-        TarnShop* work =
-            person->getWorkShopID() == -1 ? nullptr : world_->shopFromID(person->getWorkShopID());
-        if (!work) continue;
-        TarnShop* home = world_->shopFromID(person->getHomeShopID());
-        bool atWork;
-        if (work->getVisibleResidentsNum() == 0) {
-            atWork = true;
-        } else if (!home || home->getVisibleResidentsNum() == 0) {
-            atWork = !home;
-        } else if (home->getVisibleResidentsNum() < work->getVisibleResidentsNum()) {
-            atWork = engine::Random::nextMod(2) == 0;
-        } else {
-            atWork = true;
-        }
-        person->setShowupAtWork(atWork);
-        displayResidentinShop(person.get(), atWork ? work : home);
-    }
+void GameLayer::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
+    if (world_) world_->displayResidentinShop(person, shop);
 }
 
-void GameLayer::displayResidentinShop(TarnPerson* person, TarnShop* shop) {
-    if (!person || person->getHomeShopID() == -1 || !shop) return;
-    person->setStatus(PersonStatusResident);
-    ShopView* view = shopObserver_->viewFor(*shop);
-    PersonNode* figure = PersonNode::of(person);
-    if (figure && view && figure->getParent() != view) {
-        engine::RefPtr<engine::Node> keep(figure);
-        if (engine::Node* parent = figure->getParent()) {
-            figure->removeFromParentAndCleanup(false);
-            if (auto* old = dynamic_cast<ShopView*>(parent)) {
-                old->getShop()->setVisibleResidentsNum(old->getShop()->getVisibleResidentsNum() - 1);
-            }
-        }
-        shop->setVisibleResidentsNum(shop->getVisibleResidentsNum() + 1);
-        view->addChild(figure, 1);
-        // A floor out of view keeps its figures still until it is shown.
-        if (!view->isVisible()) FloorSubtree::pause(figure);
-    }
-    person->startRandomWalking();
-    person->setShowupAtWork(!shop->isApartment());
+void GameLayer::visitorReachedDoor(engine::Ref* person) {
+    if (world_) world_->fadeOutVisitor(dynamic_cast<TarnPerson*>(person));
+}
+
+void GameLayer::updateGameWithNewShop(TarnShop* shop) {
+    if (!shop || !world_) return;
+    const int floors = static_cast<int>(world_->getShops().size());
+    worldContentHeight_ = m_.shopHeight * (floors + 3);
+    const Vec2 offset = getContentOffset();
+
+    shop->setWorld(world_.get());
+    if (ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, floors - 1))
+        view->setVisible(true);
+    lastVisible_ = std::max(lastVisible_, floors - 1);
+
+    // A taller tower, still showing what it showed.
+    updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
+    setContentOffset(offset, false);
+    updateShopsVisibilityAtOffset(offset);
+
+    if (roof_) roof_->setPositionY(m_.shopHeight * (floors + 1) + m_.baseHeight);
+    updateNextShopPriceTag();
+    updateHud();
 }
 
 ShopView* GameLayer::viewForShop(const TarnShop& shop) const {
@@ -479,6 +454,8 @@ void GameLayer::update(float dt) {
 
 bool GameLayer::saveWorld() {
     if (!world_) return false;
+    // Every save marks the game as running now, for the welcome back note of the next start.
+    if (config) config->setLastActiveTime(GameDate::now().seconds);
     if (options_.saver) return options_.saver(*world_);
     return false;
 }
@@ -488,7 +465,7 @@ engine::Node* GameLayer::getCarNode() const {
 }
 
 void GameLayer::updateHud() {
-    // The HUD layer plugs in here.
+    if (hud_) hud_->updateHud();
 }
 
 void GameLayer::updateNextShopPriceTag() {
@@ -496,9 +473,7 @@ void GameLayer::updateNextShopPriceTag() {
 }
 
 void GameLayer::showSettingsAtPage(int32_t page) {
-    if (!noDialogOpen()) return;
-    DialogFactory* dialogs = DialogFactory::get();
-    if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr) addChild(dialog, 1);
+    if (hud_) hud_->showSettingsAtPage(page);
 }
 
 void GameLayer::playEffect(const std::string& name) {

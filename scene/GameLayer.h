@@ -15,6 +15,7 @@
 #include "scene/FloorHost.h"
 #include "scene/IconBar.h"
 #include "scene/LobbyQueueView.h"
+#include "scene/ResidentFigures.h"
 #include "scene/TowerFlows.h"
 #include "scene/TowerMetrics.h"
 
@@ -27,6 +28,7 @@ class Sprite;
 }  // namespace engine
 
 class CarView;
+class HudLayer;
 class HomeScrollView;
 class ParallaxScrollNode;
 class ShopView;
@@ -36,6 +38,7 @@ class TarnWorld;
 class TowerKeys;
 class TowerShopObserver;
 class WorldLayer;
+struct ShopObjectDef;
 
 // The tower scene's main layer: owns the world, the scrolling tower with its floors and the sky,
 // builds the scene's parts (the icon bar, the lobby queue, the elevator ride, the player's flows)
@@ -53,19 +56,19 @@ class GameLayer : public engine::Layer,
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
     using WorldSaver = std::function<bool(TarnWorld&)>;
-    // What the scene tells the player once it is built (a damaged save was kept aside), or "".
+    // What the scene tells the player once it is built (the start-up report), or "".
     using StartupNotice = std::function<std::string()>;
 
     struct Options {
         TowerMetrics metrics;
         WorldLoader loader;           // null: the save file
         WorldSaver saver;             // null: the save file
-        StartupNotice startupNotice;  // null: the save file's load report
+        StartupNotice startupNotice;  // null: nothing is told
         bool playMusic = true;
         float startScroll = 0;  // fraction of the scrollable height shown at start
     };
 
-    // The save file, the application's metrics and the damaged-save notice.
+    // The save file, the application's metrics and the start-up report.
     static Options defaultOptions();
     // A new scene holding the shared layer (the existing layer's scene once there is one).
     static engine::Scene* scene();
@@ -122,6 +125,19 @@ class GameLayer : public engine::Layer,
     void lobbyRectTapped(engine::Vec2 p) { flows_->lobbyRectTapped(p); }
     void addShopRectTapped(engine::Vec2 p) { flows_->addShopRectTapped(p); }
     void shopRectTapped(engine::Vec2 p, int32_t index) { flows_->shopRectTapped(p, index); }
+    bool isFindingPerson() const { return flows_->isFindingPerson(); }
+
+    // A floor just appended to the world joins the tower: its view, the taller tower, the roof
+    // and the price of the next floor.
+    void updateGameWithNewShop(TarnShop* shop);
+    // Special floors on offer and their purchase (the flows do them).
+    int32_t getShop4SaleCount() const { return flows_->getShop4SaleCount(); }
+    const ShopObjectDef* getShop4SaleAtOrder(int32_t order) const {
+        return flows_->getShop4SaleAtOrder(order);
+    }
+    void showShopPromotionPage(const ShopObjectDef* row) { flows_->showShopPromotionPage(row); }
+    void purchaseSpecialShop(engine::Ref* wrapper) { flows_->purchaseSpecialShop(wrapper); }
+    void handleShopPromotion() { flows_->handleShopPromotion(); }
 
     // Ride and test drive hooks used by the car and the tick (the ride does them).
     void showTaxiNotification() { ride_->showTaxiNotification(); }
@@ -149,8 +165,10 @@ class GameLayer : public engine::Layer,
     void showMoreGameImp(engine::Ref* sender) { flows_->showMoreGameImp(sender); }
     void cancelFindResidentTask(engine::Ref* sender) { flows_->cancelFindResidentTask(sender); }
 
-    // Shows a resident's figure on a floor (its home or work floor).
+    // Shows a resident's figure on a floor (its home or work floor); the world decides.
     void displayResidentinShop(TarnPerson* person, TarnShop* shop);
+    // End of a delivered visitor's walk out (a walk keeps the layer as its target).
+    void visitorReachedDoor(engine::Ref* person);
     // Builds the views of all floors, residents and the car in the tower layer.
     void setUpSceneObjectsWithLayer(engine::Node* layer);
 
@@ -171,6 +189,19 @@ class GameLayer : public engine::Layer,
     void stopFigureAnimations(TarnPerson& person) override { lobbyQueue_->stopFigureAnimations(person); }
     void detachFromLobby(TarnPerson& person) override { lobbyQueue_->detachFromLobby(person); }
     void adjustPersonInLobbyQueue(TarnWorld& world) override { lobbyQueue_->adjustPersonInLobbyQueue(world); }
+    void showFigureOnFloor(TarnPerson& person, TarnShop& shop) override {
+        figures_->showOnFloor(person, shop);
+    }
+    void detachFigure(TarnPerson& person) override { figures_->detach(person); }
+    void removeFigure(TarnPerson& person) override { figures_->remove(person); }
+    void placeFigureAtEntry(TarnPerson& person) override { figures_->placeAtEntry(person); }
+    void startDelivery(TarnWorld& world, TarnPerson& person, TarnShop& shop) override {
+        figures_->startDelivery(world, person, shop);
+    }
+    void walkVisitorOut(TarnWorld&, TarnPerson& person) override { figures_->walkVisitorOut(person); }
+    void fadeOutVisitor(TarnWorld& world, TarnPerson& person) override {
+        figures_->fadeOutVisitor(world, person);
+    }
     // Animation ends of the walk into the lobby queue (the lobby queue view does them).
     void newComerAnimationDone(engine::Ref* person) { lobbyQueue_->newComerAnimationDone(person); }
     void reachedFirstPointInQueue(engine::Ref* person) { lobbyQueue_->reachedFirstPointInQueue(person); }
@@ -192,6 +223,7 @@ class GameLayer : public engine::Layer,
     float getFindIconTime() const { return flows_->getFindIconTime(); }
     bool isTestDriving() const { return ride_->isTestDriving(); }
     WorldLayer* getWorldLayer() const { return worldLayer_; }
+    HudLayer* getHud() const { return hud_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
@@ -222,7 +254,6 @@ class GameLayer : public engine::Layer,
     void buildRoof();
     void startAudio();
     void tellAboutDamagedSave();
-    void placeResidentsInitially();
 
     Options options_;
     TowerMetrics m_;
@@ -239,6 +270,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<CarView> carView_;
     std::unique_ptr<IconBar> iconBar_;
     std::unique_ptr<LobbyQueueView> lobbyQueue_;
+    std::unique_ptr<ResidentFigures> figures_;
     std::unique_ptr<ElevatorRide> ride_;
     std::unique_ptr<TowerFlows> flows_;
     std::unique_ptr<TowerKeys> keys_;
@@ -250,4 +282,5 @@ class GameLayer : public engine::Layer,
     engine::Sprite* towerBottom_ = nullptr;
     engine::Sprite* roof_ = nullptr;
     engine::LabelTTF* priceTag_ = nullptr;
+    HudLayer* hud_ = nullptr;
 };

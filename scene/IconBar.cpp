@@ -26,7 +26,8 @@ engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback
     engine::Menu* icon = engine::Menu::create({item});
     icon->setPosition(firstSlot());
     icon->setVisible(false);
-    host_->addChild(icon, 2);
+    // Depth 1, added before any dialog: dialogs (also depth 1) cover the icons.
+    host_->addChild(icon, 1);
     made_.push_back(icon);
     return icon;
 }

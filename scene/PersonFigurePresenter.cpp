@@ -6,6 +6,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "model/TarnProduct.h"
 #include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 #include "model/TarnUtility.h"
 #include "scene/AvatarSprite.h"
 #include "scene/PersonNode.h"
@@ -22,14 +23,6 @@ float scaleOf(const TarnPerson& person) {
 }
 
 }  // namespace
-
-void PersonFigurePresenter::install() {
-    TarnPerson::setPresenter(&instance());
-}
-
-void PersonFigurePresenter::uninstall() {
-    if (TarnPerson::presenter() == &instance()) TarnPerson::setPresenter(nullptr);
-}
 
 PersonFigurePresenter& PersonFigurePresenter::instance() {
     static PersonFigurePresenter* presenter = new PersonFigurePresenter();  // lives until exit
@@ -53,6 +46,10 @@ void PersonFigurePresenter::startRandomWalk(TarnPerson& person) {
 
 void PersonFigurePresenter::setFacingMirrored(TarnPerson& person) {
     if (PersonNode* node = PersonNode::of(&person)) node->setScaleX(-std::fabs(node->getScaleX()));
+}
+
+void PersonFigurePresenter::setFacingNormal(TarnPerson& person) {
+    if (PersonNode* node = PersonNode::of(&person)) node->setScaleX(std::fabs(node->getScaleX()));
 }
 
 engine::RefPtr<engine::Ref> PersonFigurePresenter::showLobbyLabel(TarnPerson& person,
@@ -97,8 +94,8 @@ engine::RefPtr<engine::Ref> PersonFigurePresenter::showNotification(TarnPerson& 
         bar->addChild(coin);
     }
     if (n.buyerSlot >= 0 && n.buyerSlot < TarnShop::kProductSlots) {
-        const auto& hooks = TarnPerson::worldHooks();
-        TarnShop* shop = hooks.shopFromID ? hooks.shopFromID(n.buyerShopID) : nullptr;
+        TarnWorld* world = person.getWorld();
+        TarnShop* shop = world ? world->shopFromID(n.buyerShopID) : nullptr;
         if (shop) {
             engine::Sprite* bubble = picture("thinkbubble.png");
             bubble->setScale(0.75f);

@@ -11,12 +11,9 @@ class Node;
 }  // namespace engine
 
 // Draws persons for the model: each person gets a PersonNode with its walking figure, the lobby
-// label and the notifications over its head. Installed once by the tower scene.
+// label and the notifications over its head. The tower scene gives it to its world.
 class PersonFigurePresenter : public PersonPresenter {
   public:
-    // Makes the shared presenter the one persons draw through / stops drawing persons.
-    static void install();
-    static void uninstall();
     static PersonFigurePresenter& instance();
 
     // Draws the dark outline behind a notification's text; returns the node to put under the
@@ -31,6 +28,7 @@ class PersonFigurePresenter : public PersonPresenter {
     void refreshFigure(TarnPerson& person) override;
     void startRandomWalk(TarnPerson& person) override;
     void setFacingMirrored(TarnPerson& person) override;
+    void setFacingNormal(TarnPerson& person) override;
     engine::RefPtr<engine::Ref> showLobbyLabel(TarnPerson& person, const LobbyLabel& label) override;
     engine::RefPtr<engine::Ref> showNotification(TarnPerson& person, const Notification& n) override;
     void removeStatusBar(TarnPerson& person, engine::Ref* bar) override;

@@ -1,10 +1,10 @@
 #include "scene/ShopView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Clock.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -207,6 +207,7 @@ void ShopView::setFloorVisible(bool visible) {
     if (floorLeft_) floorLeft_->setVisible(visible);
     if (leftSideSprite_) leftSideSprite_->setVisible(visible);
     if (visible) {
+        if (clockBehind_) showConstructionClock(*clockBehind_);
         FloorSubtree::resume(this);
     } else {
         FloorSubtree::pause(this);
@@ -351,6 +352,12 @@ void ShopView::placeClockLabel() {
 
 void ShopView::showConstructionClock(float remainingSeconds) {
     if (!clockLabel_) return;
+    // Off screen the text would be drawn for nobody every tick; it is written when the floor shows.
+    if (!isVisible()) {
+        clockBehind_ = remainingSeconds;
+        return;
+    }
+    clockBehind_.reset();
     const int64_t r = static_cast<int64_t>(remainingSeconds);
     clockLabel_->setString(labelFromSecondsalwaysShowHour(r, false));
     if (clockLabel_->getString().size() != clockTextLength_) placeClockLabel();
@@ -408,10 +415,8 @@ void ShopView::shopTapped(Vec2 /*point*/) {
 // ---- finish-construction button ----------------------------------------------------------------
 
 int32_t ShopView::accBuildingPrice() const {
-    const int64_t remaining =
-        static_cast<int64_t>(shop_->getBuildPeriod()) * 60 - (engine::Clock::now() - shop_->getStartTime());
-    const int64_t n = (remaining - 1) / 3600 + 1;
-    return static_cast<int32_t>(n < 1 ? 1 : n);
+    const int64_t n = shop_->cashNeeded2FinishConstruction();
+    return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
 }
 
 void ShopView::showAccButton() {
@@ -537,9 +542,7 @@ void ShopView::startInstantStockAnimation() {
 void ShopView::startNewBuyer(int32_t slot) {
     TarnShop& shop = *shop_;
     TarnWorld* world = host_ ? host_->getWorld() : shop.getWorld();
-    engine::RefPtr<TarnPerson> buyer =
-        world ? TarnGenerator::sharedInstance()->newComerForWorld(*world, shop.getDoorNumber(), true)
-              : nullptr;
+    engine::RefPtr<TarnPerson> buyer = world ? world->newComer(shop.getDoorNumber(), true) : nullptr;
     PersonNode* node = PersonNode::of(buyer.get());
     if (!node) {
         shop.buyerLeft();  // nothing to show: the floor plans the next buyer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,6 @@ class ShopView : public engine::Node {
     std::vector<engine::Sprite*> levelIcons_;
     engine::Menu* accMenu_ = nullptr;
     size_t clockTextLength_ = 0;
+    // Remaining construction time not yet written on the clock because the floor was off screen.
+    std::optional<float> clockBehind_;
 };

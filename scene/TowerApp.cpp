@@ -91,6 +91,7 @@ bool TowerApp::pausesWhenUnfocused() {
 }
 
 void TowerApp::handleOnActive() {
+    hooks_->activationBegins();
     if (hooks_->handleDailyGift()) hooks_->handleDailyRent();
     StoreBridge::easyJavaCall("checkservercmd");
 }

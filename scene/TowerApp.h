@@ -35,7 +35,8 @@ class TowerApp : public engine::ApplicationDelegate, public KitHost {
     void applicationWillEnterForeground() override;
     bool pausesWhenUnfocused() override;
 
-    // Daily gift, then the daily rent when a new day has begun, then the server check.
+    // Notes what may finish while away, then the daily gift, then the daily rent when a new day
+    // has begun, then the server check.
     void handleOnActive();
     void loadResources();
 

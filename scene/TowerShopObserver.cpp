@@ -71,6 +71,10 @@ void TowerShopObserver::refreshPersonIcon(TarnShop& shop) {
     if (ShopView* v = viewFor(shop)) v->refreshPersonIcon();
 }
 
+void TowerShopObserver::turnElevLight(TarnShop& shop, bool on) {
+    if (ShopView* v = viewFor(shop)) v->turnElevLight(on);
+}
+
 void TowerShopObserver::shopsSwapped(TarnShop& a, TarnShop& b) {
     ShopView* va = viewFor(a);
     ShopView* vb = viewFor(b);

@@ -13,7 +13,7 @@ class Node;
 class FloorHost;
 
 // Draws every floor: keeps one ShopView per TarnShop and turns the floors' reports into changes
-// of their views. Installed with TarnShop::setObserver by the tower scene.
+// of their views. Given to the world with TarnWorld::setShopObserver by the tower scene.
 class TowerShopObserver : public ShopObserver {
   public:
     TowerShopObserver(FloorHost* host, const TowerMetrics& metrics);
@@ -37,6 +37,7 @@ class TowerShopObserver : public ShopObserver {
     void moneyCollected(TarnShop& shop, int32_t coins) override;
     void refreshPersonIcon(TarnShop& shop) override;
     void shopsSwapped(TarnShop& a, TarnShop& b) override;
+    void turnElevLight(TarnShop& shop, bool on) override;
 
   private:
     FloorHost* host_;

@@ -1,18 +1,25 @@
 #include "store/CurrencyWallet.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace store {
 
 namespace {
 constexpr int kFormatVersion = 1;
+// Ids of applied transactions kept in the file. The market forgets a transaction once it has been
+// acknowledged, so only the latest few can ever come back.
+constexpr size_t kTransactionsKept = 256;
 
 // Balances from a wallet document, or false when any part of it is not what we write.
-bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out) {
+bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out,
+                   std::deque<std::string>& transactions) {
+    if (!engine::JsonLimits::nestingWithin(text)) return false;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) return false;
     auto version = doc.find("version");
@@ -26,6 +33,15 @@ bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out)
         if (n < 0 || n > std::numeric_limits<int32_t>::max()) return false;
         out[id] = static_cast<int32_t>(n);
     }
+    auto applied = doc.find("transactions");  // absent in wallets written before it existed
+    if (applied != doc.end()) {
+        if (!applied->is_array()) return false;
+        for (auto& t : *applied) {
+            if (!t.is_string()) return false;
+            transactions.push_back(t.get<std::string>());
+        }
+        while (transactions.size() > kTransactionsKept) transactions.pop_front();
+    }
     return true;
 }
 }  // namespace
@@ -35,22 +51,32 @@ CurrencyWallet::CurrencyWallet(std::string path) : path_(std::move(path)) {
 }
 
 void CurrencyWallet::load() {
-    if (!engine::FileUtils::isFileExist(path_)) return;
-    auto text = engine::FileUtils::readFile(path_);
-    std::map<std::string, int32_t> parsed;
-    if (text && parseBalances(*text, parsed)) {
-        balances_ = std::move(parsed);
+    if (engine::FileUtils::isBlockedPath(path_)) {
+        // A folder where the file belongs: every write would fail, so say so at start.
+        canWrite_ = false;
+        problem_ = "Bucks cannot be saved: " + path_ + " is not a file; bucks bought now are lost at exit.";
         return;
     }
+    if (!engine::FileUtils::isFileExist(path_)) return;
+    bool tooLarge = false;
+    auto text = engine::FileUtils::readFile(path_, engine::JsonLimits::kMaxSmallFileBytes, &tooLarge);
+    std::map<std::string, int32_t> parsed;
+    std::deque<std::string> applied;
+    if (text && parseBalances(*text, parsed, applied)) {
+        balances_ = std::move(parsed);
+        transactions_ = std::move(applied);
+        return;
+    }
+    const std::string what = tooLarge ? "is far too large to be a wallet" : "could not be read";
     damagedAs_ = engine::AtomicFile::keepAside(path_);
     if (damagedAs_.empty()) {
         // The damaged file is still in place: leave it alone rather than replace it.
         canWrite_ = false;
-        problem_ = "The bucks wallet file " + path_ +
-                   " is damaged and could not be moved aside; balances start at 0 and are not saved.";
+        problem_ = "Your bucks wallet " + what + " and could not be moved aside from " + path_ +
+                   "; the balance starts at 0 and bucks are not saved.";
     } else {
-        problem_ = "The bucks wallet file was damaged; it was kept as " + damagedAs_ +
-                   " and the balance starts at 0.";
+        problem_ =
+            "Your bucks wallet " + what + "; it was kept as " + damagedAs_ + " and the balance starts at 0.";
     }
 }
 
@@ -62,6 +88,7 @@ bool CurrencyWallet::save() {
     nlohmann::json balances = nlohmann::json::object();
     for (const auto& [id, n] : balances_) balances[id] = n;
     nlohmann::json doc = {{"version", kFormatVersion}, {"balances", balances}};
+    if (!transactions_.empty()) doc["transactions"] = transactions_;
     lastWriteFailed_ = !engine::AtomicFile::write(path_, doc.dump(2));
     return !lastWriteFailed_;
 }
@@ -83,6 +110,21 @@ bool CurrencyWallet::add(const std::string& currency, int32_t amount) {
 bool CurrencyWallet::remove(const std::string& currency, int32_t amount) {
     if (amount < 0 || amount > balance(currency)) return false;
     balances_[currency] = balance(currency) - amount;
+    save();
+    return true;
+}
+
+bool CurrencyWallet::hasTransaction(const std::string& id) const {
+    return std::find(transactions_.begin(), transactions_.end(), id) != transactions_.end();
+}
+
+bool CurrencyWallet::applyTransaction(const std::string& id, const std::string& currency, int32_t delta) {
+    if (hasTransaction(id)) return false;
+    const int64_t changed = static_cast<int64_t>(balance(currency)) + delta;
+    balances_[currency] =
+        static_cast<int32_t>(std::clamp<int64_t>(changed, 0, std::numeric_limits<int32_t>::max()));
+    transactions_.push_back(id);
+    while (transactions_.size() > kTransactionsKept) transactions_.pop_front();
     save();
     return true;
 }

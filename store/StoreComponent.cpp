@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Device.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace store {
@@ -10,18 +12,57 @@ namespace store {
 namespace {
 constexpr size_t kLogLimit = 64;
 
-// The product id prefix: "productIdPrefix" of the store's settings file, else the default.
-std::string readProductIdPrefix() {
+// A string member of the store's settings file, else `fallback`.
+std::string readStoreSetting(const char* key, const char* fallback) {
     const std::string path = engine::FileUtils::instance().writableFile(StoreComponent::kSettingsFile);
-    auto text = engine::FileUtils::readFile(path);
-    if (!text) return StoreComponent::kDefaultProductIdPrefix;
+    auto text = engine::FileUtils::readFile(path, engine::JsonLimits::kMaxSmallFileBytes, nullptr);
+    if (!text || !engine::JsonLimits::nestingWithin(*text)) return fallback;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_object()) {
-        auto it = doc.find("productIdPrefix");
+        auto it = doc.find(key);
         if (it != doc.end() && it->is_string() && !it->get<std::string>().empty())
             return it->get<std::string>();
     }
-    return StoreComponent::kDefaultProductIdPrefix;
+    return fallback;
+}
+
+// The product id prefix: "productIdPrefix" of the store's settings file, else the default.
+std::string readProductIdPrefix() {
+    return readStoreSetting("productIdPrefix", StoreComponent::kDefaultProductIdPrefix);
+}
+
+// A plain address (letters, digits, ._%+- and one @ with a dotted domain): nothing that could
+// add headers or another recipient to the mailto: URL.
+bool plainMailAddress(const std::string& a) {
+    const size_t at = a.find('@');
+    if (at == std::string::npos || at == 0 || at != a.rfind('@') || a.size() > 254) return false;
+    const std::string domain = a.substr(at + 1);
+    if (domain.size() < 3 || domain.find('.') == std::string::npos || domain.front() == '.' ||
+        domain.back() == '.')
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i];
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || (i < at && (c == '_' || c == '+' || c == '%')) || i == at;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string percentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 std::vector<CurrencyPack> bucksPacks() {
@@ -34,16 +75,29 @@ std::vector<CurrencyPack> bucksPacks() {
 StoreComponent::StoreComponent() : StoreComponent(Options{}) {}
 
 StoreComponent::StoreComponent(Options options)
-    : wallet_(engine::FileUtils::instance().writableFile(kWalletFile)) {
+    : wallet_(engine::FileUtils::instance().writableFile(kWalletFile)),
+      urlOpener_(engine::Device::openURL),
+      supportAddress_(readStoreSetting("supportEmail", kDefaultSupportAddress)) {
     market_ =
-        std::make_unique<SandboxMarket>(events_, readProductIdPrefix(), bucksPacks(), options.purchaseDelay);
+        std::make_unique<SandboxMarket>(events_, readProductIdPrefix(), bucksPacks(), options.purchaseDelay,
+                                        engine::FileUtils::instance().writableFile(kMarketLedgerFile));
     if (!wallet_.problem().empty()) note(wallet_.problem());
     registerCommands();
 }
 
 StoreComponent::~StoreComponent() {
-    // Stop the market thread before the queue it writes to goes away.
+    // Stop the market thread before the queue it writes to goes away, and keep what it completed
+    // meanwhile (the scene that would hear of it is already gone).
+    market_->shutdown();
+    listener_ = nullptr;
+    problemListener_ = nullptr;
+    pump();
     market_.reset();
+}
+
+void StoreComponent::tellPlayer(const std::string& message) {
+    note(message);
+    if (noticeListener_) noticeListener_(message);
 }
 
 void StoreComponent::note(std::string message) {
@@ -77,32 +131,49 @@ void StoreComponent::simulateRefund(const std::string& productId) {
     market_->refund(productId);
 }
 
+bool StoreComponent::apply(const StoreEvent& e) {
+    const bool refund = e.kind == StoreEvent::Kind::Refunded;
+    if (refund && e.amount > wallet_.balance(e.currency))
+        note("refund of " + e.productId + " exceeds the balance");  // spent bucks cannot come back
+    if (e.transactionId.empty()) {
+        // Not from the ledger: applied as it comes.
+        return refund ? removeCurrencyAmount(e.currency, std::min(e.amount, wallet_.balance(e.currency)))
+                      : addCurrencyAmount(e.currency, e.amount);
+    }
+    const bool changed = wallet_.applyTransaction(e.transactionId, e.currency, refund ? -e.amount : e.amount);
+    if (wallet_.lastWriteFailed()) {
+        // Not on disk: the market reports it again at the next start, when it is applied anew.
+        note("could not write the wallet file");
+        return changed;
+    }
+    market_->finish(e.transactionId);
+    return changed;
+}
+
 int StoreComponent::pump() {
     std::vector<StoreEvent> events = events_.takeAll();
     for (StoreEvent& e : events) {
         switch (e.kind) {
             case StoreEvent::Kind::PurchaseCompleted:
-                addCurrencyAmount(e.currency, e.amount);
+            case StoreEvent::Kind::Refunded:
+                if (apply(e) && listener_) listener_(e);
                 break;
-            case StoreEvent::Kind::Refunded: {
-                // Take back what is still there; bucks already spent cannot be recovered.
-                const int32_t take = std::min(e.amount, wallet_.balance(e.currency));
-                if (take < e.amount) note("refund of " + e.productId + " exceeds the balance");
-                removeCurrencyAmount(e.currency, take);
-                break;
-            }
             case StoreEvent::Kind::PurchaseFailed:
                 note("purchase failed: " + e.message);
-                continue;
+                if (problemListener_) problemListener_(e);
+                break;
+            case StoreEvent::Kind::PurchaseCancelled:
+                note("purchase cancelled: " + e.productId);
+                if (problemListener_) problemListener_(e);
+                break;
         }
-        if (listener_) listener_(e);
     }
     return static_cast<int>(events.size());
 }
 
 void StoreComponent::showOfferWall() {
     ++offerWallShows_;
-    note("offer wall: no offers in the sandbox");
+    tellPlayer("Free BUCKS offers are not available on this computer.");
 }
 
 bool StoreComponent::runCommand(const std::string& name, std::string* answer) {
@@ -124,15 +195,28 @@ void StoreComponent::registerCommands() {
     });
     commands_.add("showchartboost", [this] {
         ++interstitialShows_;
-        note("interstitial: nothing to show in the sandbox");
+        tellPlayer("More games are not available on this computer.");
         return std::string();
     });
     commands_.add("sendsupportemail", [this] {
         ++supportMailRequests_;
-        note("support mail: no mail client in the sandbox");
+        sendSupportMail();
         return std::string();
     });
     commands_.add("deviceidhash", [] { return InstallId(engine::SettingsStore::shared()).hashed(); });
+}
+
+void StoreComponent::sendSupportMail() {
+    if (!plainMailAddress(supportAddress_)) {
+        tellPlayer("Support mail is not set up on this computer.");
+        return;
+    }
+    std::string user;
+    commands_.run("deviceidhash", &user);
+    const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
+                            "&body=" + percentEncoded("User: " + user + "\n\n");
+    if (!urlOpener_ || !urlOpener_(url))
+        tellPlayer("No mail program could be opened. Please write to " + supportAddress_ + ".");
 }
 
 }  // namespace store

@@ -16,7 +16,8 @@
 namespace store {
 
 // The in-app store the game talks to: a persistent bucks wallet, a sandbox market for the bucks
-// packs, the offer wall and interstitial (harmless sandbox actions) and the platform commands.
+// packs, the offer wall and interstitial and the platform commands of the desktop. Services the
+// desktop does not have answer with a short notice for the player instead of doing nothing.
 // Files live in the engine's writable directory as it is when the component is created.
 // Everything but the market's own thread runs on the main thread.
 class StoreComponent {
@@ -25,13 +26,20 @@ class StoreComponent {
     static constexpr const char* kDefaultProductIdPrefix = "local.tower.sandbox";
     static constexpr const char* kWalletFile = "wallet.json";
     static constexpr const char* kSettingsFile = "storeconfig.json";
+    static constexpr const char* kMarketLedgerFile = "sandboxmarket.json";
+    // Where "sendsupportemail" writes to unless the store settings name another address.
+    static constexpr const char* kDefaultSupportAddress = "support@tower.invalid";
 
     struct Options {
         std::chrono::milliseconds purchaseDelay{300};
     };
 
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    using NoticeListener = std::function<void(const std::string& message)>;
+
     StoreComponent();
     explicit StoreComponent(Options options);
+    // Stops the market, then credits what it completed in the meantime (no listener hears it).
     ~StoreComponent();
     StoreComponent(const StoreComponent&) = delete;
     StoreComponent& operator=(const StoreComponent&) = delete;
@@ -47,15 +55,30 @@ class StoreComponent {
     void buyCurrencyPack(const std::string& productId);
     // Sandbox: the market reports a refund of a pack.
     void simulateRefund(const std::string& productId);
+    // Sandbox: the next purchase is cancelled by the player or declined.
+    void simulateNextOutcome(SandboxMarket::Outcome outcome) { market_->setNextOutcome(outcome); }
+    // Completed purchases and refunds the market still waits to hear were applied.
+    size_t unfinishedTransactions() const { return market_->unfinishedCount(); }
     // Blocks until the market has reported every purchase asked for so far (tests).
     void waitForMarket() { market_->waitIdle(); }
 
-    // Main thread: applies the market's events to the wallet, then tells the listener about each
-    // completed purchase or refund. Returns the number of events handled.
+    // Main thread: applies the market's events to the wallet, each transaction once, then tells
+    // the event listener about each completed purchase or refund, and the problem listener about
+    // each failed or cancelled one. Returns the number of events handled.
     int pump();
     void setEventListener(std::function<void(const StoreEvent&)> listener) {
         listener_ = std::move(listener);
     }
+    void setProblemListener(std::function<void(const StoreEvent&)> listener) {
+        problemListener_ = std::move(listener);
+    }
+    // Hears the short messages meant for the player (a service this computer does not have).
+    void setNoticeListener(NoticeListener listener) { noticeListener_ = std::move(listener); }
+    // Tells the player something (and keeps it in the log).
+    void tellPlayer(const std::string& message);
+    // How URLs (the support mail) are opened; the desktop's default handler unless replaced.
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    const std::string& supportAddress() const { return supportAddress_; }
 
     void showOfferWall();
     // Runs a platform command; false for an unknown one (logged).
@@ -73,12 +96,19 @@ class StoreComponent {
   private:
     void note(std::string message);
     void registerCommands();
+    void sendSupportMail();
+    // Applies one market event to the wallet; true when it changed the balance.
+    bool apply(const StoreEvent& e);
 
     CurrencyWallet wallet_;
     StoreEventQueue events_;
     std::unique_ptr<SandboxMarket> market_;
     PlatformCommands commands_;
     std::function<void(const StoreEvent&)> listener_;
+    std::function<void(const StoreEvent&)> problemListener_;
+    NoticeListener noticeListener_;
+    UrlOpener urlOpener_;
+    std::string supportAddress_;
     std::deque<std::string> log_;
     int offerWallShows_ = 0;
     int interstitialShows_ = 0;

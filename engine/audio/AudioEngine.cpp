@@ -131,6 +131,14 @@ bool AudioEngine::isBackgroundMusicPaused() const {
     return open_ && paused_;
 }
 
+double AudioEngine::getBackgroundMusicPosition() const {
+    if (!open_ || !Mix_PlayingMusic()) return 0;
+    auto it = music_.find(currentMusic_);
+    if (it == music_.end() || !it->second) return 0;
+    const double at = Mix_GetMusicPosition(it->second);
+    return at > 0 ? at : 0;
+}
+
 void AudioEngine::preloadEffect(const std::string& name) {
     if (open_) loadEffect(name);
 }

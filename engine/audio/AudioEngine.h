@@ -27,6 +27,8 @@ class AudioEngine {
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
     bool isBackgroundMusicPaused() const;
+    // Seconds into the playing tune (0 when none plays or the format cannot tell).
+    double getBackgroundMusicPosition() const;
 
     void preloadEffect(const std::string& name);
     // Channel of the effect, or -1 when nothing plays.

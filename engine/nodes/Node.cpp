@@ -309,9 +309,10 @@ void Node::onEnter() {
     RefPtr<Node> keep(this);
     running_ = true;
     resume();
-    const std::vector<Node*> kids = getChildren();
-    for (Node* c : kids) {
-        RefPtr<Node> k(c);
+    // Held before the walk: a child's handler may remove a sibling (a leaving dialog closes its
+    // alerts), which must not free it while it is still in the list.
+    const std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+    for (const RefPtr<Node>& c : kids) {
         if (c->parent_ == this && !c->running_) c->onEnter();
     }
 }
@@ -319,9 +320,8 @@ void Node::onEnter() {
 void Node::onExit() {
     RefPtr<Node> keep(this);
     pause();
-    const std::vector<Node*> kids = getChildren();
-    for (Node* c : kids) {
-        RefPtr<Node> k(c);
+    const std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+    for (const RefPtr<Node>& c : kids) {
         if (c->parent_ == this && c->running_) c->onExit();
     }
     running_ = false;
@@ -330,11 +330,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    const std::vector<Node*> kids = getChildren();
-    for (Node* c : kids) {
-        RefPtr<Node> k(c);
-        c->cleanup();
-    }
+    const std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+    for (const RefPtr<Node>& c : kids) c->cleanup();
 }
 
 Scheduler* Node::getScheduler() const {

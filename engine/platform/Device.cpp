@@ -40,4 +40,8 @@ void Device::setLanguageOverride(const std::string& code) {
     overrideCode() = code;
 }
 
+bool Device::openURL(const std::string& url) {
+    return !url.empty() && SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ class Device {
     static LanguageType languageFromCode(const std::string& code);
     // Tests and the shell may fix the answer; an empty code restores the platform's.
     static void setLanguageOverride(const std::string& code);
+    // Hands a URL (https:, mailto:) to the desktop's default program; false when that failed.
+    static bool openURL(const std::string& url);
 };
 
 }  // namespace engine

@@ -169,4 +169,34 @@ TEST_F(NodeTreeTest, SceneChangesWaitForTheNextFrame) {
     EXPECT_TRUE(next->isRunning());
 }
 
+// A node that takes another node out of the tree when it leaves (as a dialog closes its alerts).
+class RemovesOnExit : public Node {
+  public:
+    explicit RemovesOnExit(Node* victim) : victim_(victim) {}
+    void onExit() override {
+        if (victim_) victim_->removeFromParent();
+        victim_ = nullptr;
+        Node::onExit();
+    }
+
+  private:
+    Node* victim_;
+};
+
+TEST_F(NodeTreeTest, AChildLeavingMayRemoveASiblingStillToBeWalked) {
+    Node* parent = addNode();
+    RefPtr<RemovesOnExit> remover;
+    {
+        AutoreleasePool inner;  // afterwards only the parent holds the victim
+        Node* victim = Node::create();
+        remover = new RemovesOnExit(victim);
+        remover->release();  // the RefPtr's reference is the only one
+        parent->addChild(remover.get());
+        parent->addChild(victim);
+    }
+    parent->removeFromParent();
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_FALSE(remover->isRunning());
+}
+
 }  // namespace

@@ -58,6 +58,47 @@ TEST(Application, HeadlessRunDrawsFramesThenSendsTheGameToTheBackground) {
     EXPECT_EQ(Renderer::current(), nullptr) << "the drawing target is gone after the run";
 }
 
+namespace {
+// Counts how often the scene is drawn.
+struct DrawCounter : Node {
+    int* draws;
+    explicit DrawCounter(int* d) : draws(d) {}
+    void draw(Renderer&, const AffineTransform&) override { ++*draws; }
+};
+struct Counting : Recording {
+    int draws = 0;
+    bool applicationDidFinishLaunching() override {
+        Recording::applicationDidFinishLaunching();
+        auto* counter = new DrawCounter(&draws);
+        Director::getInstance()->getRunningScene()->addChild(counter);
+        counter->release();
+        return true;
+    }
+};
+}  // namespace
+
+TEST(Application, FastRunStepsEveryFrameAndDrawsOnlyTheLast) {
+    testsupport::AssetDir dir;
+    for (bool fast : {false, true}) {
+        Counting app;
+        Application::Config c;
+        c.headless = true;
+        c.contentScale = 1;
+        c.frames = 40;
+        c.fast = fast;
+        c.screenshot = dir.file("fast.png");
+        EXPECT_EQ(Application::run(app, c), 0);
+        EXPECT_EQ(app.framesAtBackground, 40u);
+        EXPECT_EQ(app.draws, fast ? 1 : 40);
+        SDL_Surface* img = IMG_Load(c.screenshot.c_str());
+        ASSERT_NE(img, nullptr) << "the screenshot frame is drawn";
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(((const uint8_t*)rgba->pixels)[100 * rgba->pitch + 100 * 4 + 1], 200);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(img);
+    }
+}
+
 TEST(Application, FailuresGiveANonZeroStatus) {
     testsupport::AssetDir dir;
     Recording refuses;

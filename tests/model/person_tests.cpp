@@ -2,14 +2,24 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "model/TarnPerson.h"
+#include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 
 namespace {
 
-// Records what the person asks the scene to draw.
+// Records what the person asks the scene to draw. Persons made by `person()` belong to its world,
+// which draws through it and takes the coins they pay.
 class RecordingPresenter : public PersonPresenter {
   public:
-    RecordingPresenter() { TarnPerson::setPresenter(this); }
-    ~RecordingPresenter() override { TarnPerson::setPresenter(nullptr); }
+    RecordingPresenter() : world(TarnWorld::create()) { world->setPersonPresenter(this); }
+    ~RecordingPresenter() override { world->setPersonPresenter(nullptr); }
+
+    engine::RefPtr<TarnPerson> person() {
+        auto p = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
+        world->adoptPerson(p);
+        return p;
+    }
+    int32_t coins() const { return world->getTotalCoins(); }
 
     engine::RefPtr<engine::Ref> createFigure(TarnPerson&) override { return node(); }
     void refreshFigure(TarnPerson&) override {}
@@ -26,6 +36,7 @@ class RecordingPresenter : public PersonPresenter {
     void removeStatusBar(TarnPerson&, engine::Ref*) override { ++removed; }
     void setOpacity(TarnPerson&, uint8_t o) override { opacity = o; }
 
+    engine::RefPtr<TarnWorld> world;
     int walks = 0, mirrored = 0, removed = 0, opacity = -1;
     LobbyLabel lastLabel;
     std::vector<Notification> notifications;
@@ -33,14 +44,6 @@ class RecordingPresenter : public PersonPresenter {
   private:
     struct Node : engine::Ref {};
     static engine::RefPtr<engine::Ref> node() { return engine::RefPtr<engine::Ref>::adopt(new Node); }
-};
-
-struct CoinCounter {
-    CoinCounter() {
-        TarnPerson::setWorldHooks({nullptr, [this](int32_t n) { coins += n; }});
-    }
-    ~CoinCounter() { TarnPerson::setWorldHooks({}); }
-    int64_t coins = 0;
 };
 
 engine::RefPtr<TarnPerson> newPerson() {
@@ -80,8 +83,7 @@ TEST(PersonNotification, TextAndCoinsPaidWhenItEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "door " << c.door << " code " << c.code);
         RecordingPresenter view;
-        CoinCounter world;
-        auto p = newPerson();
+        auto p = view.person();
         p->setTargetDoorNumber(c.door);
         p->setIsRichVisitor(c.rich);
         p->setVipType(c.vip);
@@ -89,21 +91,22 @@ TEST(PersonNotification, TextAndCoinsPaidWhenItEnds) {
         p->startMoveInNotification();
         ASSERT_EQ(view.notifications.size(), 1u);
         EXPECT_EQ(view.notifications[0].text, c.text);
-        EXPECT_EQ(world.coins, 0) << "nothing is paid before the notification ends";
+        EXPECT_EQ(view.coins(), 0) << "nothing is paid before the notification ends";
         p->moveInNotificationDone();
-        EXPECT_EQ(world.coins, c.coins);
+        EXPECT_EQ(view.coins(), c.coins);
         EXPECT_EQ(p->getMoveInNotification(), 0);
         EXPECT_EQ(p->getMoveInStatusBar(), nullptr);
         p->moveInNotificationDone();
-        EXPECT_EQ(world.coins, c.coins) << "a finished notification pays once";
+        EXPECT_EQ(view.coins(), c.coins) << "a finished notification pays once";
     }
 }
 
 TEST(PersonNotification, BuyerSlotOutOfRangeOrFloorGoneShowsEmpty) {
     RecordingPresenter view;
-    TarnPerson::setWorldHooks(
-        {[](int32_t id) { return id == 7 ? reinterpret_cast<TarnShop*>(1) : nullptr; }, nullptr});
-    auto p = newPerson();
+    engine::RefPtr<TarnShop> floor = TarnShop::create();
+    floor->setShopID(7);
+    view.world->setShops({floor});
+    auto p = view.person();
     p->setVisitShopID(7);
     for (int code : {20, 22, 23}) {
         p->setMoveInNotification(code);
@@ -115,12 +118,11 @@ TEST(PersonNotification, BuyerSlotOutOfRangeOrFloorGoneShowsEmpty) {
     p->startMoveInNotification();
     EXPECT_EQ(view.notifications.back().buyerSlot, -1);
     p->moveInNotificationDone();
-    TarnPerson::setWorldHooks({});
 }
 
 TEST(Person, RandomWalkStartsOnceWithAtMostOneMovedInNotification) {
     RecordingPresenter view;
-    auto p = newPerson();
+    auto p = view.person();
     p->startRandomWalking();
     EXPECT_EQ(view.walks, 0) << "no figure yet";
     p->setUpSceneObjects(1);
@@ -133,7 +135,7 @@ TEST(Person, RandomWalkStartsOnceWithAtMostOneMovedInNotification) {
 
 TEST(Person, LobbyLabelAndBoarding) {
     RecordingPresenter view;
-    auto p = newPerson();
+    auto p = view.person();
     p->setTargetDoorNumber(0);
     p->displayWaitingLabelInLobby();
     EXPECT_EQ(view.lastLabel.text, "2");
@@ -151,7 +153,7 @@ TEST(Person, LobbyLabelAndBoarding) {
 
 TEST(Person, OpacityReachesTheFigure) {
     RecordingPresenter view;
-    auto p = newPerson();
+    auto p = view.person();
     p->setOpacity(40);
     EXPECT_EQ(p->getOpacity(), 40);
     EXPECT_EQ(view.opacity, 40);

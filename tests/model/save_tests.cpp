@@ -21,11 +21,12 @@
 #include "model/TarnTransport.h"
 #include "model/TarnWorld.h"
 #include "model/WorldCoding.h"
+#include "SaveJsonOracle.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Node = JSONCoding::Node;
+using Node = nlohmann::ordered_json;  // documents edited by the tests
 using WorldPtr = engine::RefPtr<TarnWorld>;
 
 std::string readAll(const fs::path& p) {
@@ -411,46 +412,66 @@ TEST_F(SaveTest, DecodingRules) {
     }
 }
 
-// World, floor and product also code themselves into and from document nodes.
+// Every object codes itself on the save file's own tree: it reads a node of a parsed document and
+// writes itself to the save writer, exactly as it stands in the whole-world file.
 TEST_F(SaveTest, ObjectsCodeThroughDocumentNodes) {
     WorldPtr w = richWorld();
-    Node doc = Node::object();
-    w->encodeWithJson(doc);
-    EXPECT_EQ(doc, Node::parse(SaveFile::serialize(*w)));
-    WorldPtr back = TarnWorld::createWithJson(doc);
+    SaveJson::Writer out;
+    w->encodeWithJson(out);
+    EXPECT_EQ(out.text(), SaveFile::serialize(*w));
+    SaveJson doc;
+    ASSERT_TRUE(doc.parse(out.text()));
+    WorldPtr back = TarnWorld::createWithJson(doc, doc.root());
     ASSERT_TRUE(back);
     expectSameWorld(*w, *back);
     WorldPtr into = TarnWorld::create();
-    EXPECT_TRUE(into->initWithJson(doc));
+    EXPECT_TRUE(into->initWithJson(doc, doc.root()));
     expectSameWorld(*w, *into);
 
+    const nlohmann::json whole = toGeneral(doc, doc.root());
+    auto member = [&doc](const SaveJson::Value& object, std::string_view key) -> const SaveJson::Value& {
+        for (uint32_t m = 0; m < object.count; ++m)
+            if (doc.key(object, m) == key) return doc.child(object, m);
+        ADD_FAILURE() << "no member " << key;
+        return doc.root();
+    };
+    // One object written on its own, as a document of its own.
+    auto alone = [](JSONCoding& object) {
+        SaveJson::Writer w;
+        object.encodeWithJson(w);
+        return nlohmann::json::parse(w.text(), nullptr, false);
+    };
+
     TarnShop& bar = *w->getShops()[1];
-    Node floor = Node::object();
-    bar.encodeWithJson(floor);
-    EXPECT_EQ(floor, doc["shops"][1]);
+    const SaveJson::Value& barNode = doc.child(member(doc.root(), "shops"), 1);
     engine::RefPtr<TarnShop> floorBack = TarnShop::create();
-    ASSERT_TRUE(floorBack->initWithJson(floor));
+    ASSERT_TRUE(floorBack->initWithJson(doc, barNode));
     expectSameShop(bar, *floorBack);
     EXPECT_EQ(floorBack->getProducts()[0]->getName(), "Beer") << "names from the catalogue row";
-    floor["status"] = ShopStatusSellingStarted;
-    ASSERT_TRUE(floorBack->initWithJson(floor));
+    EXPECT_EQ(alone(bar), whole["shops"][1]);
+    Node edited = Node::parse(SaveFile::serialize(*w))["shops"][1];
+    edited["status"] = ShopStatusSellingStarted;
+    const std::string editedText = edited.dump();
+    SaveJson editedDoc;
+    ASSERT_TRUE(editedDoc.parse(editedText));
+    ASSERT_TRUE(floorBack->initWithJson(editedDoc, editedDoc.root()));
     EXPECT_EQ(floorBack->getStatus(), ShopStatusSellingShown) << "the load rules apply";
 
     const TarnProduct& slot = *bar.getProducts()[2];
-    Node product = Node::object();
-    bar.getProducts()[2]->encodeWithJson(product);
-    EXPECT_EQ(product, doc["shops"][1]["products"][2]);
     engine::RefPtr<TarnProduct> productBack = TarnProduct::create();
-    ASSERT_TRUE(productBack->initWithJson(product));
+    ASSERT_TRUE(productBack->initWithJson(doc, doc.child(member(barNode, "products"), 2)));
     EXPECT_EQ(productBack->getStartTime(), slot.getStartTime());
     EXPECT_EQ(productBack->getPrice(), slot.getPrice());
     EXPECT_EQ(productBack->getStatus(), slot.getStatus());
+    EXPECT_EQ(alone(*bar.getProducts()[2]), whole["shops"][1]["products"][2]);
 
-    for (const Node& notAnObject : {Node::array(), Node(42), Node(nullptr), Node("x")}) {
-        EXPECT_FALSE(TarnWorld::createWithJson(notAnObject));
-        EXPECT_FALSE(TarnWorld::create()->initWithJson(notAnObject));
-        EXPECT_FALSE(TarnShop::create()->initWithJson(notAnObject));
-        EXPECT_FALSE(TarnProduct::create()->initWithJson(notAnObject));
+    for (const char* notAnObject : {"[]", "42", "null", "\"x\""}) {
+        SaveJson other;
+        ASSERT_TRUE(other.parse(notAnObject));
+        EXPECT_FALSE(TarnWorld::createWithJson(other, other.root())) << notAnObject;
+        EXPECT_FALSE(TarnWorld::create()->initWithJson(other, other.root()));
+        EXPECT_FALSE(TarnShop::create()->initWithJson(other, other.root()));
+        EXPECT_FALSE(TarnProduct::create()->initWithJson(other, other.root()));
     }
 }
 
@@ -460,14 +481,16 @@ TEST_F(SaveTest, LoadedPersonStartsWithFreshRunTimeState) {
     p->setShowupAtWork(true);
     p->setVisitShopID(4);
     p->setIsRichVisitor(true);
-    Node n = Node::object();
-    p->encodeWithJson(n);
+    SaveJson::Writer out;
+    p->encodeWithJson(out);
+    SaveJson doc;
+    ASSERT_TRUE(doc.parse(out.text()));
     auto q = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
     q->setMoveInNotification(1);
     q->setShowupAtWork(true);
     q->setVisitShopID(9);
     q->setIsRichVisitor(true);
-    EXPECT_TRUE(q->initWithJson(n));
+    EXPECT_TRUE(q->initWithJson(doc, doc.root()));
     expectSamePerson(*p, *q);
     EXPECT_EQ(q->getMoveInNotification(), 0);
     EXPECT_FALSE(q->getShowupAtWork());
@@ -626,8 +649,18 @@ TEST_F(SaveTest, UnmovableDamagedFileIsNotOverwritten) {
     EXPECT_TRUE(SaveFile::lastLoadReport().damagedKeptAs.empty());
     EXPECT_FALSE(SaveFile::save(*w, path_)) << "not before the player has been told";
     EXPECT_EQ(readAll(path_), "garbage");
+    EXPECT_FALSE(SaveFile::lastLoadReport().cannotSave.empty());
+    // Telling the player does not free the file: it is neither written over nor kept as backup.
     SaveFile::clearLoadReport();
-    EXPECT_TRUE(SaveFile::save(*w, path_));
+    EXPECT_FALSE(SaveFile::save(*w, path_));
+    EXPECT_EQ(readAll(path_), "garbage");
+    EXPECT_FALSE(fs::exists(SaveFile::backupPath(path_)));
+    // Once a name is free, the next save moves it aside first.
+    fs::remove(path_ + ".damaged-7");
+    ASSERT_TRUE(SaveFile::save(*w, path_));
+    EXPECT_EQ(readAll(path_ + ".damaged-7"), "garbage");
+    EXPECT_FALSE(fs::exists(SaveFile::backupPath(path_)));
+    ASSERT_TRUE(SaveFile::loadWorldFromFileImp(path_));
 }
 
 // Saves written by this game, kept as seeds for the fuzzer, load and save back unchanged.

@@ -157,17 +157,18 @@ TEST_F(ShopTimers, FinishingProductsDoesNotEndConstruction) {
 // Buyers are planned 20 + r mod 10 s ahead, only while a slot sells on a floor on screen.
 class OnScreen : public ShopObserver {
   public:
-    OnScreen() { TarnShop::setObserver(this); }
-    ~OnScreen() override { TarnShop::setObserver(nullptr); }
+    explicit OnScreen(TarnWorld* w) : world(w) { world->setShopObserver(this); }
+    ~OnScreen() override { world->setShopObserver(nullptr); }
     bool isOnScreen(const TarnShop&) const override { return visible; }
     void startNewBuyer(TarnShop&, int32_t slot) override { buyers.push_back(slot); }
+    engine::RefPtr<TarnWorld> world;
     bool visible = true;
     std::vector<int32_t> buyers;
 };
 
 TEST_F(ShopTimers, BuyerPacing) {
-    OnScreen view;
     TarnWorld* w = emptyWorld();
+    OnScreen view(w);
     TarnShop* shop = openFloor(w, ShopGenreRetail);
     addWorkers(w, shop, 3);
     engine::ScriptedRandom random({7, 5});

@@ -194,7 +194,7 @@ TEST_F(WorldCore, MovingAFloorNotInTheTowerFails) {
 
 namespace {
 
-TEST_F(WorldCore, PersonsReachTheHookedWorldAndNothingAfterItIsGone) {
+TEST_F(WorldCore, PersonsReachTheirWorldAndNothingAfterItIsGone) {
     TarnPerson* p = TarnPerson::create();
     p->retain();
     {
@@ -205,7 +205,6 @@ TEST_F(WorldCore, PersonsReachTheHookedWorldAndNothingAfterItIsGone) {
             TarnShop* home = openFloor(w, ShopGenreApartment);
             ASSERT_TRUE(w->movePersontoHome(p, home));
         }
-        w->installPersonHooks();
         EXPECT_EQ(p->getHomeShop(), w->getShops()[0].get());
         p->setTargetDoorNumber(0);
         p->setMoveInNotification(2);
@@ -218,6 +217,28 @@ TEST_F(WorldCore, PersonsReachTheHookedWorldAndNothingAfterItIsGone) {
     p->release();
 }
 
+// Worlds side by side: each person reaches its own world's floors and pays into it, and a person
+// the world has let go reaches none.
+TEST_F(WorldCore, PersonsOfTwoWorldsReachTheirOwn) {
+    TarnWorld* a = emptyWorld();
+    TarnWorld* b = emptyWorld();
+    TarnPerson* pa = resident(a, 1);
+    TarnPerson* pb = resident(b, 1);
+    for (TarnPerson* p : {pa, pb}) {
+        p->setTargetDoorNumber(0);
+        p->setMoveInNotification(2);
+        p->moveInNotificationDone();
+    }
+    EXPECT_EQ(a->getTotalCoins(), 6);
+    EXPECT_EQ(b->getTotalCoins(), 6);
+    EXPECT_EQ(pa->getHomeShop(), a->getShops()[0].get());
+    EXPECT_EQ(pb->getHomeShop(), b->getShops()[0].get());
+    engine::RefPtr<TarnPerson> keep(pa);
+    ASSERT_TRUE(a->evictPerson(pa));
+    EXPECT_EQ(pa->getWorld(), nullptr);
+    EXPECT_EQ(pa->getHomeShop(), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -228,7 +249,6 @@ TEST_F(WorldCore, DreamJobNeedsTheWorkFloorsGenreAndType) {
     TarnShop* pizza = openFloor(w, ShopGenreRestaurant, 2);
     TarnShop* sushi = openFloor(w, ShopGenreRestaurant, 1);
     TarnPerson* p = resident(w, 3);
-    w->installPersonHooks();
     p->setDreamJobShopGenre(ShopGenreRestaurant);
     p->setDreamJobShopTypeInGenre(1);
     EXPECT_FALSE(p->doingDreamJob()) << "no job";
@@ -239,7 +259,6 @@ TEST_F(WorldCore, DreamJobNeedsTheWorkFloorsGenreAndType) {
     EXPECT_TRUE(p->doingDreamJob());
     p->setWorkShopID(77);
     EXPECT_FALSE(p->doingDreamJob()) << "a work floor that does not exist";
-    TarnPerson::setWorldHooks({});
 }
 
 }  // namespace

@@ -59,14 +59,13 @@ class WorldPeople : public WorldTest {
         held = emptyWorld();
         w = held.get();
         w->setObserver(&log);
-        w->installPersonHooks();
-        TarnShop::setObserver(&log);
-        TarnPerson::setPresenter(&log);
+        w->setShopObserver(&log);
+        w->setPersonPresenter(&log);
     }
     ~WorldPeople() override {
-        TarnPerson::setPresenter(nullptr);
-        TarnShop::setObserver(nullptr);
-        TarnPerson::setWorldHooks({});
+        // Persons go while the log that drew their figures is still there.
+        held = nullptr;
+        pool.drain();
     }
 
     // An open floor named `name` on top of the tower.
@@ -89,8 +88,8 @@ class WorldPeople : public WorldTest {
     TarnPerson* passenger(const std::string& name, int32_t targetDoor) {
         TarnPerson* p = person(name);
         p->setTargetDoorNumber(targetDoor);
-        p->setUpSceneObjects(1);
         w->setMyNewComer(p);
+        p->setUpSceneObjects(1);
         w->getTransport()->updateWithNewComer(p);
         log.take();
         return p;

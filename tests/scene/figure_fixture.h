@@ -1,7 +1,8 @@
 #pragma once
 
-// A running scene on a headless screen with the figure sheets loaded, the person presenter
-// installed, and a floor node to stand figures on. `frames(n)` steps n frames of 1/60 s.
+// A running scene on a headless screen with the figure sheets loaded, a world that draws its
+// persons through the person presenter, and a floor node to stand figures on. `frames(n)` steps n frames of
+// 1/60 s.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "model/TarnPerson.h"
+#include "model/TarnWorld.h"
 #include "scene/AvatarSprite.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
@@ -34,12 +36,13 @@ class FigureTest : public ::testing::Test {
         engine::Director::getInstance()->runWithScene(scene);
         floor = engine::Node::create();
         scene->addChild(floor);
-        PersonFigurePresenter::install();
+        world = TarnWorld::create();
+        world->setPersonPresenter(&PersonFigurePresenter::instance());
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
         people.clear();
-        PersonFigurePresenter::uninstall();
+        world = nullptr;
         assets.reset();
     }
 
@@ -48,9 +51,16 @@ class FigureTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->step(kFrame);
     }
 
+    // A person of the test's world, without a figure yet.
+    engine::RefPtr<TarnPerson> newPerson() {
+        auto person = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
+        world->adoptPerson(person);
+        return person;
+    }
+
     // A plain-looking person with its figure, standing on the floor at stay point `stay`.
     TarnPerson* resident(int stay = 0, int sex = 0) {
-        auto person = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
+        auto person = newPerson();
         person->setSex(sex);
         auto& parts = person->getImageParts();
         for (int i = 0; i < 6; ++i) parts[i] = 1;
@@ -67,6 +77,7 @@ class FigureTest : public ::testing::Test {
     static AvatarSprite* figureOf(TarnPerson* p) { return PersonNode::figureOf(p); }
 
     std::unique_ptr<AssetScreen> assets;
+    engine::RefPtr<TarnWorld> world;
     engine::SdlRenderer* screen = nullptr;
     engine::Scene* scene = nullptr;
     engine::Node* floor = nullptr;

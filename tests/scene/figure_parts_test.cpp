@@ -32,7 +32,7 @@ const Look kLooks[] = {
 };
 
 TarnPerson* dressed(FigureTest& t, const Look& look) {
-    TarnPerson* p = t.people.emplace_back(engine::RefPtr<TarnPerson>::adopt(new TarnPerson)).get();
+    TarnPerson* p = t.people.emplace_back(t.newPerson()).get();
     p->setSex(look.sex);
     for (int i = 0; i < 6; ++i) p->getImageParts()[i] = look.parts[i];
     return p;
@@ -194,8 +194,6 @@ TEST_F(FigureParts, PersonStartsItsStrollOnce) {
 
 // The notification over a delivered visitor shows for 6.5 s and then pays its coins.
 TEST_F(FigureParts, NotificationEndsAndPays) {
-    int coins = 0;
-    TarnPerson::setWorldHooks({nullptr, [&coins](int32_t n) { coins += n; }});
     TarnPerson* p = resident();
     p->setTargetDoorNumber(0);
     p->setMoveInNotification(1);
@@ -204,12 +202,11 @@ TEST_F(FigureParts, NotificationEndsAndPays) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getParent(), nodeOf(p)) << "moves with the person";
     frames(390 - 1);
-    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(world->getTotalCoins(), 0);
     frames(1);
-    EXPECT_EQ(coins, 6);
+    EXPECT_EQ(world->getTotalCoins(), 6) << "paid into the person's world";
     EXPECT_EQ(p->getMoveInStatusBar(), nullptr);
     EXPECT_EQ(p->getMoveInNotification(), 0);
-    TarnPerson::setWorldHooks({});
 }
 
 TEST_F(FigureParts, LobbyLabelSitsOverTheMirroredPerson) {

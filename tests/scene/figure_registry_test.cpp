@@ -30,7 +30,7 @@ TEST_F(FigureTest, ANewFigureReplacesTheOldOneWhichForgetsThePerson) {
 TEST_F(FigureTest, TheEntryGoesWithThePersonOrWithItsNode) {
     const size_t before = figures().size();
     {
-        auto person = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
+        auto person = newPerson();
         person->setUpSceneObjects(1);
         engine::RefPtr<PersonNode> node(nodeOf(person.get()));
         ASSERT_TRUE(node);
@@ -51,13 +51,13 @@ TEST_F(FigureTest, TheEntryGoesWithThePersonOrWithItsNode) {
 }
 
 TEST_F(FigureTest, APersonThatDiedUnheardLeavesNothingToItsSuccessor) {
-    auto person = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-    person->setUpSceneObjects(1);
-    engine::RefPtr<PersonNode> node(nodeOf(person.get()));
-    ASSERT_TRUE(node);
-    PersonFigurePresenter::uninstall();  // no one hears the person go
+    auto person = newPerson();
+    // A node made and registered behind the presenter's back: no one hears the person go.
+    engine::RefPtr<PersonNode> node(PersonNode::create(person.get()));
+    figures().add(*person, node.get());
+    person->setAvatar(node.get());
+    ASSERT_EQ(nodeOf(person.get()), node.get());
     person = nullptr;
-    PersonFigurePresenter::install();
 
     // A newcomer without a figure has no node, also when it reuses the dead person's memory
     // (the usual allocator hands the same block out again; the sanitizer's does not).

@@ -1,5 +1,6 @@
 // Persons on floors: where residents are shown when the tower is built, moving a figure between
 // floors, and the decorative buyers of a selling floor.
+#include "engine/base/Random.h"
 #include "scene/PersonNode.h"
 #include "tests/scene/TowerSceneFixture.h"
 
@@ -23,11 +24,20 @@ class FloorPeople : public TowerSceneTest {
         }
         return p;
     }
+    // Lets the first newcomer walk in and board the car; every draw is 50 (no VIP, not rich).
+    TarnPerson* boardedNewcomer() {
+        seconds(20);
+        TarnPerson* p = world->getMyNewComer();
+        EXPECT_NE(p, nullptr);
+        EXPECT_EQ(world->getTransport()->getPassenger(), p);
+        return p;
+    }
     engine::Node* shownOn(TarnPerson* p) {
         auto* node = dynamic_cast<engine::Node*>(p->getAvatar());
         return node ? node->getParent() : nullptr;
     }
 
+    engine::ScriptedRandom random{{50}};
     TarnWorld* world = nullptr;
     TarnShop* home = nullptr;
     TarnShop* work = nullptr;
@@ -70,7 +80,9 @@ TEST_F(FloorPeople, ShowingAFigureElsewhereMovesItAndTheCounts) {
     EXPECT_EQ(work->getVisibleResidentsNum(), 1);
 
     TarnPerson* homeless = TarnPerson::create();
+    world->adoptPerson(homeless);
     homeless->setUpSceneObjects(1);
+    ASSERT_NE(homeless->getAvatar(), nullptr);
     layer->displayResidentinShop(homeless, home);
     EXPECT_EQ(shownOn(homeless), nullptr);
     EXPECT_EQ(home->getVisibleResidentsNum(), 0);
@@ -95,6 +107,49 @@ TEST_F(FloorPeople, BuyerWalksThroughASellingFloorAndLeaves) {
     EXPECT_TRUE(work->getVisitors().empty());
     EXPECT_EQ(work->getBuyerState(), 1) << "the next buyer is planned";
     for (engine::Node* child : view->getChildren()) EXPECT_EQ(dynamic_cast<PersonNode*>(child), nullptr);
+}
+
+// The car stops at an apartment with its passenger: the figure fades out of the car, appears on
+// the floor, moves in, and its "Moved In" notification pays when it ends.
+TEST_F(FloorPeople, DeliveredNewcomerMovesIntoTheApartment) {
+    GameLayer* layer = layerOn(world);
+    engine::RefPtr<TarnPerson> p = boardedNewcomer();
+    ASSERT_TRUE(p);
+    const int32_t coins = world->getTotalCoins();
+    const int32_t tip = 3 * (p->getTargetDoorNumber() + 2);
+
+    world->unloadNewComerAtShop(home);  // as the ride does when the car stops there
+    EXPECT_EQ(p->getStatus(), PersonStatusMovingIn);
+    frames(60 * 2);  // faded out of the car and into the floor
+    EXPECT_EQ(shownOn(p), layer->viewForShop(*home));
+    EXPECT_EQ(world->getMyNewComer(), nullptr);
+    EXPECT_EQ(world->getTransport()->getPassenger(), nullptr);
+    frames(60 * 3);  // faded in: moved in
+    EXPECT_EQ(p->getStatus(), PersonStatusResident);
+    EXPECT_GT(dynamic_cast<engine::Node*>(p->getAvatar())->getScaleX(), 0) << "facing right again";
+    EXPECT_EQ(home->getVisibleResidentsNum(), 1);
+    EXPECT_EQ(world->personFromID(p->getPersonID()), p.get());
+    EXPECT_EQ(world->getTotalCoins(), coins) << "nothing until the notification ends";
+    frames(60 * 7);
+    EXPECT_EQ(world->getTotalCoins(), coins + tip);
+}
+
+// Delivered to a restaurant the passenger visits, walks out through the door and is gone.
+TEST_F(FloorPeople, DeliveredVisitorWalksOutAndIsRemoved) {
+    GameLayer* layer = layerOn(world);
+    engine::RefPtr<TarnPerson> p = boardedNewcomer();
+    ASSERT_TRUE(p);
+    ShopView* view = layer->viewForShop(*work);
+    world->unloadNewComerAtShop(work);
+    frames(60 * 5);
+    EXPECT_EQ(p->getStatus(), PersonStatusVisiting);
+    EXPECT_EQ(shownOn(p), view);
+    EXPECT_EQ(work->getVisitors().size(), 1u);
+    frames(60 * 13);  // the walk out takes 9.6 s, the fade 2 s
+    EXPECT_TRUE(work->getVisitors().empty());
+    EXPECT_EQ(shownOn(p), nullptr);
+    EXPECT_EQ(work->getVisibleResidentsNum(), 0);
+    EXPECT_TRUE(world->getResidents().empty());
 }
 
 }  // namespace

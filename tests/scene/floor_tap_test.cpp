@@ -68,6 +68,9 @@ TEST_P(FloorCollect, TapPutsReadyGoodsOnSaleAndPaysForSoldOnes) {
         EXPECT_FLOAT_EQ(v->getIconSprites()[slot]->getScale(), 0.38f);
         EXPECT_EQ(restaurant->getStatus(), ShopStatusSellingShown);
     }
+    // Every product on sale shows on the sign, not only the one that jumped there.
+    for (size_t k = 0; k < c.after.size(); ++k)
+        EXPECT_EQ(v->getIconSprites()[k]->isVisible(), c.after[k] == ProductStatusSelling) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CollectCase{"ReadyAndSold",
                                   {ProductStatusSold, ProductStatusReady, ProductStatusSold},
                                   {ProductStatusEmpty, ProductStatusSelling, ProductStatusEmpty},
+                                  true},
+                      CollectCase{"AllThreeReady",
+                                  {ProductStatusReady, ProductStatusReady, ProductStatusReady},
+                                  {ProductStatusSelling, ProductStatusSelling, ProductStatusSelling},
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 // display and the destination light, the VIP question, the delivery and the car's return, the
 // floor-moving mode and the test drive.
 #include <functional>
+#include "engine/base/Random.h"
 
 #include "engine/input/KeyDispatcher.h"
 #include "scene/ElevatorRide.h"
@@ -317,6 +318,78 @@ TEST_F(RideTest, TestDriveLendsTheGradeFor240Seconds) {
     EXPECT_FALSE(layer->isTestDriving());
     EXPECT_EQ(car->getSpeedGrade(), world->getBestCarGrade());
     EXPECT_EQ(car->getDisplayGrade(), world->getCarDisplayGrade());
+}
+
+// A whole ride as the player makes it: a newcomer queues and boards, the reminder icon starts the
+// ride, the up button is held through the touch dispatcher and let go, and the newcomer moves in.
+TEST_F(RideTest, WholeRideThroughTheRealButtonsDeliversTheNewcomer) {
+    engine::Random::seed(7);  // an ordinary newcomer first, not a VIP
+    build(3);
+    const size_t residentsBefore = world->getResidents().size();
+    ASSERT_TRUE(
+        framesUntil([&] { return world->getMyNewComer() && car->getStatus() == TPStatusStopped; }, 60 * 60));
+    TarnPerson* comer = world->getMyNewComer();
+    const int32_t target = comer->getTargetDoorNumber();
+    ASSERT_GE(target, 0);
+    engine::Node* icon = layer->getElevatorReminderIcon();
+    ASSERT_TRUE(framesUntil([&] { return icon->isVisible() && icon->getOpacity() == 255; }));
+
+    tap(centreOf(icon));
+    ASSERT_TRUE(ride->isRiding());
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const engine::Vec2 up = centreOf(layer->getUpButton());
+    touches->touchesBegan({{1, up}});
+    ASSERT_TRUE(framesUntil([&] { return ride->getLastFloorShown() == target; }));
+    frames(10);
+    touches->touchesEnded({{1, up}});
+    ASSERT_TRUE(framesUntil([&] { return !ride->isRiding(); }));
+    EXPECT_EQ(layer->getDoorDisplay()->getString(), std::to_string(target + 2));
+
+    const bool movesIn = world->getShops()[static_cast<size_t>(target)]->isApartment();
+    const int32_t coinsBefore = world->getTotalCoins();
+    ASSERT_TRUE(framesUntil([&] { return world->getMyNewComer() != comer; }, 60 * 30));
+    seconds(10);  // notifications end and pay
+    if (movesIn) {
+        EXPECT_EQ(world->getResidents().size(), residentsBefore + 1);
+        EXPECT_EQ(comer->getHomeShopID(), world->getShops()[static_cast<size_t>(target)]->getShopID());
+    } else {
+        EXPECT_GE(world->getTotalCoins(), coinsBefore + 3 * (target + 2));
+    }
+    EXPECT_EQ(car->getStatus() == TPStatusIdle || car->getStatus() == TPStatusStopped, true);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens of a ride for looking at by eye: a VIP on board with its bubble, the door display
+// between floors, the VIP question, and a delivery. Run with --gtest_also_run_disabled_tests; the
+// PNGs go to the test temporary directory.
+TEST_F(RideTest, DISABLED_Gallery) {
+    build(6);
+    auto shot = [&](const char* name) {
+        engine::Renderer* r = engine::Renderer::current();
+        ASSERT_NE(r, nullptr);
+        engine::Director::getInstance()->drawScene(*r);
+        const std::string path = ::testing::TempDir() + "ride-" + name + ".png";
+        EXPECT_TRUE(r->saveScreenshot(path));
+        std::printf("screen: %s\n", path.c_str());
+    };
+    board(-1, VIPTypeFinishRestocking);
+    ride->startTaxi(nullptr);
+    frames(30);
+    shot("vip-on-board");
+    ride->driveTaxiForwardPressed(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->getLastFloorShown() == 1; }));
+    frames(20);
+    shot("driving");
+    ride->driveTaxiForwardReleased(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->isVipAlertOpen(); }));
+    frames(20);
+    shot("vip-question");
+    openAlert()->okClicked(nullptr);
+    frames(40);
+    shot("delivered");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <vector>
 
 #include "TempWritableDir.h"
 #include "engine/base/Random.h"
@@ -17,11 +19,17 @@ TEST(Sha256, KnownDigests) {
     // Two blocks of padding.
     EXPECT_EQ(store::sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    // Bytes that are not text, and a million of them.
+    EXPECT_EQ(store::sha256Hex(std::string("\x00\xff\x80", 3)),
+              "f742b965f156c10374bc23aea96e3a8aff8facd6fc079defeaa30219ad86f211");
+    EXPECT_EQ(store::sha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(PlatformCommands, SandboxActionsAreHarmlessAndCounted) {
     TempWritableDir dir;
     store::StoreComponent c;
+    c.setUrlOpener([](const std::string&) { return true; });
     EXPECT_TRUE(c.runCommand("checkservercmd"));
     EXPECT_TRUE(c.runCommand("showchartboost"));
     EXPECT_TRUE(c.runCommand("sendsupportemail"));
@@ -56,6 +64,8 @@ TEST(PlatformCommands, DeviceIdHashIsStableAndSaltedAcrossRestarts) {
         id = store::InstallId(engine::SettingsStore::shared()).id();
     }
     EXPECT_EQ(id, "11111111222222223333333344444444");
+    // The value existing installs already report for this id: the hash must never change.
+    EXPECT_EQ(first, "2cc9472dc7e9ff13");
     ASSERT_EQ(first.size(), 16u);
     for (char ch : first) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(ch)));
     // Salted: not a prefix of the bare id's digest.
@@ -82,6 +92,75 @@ TEST(PlatformCommands, DifferentInstallsGetDifferentIds) {
         b = store::InstallId(engine::SettingsStore::shared()).hashed();
     }
     EXPECT_NE(a, b);
+}
+
+}  // namespace
+
+namespace {
+
+struct MailCase {
+    const char* settings;  // storeconfig.json, or null for none
+    bool openerWorks;
+    const char* urlStart;  // what the mail program gets, or "" when nothing is opened
+    const char* notice;    // what the player is told, or "" for nothing
+};
+
+class SupportMail : public ::testing::TestWithParam<MailCase> {};
+
+TEST_P(SupportMail, OpensAMailtoAddressFromTheSettingsOrSaysWhyNot) {
+    const MailCase& m = GetParam();
+    TempWritableDir dir;
+    if (m.settings) std::ofstream(dir.file("storeconfig.json")) << m.settings;
+    store::StoreComponent c;
+    std::vector<std::string> opened, told;
+    c.setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return m.openerWorks;
+    });
+    c.setNoticeListener([&](const std::string& text) { told.push_back(text); });
+    ASSERT_TRUE(c.runCommand("sendsupportemail"));
+    if (*m.urlStart) {
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].rfind(m.urlStart, 0), 0u) << opened[0];
+        std::string user;
+        c.runCommand("deviceidhash", &user);
+        EXPECT_NE(opened[0].find("body=User%3A%20" + user), std::string::npos) << opened[0];
+    } else {
+        EXPECT_TRUE(opened.empty());
+    }
+    if (*m.notice) {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], m.notice);
+    } else {
+        EXPECT_TRUE(told.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SupportMail,
+    ::testing::Values(MailCase{R"({"supportEmail": "help@example.org"})", true,
+                               "mailto:help@example.org?subject=Tower%20support&", ""},
+                      MailCase{nullptr, true, "mailto:support@tower.invalid?", ""},
+                      MailCase{R"({"supportEmail": "help@example.org"})", false, "mailto:help@example.org?",
+                               "No mail program could be opened. Please write to help@example.org."},
+                      // Anything that could add a recipient or a header is refused.
+                      MailCase{R"({"supportEmail": "help@example.org?cc=all@example.org"})", true, "",
+                               "Support mail is not set up on this computer."},
+                      MailCase{R"({"supportEmail": "a@b@example.org"})", true, "",
+                               "Support mail is not set up on this computer."},
+                      MailCase{R"({"supportEmail": "help@localhost"})", true, "",
+                               "Support mail is not set up on this computer."}));
+
+TEST(PlatformCommands, ServicesTheDesktopLacksTellThePlayer) {
+    TempWritableDir dir;
+    store::StoreComponent c;
+    std::vector<std::string> told;
+    c.setNoticeListener([&](const std::string& text) { told.push_back(text); });
+    c.runCommand("showchartboost");
+    c.showOfferWall();
+    c.runCommand("checkservercmd");  // runs by itself at each start: nothing to say
+    EXPECT_EQ(told, (std::vector<std::string>{"More games are not available on this computer.",
+                                              "Free BUCKS offers are not available on this computer."}));
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ struct RecordingFactory : TowerDialogFactory {
         settingsPages.push_back(page);
         return nullptr;
     }
+    // Pages hosted straight on the tower let taps through to the floor behind; no floor dialog
+    // may open over them.
+    engine::Node* createShopInfoLayer(TarnShop&) override { return nullptr; }
 };
 
 struct Look {

@@ -280,7 +280,8 @@ void uiSheet(Sink& sink) {
     sink.put("hud_person.png", personIcon(40, kBlue));
     sink.put("hud_shop.png", shopIcon(40));
     sink.put("hudbar_shop.png", hudBar(96, 38, kOrange, shopIcon(28), false));
-    sink.put("hudbar_person.png", hudBar(92, 40, kBlue, personIcon(28, kBlue), true));
+    sink.put("hudbar_person.png",
+             hudBar(90, 40, kBlue, personIcon(28, kBlue), true));  // 91 from the right edge
     sink.put("hudbar_coin.png", hudBar(130, 40, kGoldDark, coinIcon(30), false));
     sink.put("hudbar_cash.png", hudBar(120, 38, kLeaf, bucksIcon(30), true));
     sink.put("SettingBtn.png", gear(36));
@@ -310,6 +311,36 @@ void uiSheet(Sink& sink) {
     }
     sink.put("arrow_back.png", arrow(40, 30, false, kYellow));
     sink.put("RedX.png", redX());
+    sink.family("on/off switch");
+    {
+        Canvas mask(84, 30);
+        mask.round(0, 0, 84, 30, 14, rgb(0x3a2d3f));
+        sink.put("switch-mask.png", mask);
+        Canvas on(84, 30);
+        on.round(0, 0, 84, 30, 14, rgb(0x2d2d3a));  // the green ON label reads on dark
+        on.rect(10, 4, 64, 3, rgba(0xffffff, 90));
+        sink.put("switch-on.png", on);
+        Canvas off(84, 30);
+        off.round(0, 0, 84, 30, 14, rgb(0x55505e));
+        sink.put("switch-off.png", off);
+        Canvas thumb = roundBadge(30, kWhite);
+        thumb.outline(kInk);
+        sink.put("switch-thumb.png", thumb);
+    }
+    sink.family("more games entries");
+    {
+        Canvas a = iconTile(64, rgb(0x9fd8f5));
+        a.poly({{8, 50}, {24, 22}, {34, 36}, {44, 18}, {58, 50}}, rgb(0x3a7d44));
+        a.rect(6, 50, 52, 6, rgb(0x2f5fa8));
+        a.outline(kInk);
+        sink.put("moreapp_1.png", a);
+        Canvas b = iconTile(64, rgb(0xfff1b0));
+        b.round(14, 26, 36, 24, 8, rgb(0xd9984a));
+        b.circle(24, 34, 3, rgb(0x8a5a2b));
+        b.circle(38, 40, 3, rgb(0x8a5a2b));
+        b.outline(kInk);
+        sink.put("moreapp_2.png", b);
+    }
     sink.family("tab icons");
     {
         Canvas e = iconTile(40, kSky);
@@ -424,8 +455,10 @@ void uiSheet(Sink& sink) {
     sink.put("circle.png", spinner(48));
 
     sink.family("tabs");
-    sink.put("tabnormal_120.png", tab(60, 48, rgb(0x6a9ee8), false));
-    sink.put("tabselected_140.png", tab(70, 54, kYellow, true));
+    // Dialog tabs sit on the page below them: a tab button (tabempty) is 42 high, the plain tab
+    // and the marker behind it are lower so they stay clear of the page.
+    sink.put("tabnormal_120.png", tab(60, 28, rgb(0x6a9ee8), false));
+    sink.put("tabselected_140.png", tab(70, 40, kYellow, true));
     sink.put("tabnormal_vert.png", tab(50, 48, rgb(0x6a9ee8), false));
     sink.put("tabselected_vert.png", tab(56, 54, kYellow, true));
     sink.put("tabempty.png", plate(48, 42, kCream, rgb(0xd9b27c)));
@@ -523,8 +556,9 @@ void taxiSheet(Sink& sink) {
         r.outline(kInk);
         sink.put("elevator_reminder.png", r);
     }
-    sink.put("elevator_logo.png", logoBanner(280, 60));
-    sink.put("elevatorframe.png", plate(260, 104, kCream, rgb(0xd9b27c)));
+    // Car shop: a banner over two columns of 132 x 146 cards in a 282-point page.
+    sink.put("elevator_logo.png", logoBanner(260, 30));
+    sink.put("elevatorframe.png", plate(132, 146, kCream, rgb(0xd9b27c)));
     {
         Canvas t = roundBadge(50, kOrange);
         t.outline(kInk);

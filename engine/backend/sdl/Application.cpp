@@ -211,7 +211,8 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         double dt = config.headless ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director->step((float)dt);
-        if (!inBackground || config.headless) {
+        const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
+        if ((!inBackground || config.headless) && (!config.fast || config.frames < 0 || lastFrame)) {
             renderer->beginFrame({0, 0, 0, 255});
             director->drawScene(*renderer);
             renderer->present();

@@ -20,6 +20,7 @@ class Application {
         bool headless = false;      // offscreen software drawing, dummy audio, no display needed
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
+        bool fast = false;          // with `frames`: step every frame, draw only the last one
         std::string title = "Tower";
         // Input played back at given frames, for screenshots of a flow: a tap at a point (in
         // points), or text typed through the keyboard's text events ("\b" is Backspace, "\n"

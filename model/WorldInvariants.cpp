@@ -1,0 +1,76 @@
+#include "model/WorldInvariants.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "model/TarnPerson.h"
+#include "model/TarnShop.h"
+#include "model/TarnWorld.h"
+
+namespace {
+
+template <class... Parts>
+std::string say(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
+size_t count(const std::vector<int32_t>& ids, int64_t id) {
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+}
+
+}  // namespace
+
+std::string WorldInvariants::check(const TarnWorld& world) {
+    if (world.getTotalCoins() < 0) return say("coins are negative: ", world.getTotalCoins());
+
+    const auto& shops = world.getShops();
+    std::unordered_map<int32_t, const TarnShop*> shopByID;
+    for (size_t i = 0; i < shops.size(); ++i) {
+        const TarnShop& shop = *shops[i];
+        if (shop.getDoorNumber() != static_cast<int32_t>(i))
+            return say("floor ", shop.getShopID(), " at position ", i, " has door number ",
+                       shop.getDoorNumber());
+        if (!shopByID.emplace(shop.getShopID(), &shop).second)
+            return say("two floors have id ", shop.getShopID());
+        if (shop.getResidents().size() > static_cast<size_t>(TarnShop::kMaxResidents))
+            return say("floor ", shop.getShopID(), " houses ", shop.getResidents().size(), " residents");
+        if (shop.getWorkers().size() > static_cast<size_t>(TarnShop::kMaxWorkers))
+            return say("floor ", shop.getShopID(), " employs ", shop.getWorkers().size(), " workers");
+        if (!shop.isApartment() && !shop.getResidents().empty())
+            return say("commercial floor ", shop.getShopID(), " has residents");
+    }
+
+    std::set<int64_t> ids;
+    for (const auto& p : world.getResidents()) {
+        const int64_t id = p->getPersonID();
+        if (!ids.insert(id).second) return say("person id ", id, " is used twice");
+        const auto home = shopByID.find(p->getHomeShopID());
+        if (home == shopByID.end())
+            return say("resident ", id, " has no home floor (", p->getHomeShopID(), ")");
+        if (count(home->second->getResidents(), id) != 1)
+            return say("resident ", id, " is not listed once in home floor ", p->getHomeShopID());
+        for (const auto& [shopID, shop] : shopByID) {
+            if (shopID != p->getHomeShopID() && count(shop->getResidents(), id) != 0)
+                return say("resident ", id, " is also listed in floor ", shopID);
+            const bool works = shopID == p->getWorkShopID();
+            if (count(shop->getWorkers(), id) != (works ? 1u : 0u))
+                return say("resident ", id, " and floor ", shopID, " disagree about the job");
+        }
+        if (p->getWorkShopID() != -1 && !shopByID.count(p->getWorkShopID()))
+            return say("resident ", id, " works at missing floor ", p->getWorkShopID());
+    }
+    for (const auto& [shopID, shop] : shopByID) {
+        for (int32_t id : shop->getResidents())
+            if (!ids.count(id)) return say("floor ", shopID, " lists unknown resident ", id);
+        for (int32_t id : shop->getWorkers())
+            if (!ids.count(id)) return say("floor ", shopID, " lists unknown worker ", id);
+    }
+
+    if (world.getComersQueue().size() > kMaxQueue)
+        return say("the lobby queue holds ", world.getComersQueue().size(), " newcomers");
+    return {};
+}

@@ -1,0 +1,136 @@
+#include "scene/HudLayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Director.h"
+#include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "model/StoreBridge.h"
+#include "model/TarnUtility.h"
+#include "model/TarnWorld.h"
+#include "scene/DialogFactory.h"
+#include "scene/GameLayer.h"
+#include "ui/kit/KitHost.h"
+#include "ui/kit/TarnAlertView.h"
+
+namespace {
+
+// The HUD that hears the store; the newest one wins, so a scene rebuilt in tests takes over.
+HudLayer* g_listening = nullptr;
+
+engine::Sprite* picture(const std::string& name) {
+    return engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(name));
+}
+
+}  // namespace
+
+HudLayer* HudLayer::create() {
+    auto* hud = new HudLayer();
+    hud->autorelease();
+    return hud->build() ? hud : nullptr;
+}
+
+HudLayer::~HudLayer() {
+    if (g_listening == this) {
+        g_listening = nullptr;
+        StoreBridge::setPurchaseListener(nullptr);
+        StoreBridge::setPurchaseProblemListener(nullptr);
+        StoreBridge::setNoticeListener(nullptr);
+    }
+}
+
+engine::LabelTTF* HudLayer::counter(const std::string& text, float x, float y) {
+    engine::LabelTTF* label = engine::LabelTTF::create(
+        text, kFont, 16, {90, 16}, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    label->setColor({30, 30, 30});
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(x, y);
+    addChild(label, 1);
+    return label;
+}
+
+bool HudLayer::build() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float W = std::trunc(win.width);
+    const float H = win.height;
+    const float s = KitHost::shopScale();
+    const float k = s * W / 320;
+
+    const auto bar = [this](const char* name, engine::Vec2 anchor, float x, float y) {
+        if (engine::Sprite* b = picture(name)) {
+            b->setAnchorPoint(anchor);
+            b->setPosition(x, y);
+            addChild(b);
+        }
+    };
+    bar("hudbar_shop.png", {0, 0}, k, H - 42 * s);
+    bar("hudbar_person.png", {0, 0}, W - 91 * k, H - 46 * s);
+    bar("hudbar_coin.png", {0, 0}, k, 3 * s);
+    bar("hudbar_cash.png", {0.5f, 0}, W / 2 + 30 * k, s);
+
+    auto* item = engine::MenuItemSprite::create(picture("SettingBtn.png"), nullptr, nullptr,
+                                                engine::MenuCallback(this, &HudLayer::showSettings));
+    settingsButton_ = engine::Menu::create({item});
+    settingsButton_->setPosition(W - 20 * s, 20 * s);
+    addChild(settingsButton_, 1);
+
+    coins_ = counter("1000", 0.10f * s * W, 24 * s);
+    bucks_ = counter("1000", 0.42f * s * W, 24 * s);
+    floors_ = counter("100", 0.01f * s * W, H - 21 * s);
+    residents_ = counter("100", 0.65f * s * W, H - 21 * s);
+    listenToStore();
+    return true;
+}
+
+void HudLayer::listenToStore() {
+    g_listening = this;
+    StoreBridge::setPurchaseListener([](const std::string&) {
+        if (g_listening) g_listening->updateHud();
+    });
+    StoreBridge::setPurchaseProblemListener([](const std::string&, bool cancelled, const std::string&) {
+        if (!g_listening) return;
+        g_listening->updateHud();
+        // The player cancelled it themselves; a declined payment gets an answer.
+        if (!cancelled)
+            g_listening->tellPlayer("The purchase could not be completed. No BUCKS were charged.");
+    });
+    StoreBridge::setNoticeListener([](const std::string& message) {
+        if (g_listening) g_listening->tellPlayer(message);
+    });
+}
+
+void HudLayer::tellPlayer(const std::string& message) {
+    engine::Node* layer = game_ ? static_cast<engine::Node*>(game_) : KitHost::currentGameLayer();
+    if (!layer) return;
+    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
+        alert->showInView(layer);
+}
+
+void HudLayer::updateHud() {
+    TarnWorld* world = game_ ? game_->getWorld() : nullptr;
+    if (!world) return;
+    coins_->setString(std::to_string(world->getTotalCoins()));
+    bucks_->setString(std::to_string(world->getCashCount()));
+    residents_->setString(std::to_string(world->getResidents().size()));
+    floors_->setString(std::to_string(world->getShops().size() + 1));
+}
+
+void HudLayer::showSettings(engine::Ref*) {
+    if (game_) game_->playEffect("menu_click.wav");
+    showSettingsAtPage(0);
+}
+
+void HudLayer::showSettingsAtPage(int32_t page) {
+    if (!game_) return;
+    const bool free = KitHost::increaseDialogs() == 0;
+    if (free) {
+        DialogFactory* dialogs = DialogFactory::get();
+        // The factory builds the dialog already scrolled to the page; it runs its fades once shown.
+        if (engine::Node* dialog = dialogs ? dialogs->createSettingLayer(page) : nullptr)
+            game_->addChild(dialog, 1);
+    }
+    KitHost::decreaseDialogs();
+}

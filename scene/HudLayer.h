@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/nodes/Layer.h"
+
+namespace engine {
+class LabelTTF;
+class Menu;
+class Sprite;
+}  // namespace engine
+
+class GameLayer;
+
+// The head-up display over the tower: floors, residents, coins and bucks on their bars at the
+// screen edges, and the settings button that opens the store and settings dialog. It also hears
+// the store's reports (finished purchases, refunds, failures, notices) and shows them.
+class HudLayer : public engine::Layer {
+  public:
+    static constexpr const char* kFont = "faktos.ttf";
+
+    // Null when the layer cannot be built.
+    static HudLayer* create();
+    ~HudLayer() override;
+
+    GameLayer* getGamelayer() const { return game_; }
+    void setGamelayer(GameLayer* game) { game_ = game; }  // not retained
+
+    // Reads coins, bucks, residents and floors (+1 for the lobby) into the labels.
+    void updateHud();
+    // The settings button: click, then the dialog at its first page.
+    void showSettings(engine::Ref* sender);
+    // Opens the store and settings dialog at a page (0 first tab, 1 bucks and coins) unless
+    // another dialog is open. The one way into that dialog.
+    void showSettingsAtPage(int32_t page);
+
+    engine::LabelTTF* getCoinsLabel() const { return coins_; }
+    engine::LabelTTF* getBucksLabel() const { return bucks_; }
+    engine::LabelTTF* getResidentsLabel() const { return residents_; }
+    engine::LabelTTF* getFloorsLabel() const { return floors_; }
+    engine::Menu* getSettingsButton() const { return settingsButton_; }
+
+  protected:
+    HudLayer() = default;
+    bool build();
+
+  private:
+    engine::LabelTTF* counter(const std::string& text, float x, float y);
+    void listenToStore();
+    void tellPlayer(const std::string& message);
+
+    GameLayer* game_ = nullptr;
+    engine::LabelTTF* coins_ = nullptr;
+    engine::LabelTTF* bucks_ = nullptr;
+    engine::LabelTTF* residents_ = nullptr;
+    engine::LabelTTF* floors_ = nullptr;
+    engine::Menu* settingsButton_ = nullptr;
+};

@@ -1,0 +1,204 @@
+#include "ui/BuyCashView.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/nodes/LabelTTF.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "model/StoreBridge.h"
+#include "model/TarnWorld.h"
+#include "scene/GameLayer.h"
+#include "ui/kit/BrixButtonItem.h"
+#include "ui/kit/ContainerLayer.h"
+#include "ui/kit/KitHost.h"
+#include "ui/kit/MenuEx.h"
+#include "ui/kit/MenuItemScaleSprite.h"
+#include "ui/kit/TarnAlertView.h"
+#include "ui/kit/TarnSpriteHolder.h"
+
+namespace {
+const char* kFont = "UbuntuTitling-Bold.ttf";
+
+GameLayer* tower() {
+    return dynamic_cast<GameLayer*>(KitHost::currentGameLayer());
+}
+
+void play(const char* effect) {
+    if (GameLayer* game = tower()) game->playEffect(effect);
+}
+
+TarnSpriteHolder* holder(const std::string& name) {
+    return TarnSpriteHolder::spriteHolderWithFrameOrFile(name);
+}
+
+engine::LabelTTF* label(const std::string& text, float size) {
+    return engine::LabelTTF::create(text, kFont, size);
+}
+
+void alert(const std::string& message) {
+    GameLayer* game = tower();
+    if (!game) return;
+    if (TarnAlertView* a = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "YES"))
+        a->showInView(game);
+}
+
+int tagOf(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() : -1;
+}
+}  // namespace
+
+BuyCashView* BuyCashView::create(engine::Size size, engine::Vec2 position) {
+    auto* view = new BuyCashView(size);
+    view->autorelease();
+    return view->build(position) ? view : nullptr;
+}
+
+engine::Vec2 BuyCashView::cell(int row, int column) const {
+    return {column * (kCardWidth + 13) + 70, std::trunc(contentHeight_ - ((kCardHeight + 8) * row + 90))};
+}
+
+bool BuyCashView::build(engine::Vec2 position) {
+    s_ = KitHost::shopScale();
+    const engine::Size size = getViewSize();
+    frame_ = {position.x, position.y, size.width, size.height};
+    contentHeight_ = 2.3f * size.height;
+    const float W = size.width, H = contentHeight_;
+    setDirection(engine::ScrollViewDirection::Vertical);
+    ContainerLayer* content = ContainerLayer::create();
+    content->setContentSize({W, H});
+    content_ = content;
+
+    engine::LabelTTF* title = label("Get BUCKS to build faster!", (s_ - 1) * 10 + 13 + 5);
+    title->setColor(engine::Color3B::black());
+    title->setAnchorPoint({0.5f, 1});
+    title->setPosition(W / 2, H - 5);
+    content->addChild(title);
+    if (TarnSpriteHolder* line = holder("line.png")) {
+        line->setAnchorPoint({0.5f, 1});
+        line->setScaleX(W / std::max(1.0f, line->getContentSize().width));
+        line->setPosition(W / 2, H - 25);
+        content->addChild(line);
+    }
+    for (int i = 1; i <= 3; ++i) addCashViewLevelFreeBuck(i, false);
+    addCashViewLevelFreeBuck(4, true);
+    for (int i = 0; i < 3; ++i) addMoneyViewLevel(i);
+    setContainer(content);
+    setContentOffset({0, size.height - H});  // the top of the page
+    return true;
+}
+
+void BuyCashView::addCashViewLevelFreeBuck(int index, bool free) {
+    char name[32];
+    std::snprintf(name, sizeof name, "bucks%d.png", free ? 4 : index);
+    TarnSpriteHolder* card = holder(name);
+    if (!card) return;
+    const engine::Size f = card->getContentSize();
+    std::string titleText = "Free BUCKS";
+    std::string buttonText = "GET FREE";
+    if (!free) {
+        char t[32], b[32];
+        std::snprintf(t, sizeof t, "%d %s", kBucksAmounts[index - 1], "BUCKS");
+        std::snprintf(b, sizeof b, "$ %.2f", static_cast<double>(kBucksPrices[index - 1]));
+        titleText = t;
+        buttonText = b;
+    }
+    auto* title = engine::LabelTTF::create(titleText, kFont, (s_ - 1) * 10 + 16, {122 * s_, 20 * s_},
+                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    title->setColor(engine::Color3B::black());
+    title->setPosition(f.width / 2, f.height * 0.88f);
+    card->addChild(title, 1);
+
+    const float font = (s_ - 1) * 10 + 28;
+    MenuItemScaleSprite* item = BrixButtonItem::buttonWithTitleTargetSelector(
+        label(buttonText, font), label(buttonText, font), {85, 25}, holder("button_green_2.png"),
+        holder("button_gray_2.png"),
+        free ? engine::MenuCallback(this, &BuyCashView::getFreeCash)
+             : engine::MenuCallback(this, &BuyCashView::buyCash));
+    item->setTag(kBucksTagBase + index);
+    MenuEx* menu = MenuEx::create({item});
+    menu->initWithTouchArea(frame_);
+    menu->setScale(0.5f);
+    menu->setPosition(f.width / 2, f.height * 3 / 16);
+    addMenuToContentsArray(menu);
+    card->addChild(menu, 2);
+
+    const int slot = index - 1;  // reading order: packs 1, 2, 3, then the free card
+    card->setPosition(cell(slot / 2, slot % 2));
+    content_->addChild(card);
+}
+
+void BuyCashView::addMoneyViewLevel(int index) {
+    if (index < 0 || index > 2) return;
+    TarnSpriteHolder* card = holder("buycash.png");
+    if (!card) return;
+    const engine::Size f = card->getContentSize();
+    if (TarnSpriteHolder* pile = holder("coins.png")) {
+        pile->setScale(0.6f);
+        card->addChildAtCenter(pile);
+    }
+    char t[32], b[32];
+    std::snprintf(t, sizeof t, "%i %s", coins[index], "COINS");
+    std::snprintf(b, sizeof b, "x%d %s", priceCoins[index], "BUY");
+    auto* title = engine::LabelTTF::create(t, kFont, (s_ - 1) * 10 + 16, {122 * s_, 20 * s_},
+                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    title->setColor(engine::Color3B::black());
+    title->setPosition(f.width / 2, f.height * 0.88f);
+    card->addChild(title, 1);
+
+    const float font = (s_ - 1) * 10 + 28;
+    MenuItemScaleSprite* item = BrixButtonItem::buttonWithTitleIconTargetSelector(
+        label(b, font), label(b, font), {95, 25}, holder("hud_cash_s.png"), holder("hud_cash_s.png"),
+        {30, 25}, holder("button_yellow_2.png"), holder("button_gray_2.png"),
+        engine::MenuCallback(this, &BuyCashView::buyCoin));
+    item->setTag(kCoinTagBase + index);
+    MenuEx* menu = MenuEx::create({item});
+    menu->initWithTouchArea(frame_);
+    menu->setScale(0.5f);
+    menu->setPosition(f.width / 2, f.height * 3 / 16);
+    addMenuToContentsArray(menu);
+    card->addChild(menu, 2);
+
+    const int slot = 4 + index;
+    card->setPosition(cell(slot / 2, slot % 2));
+    content_->addChild(card);
+}
+
+void BuyCashView::buyCash(engine::Ref* sender) {
+    purchaseItemWithIndexBuyCashView(tagOf(sender) - kBucksTagBase - 1);
+    play("menu_click.wav");
+}
+
+void BuyCashView::purchaseItemWithIndexBuyCashView(int pack) {
+    if (pack < 0 || pack > 2) return;
+    StoreBridge::buyCurrencyPack(StoreBridge::productIdForPack(pack + 1));
+}
+
+void BuyCashView::getFreeCash(engine::Ref*) {
+    showTapjoyOffer();
+    play("menu_click.wav");
+}
+
+void BuyCashView::showTapjoyOffer() {
+    StoreBridge::getTapjoyFreeCash();
+}
+
+void BuyCashView::buyCoin(engine::Ref* sender) {
+    const int index = tagOf(sender) - kCoinTagBase;
+    if (index < 0 || index > 2) return;
+    GameLayer* game = tower();
+    TarnWorld* world = game ? game->getWorld() : nullptr;
+    if (!world) return;
+    if (world->consumeCashreason(priceCoins[index], "BuyCoin")) {
+        world->addCoin(coins[index]);
+        alert("Coin purchase succeeded.");
+        play("avatar_job.wav");
+    } else {
+        alert("Not enough BUCKS.");
+        play("menu_click.wav");
+    }
+}
+
+void BuyCashView::setCurrencyBalanceLabel() {
+    if (GameLayer* game = tower()) game->updateHud();
+}
