@@ -95,8 +95,8 @@ TEST_F(TowerKeysTest, PressesInARowAddUp) {
 }
 
 TEST_F(TowerKeysTest, NothingScrollsUnderAnAlertAndEscapeClosesItFirst) {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
+    engine::RefPtr<TarnAlertView> alert(TarnAlertView::create(
+        {25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?", std::string("NO"), "YES"));
     alert->showInView(layer);
     press(SDLK_PAGEUP);
     press(SDLK_END);

@@ -145,7 +145,7 @@ TEST_F(KeysTest, EscapeClosesADialogAsItsCloseButtonWould) {
 TEST_F(KeysTest, TheNewestAlertOrDialogAnswersFirst) {
     XDialog* dialog = XDialog::create(&log, true);
     game->addChild(dialog, 1);
-    TarnAlertView* over = alert(true);
+    RefPtr<TarnAlertView> over(alert(true));  // kept to be asked after it has gone
     frames(12);
     press(SDLK_RETURN);  // the alert's YES; the dialog has no action
     EXPECT_TRUE(over->isDismissed());
