@@ -507,6 +507,9 @@ void ShopView::onSellingAnimationEnd(engine::Ref* product) {
     for (size_t i = 0; i < products.size() && i < iconSprites_.size(); ++i) {
         if (products[i].get() == product) reorderChild(iconSprites_[i], 3);
     }
+    // The picture has left the indicator: its empty background goes too until the next tick
+    // draws the floor's new status.
+    if (!curIndicator_ || !curIndicator_->isVisible()) indicatorBk_->setVisible(false);
     shop_->sellingAnimationEnded();
 }
 

@@ -45,6 +45,9 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     fontSize_ = (s - 1) * 10 + 18;
     okTitle_ = okTitle;
     setContentSize({w, h});
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
 
     background_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogsmall.png");
     if (!background_) background_ = TarnSpriteHolder::create();  // missing art: an empty box
@@ -130,6 +133,36 @@ void TarnAlertView::pressed(int index) {
     if (delegate_) delegate_->tarnAlertViewClickedButtonAtIndex(this, index);
     RefPtr<TarnBlock> block = index == 0 ? cancelBlock_ : okBlock_;
     if (block) block->run();
+}
+
+bool TarnAlertView::onTouchBegan(engine::Touch* touch) {
+    if (dismissed_) return false;
+    RefPtr<TarnAlertView> keep(this);
+    touchedMenu_ = nullptr;
+    for (Menu* menu : {actionMenu_, cancelMenu_}) {
+        if (menu && menu->onTouchBegan(touch)) {
+            touchedMenu_ = menu;
+            break;
+        }
+    }
+    return true;  // modal: nothing below the alert hears the touch
+}
+
+void TarnAlertView::onTouchMoved(engine::Touch* touch) {
+    if (touchedMenu_) touchedMenu_->onTouchMoved(touch);
+}
+
+void TarnAlertView::onTouchEnded(engine::Touch* touch) {
+    RefPtr<TarnAlertView> keep(this);
+    RefPtr<Menu> menu = std::move(touchedMenu_);
+    touchedMenu_ = nullptr;
+    if (menu) menu->onTouchEnded(touch);
+}
+
+void TarnAlertView::onTouchCancelled(engine::Touch* touch) {
+    RefPtr<Menu> menu = std::move(touchedMenu_);
+    touchedMenu_ = nullptr;
+    if (menu) menu->onTouchCancelled(touch);
 }
 
 void TarnAlertView::cancelClicked(engine::Ref*) {

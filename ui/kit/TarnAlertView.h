@@ -12,18 +12,22 @@ namespace engine {
 class LabelTTF;
 class Menu;
 class Sprite;
+class Touch;
 }  // namespace engine
 class TarnAlertViewDelegate;
 class TarnSpriteHolder;
 
 // The modal alert box: a message, an optional cancel button and an action button. It holds one
 // count of the open-dialog counter from showInView until it is dismissed. A press takes it off
-// the screen, then tells the delegate, then runs the block of that button. While shown it hears the
-// keyboard before the dialogs and the tower: Escape presses the cancel button (the only button
-// when there is no cancel), Enter the action button; other keys stop here.
+// the screen, then tells the delegate, then runs the block of that button. While shown it takes
+// every touch ahead of the scroll views and menus below and serves its own buttons with them.
+// It also hears the keyboard before the dialogs and the tower: Escape presses the cancel button
+// (the only button when there is no cancel), Enter the action button; other keys stop here.
 class TarnAlertView : public ContainerLayer, public engine::KeyListener {
   public:
     static constexpr int kActionItemTag = 400;
+    // Ahead of ScrollViewEx (-99999999), which serves its touches before any menu.
+    static constexpr int kTouchPriority = -100000000;
     static constexpr float kFadeInDuration = 0.15f;
     static constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
     static constexpr engine::Color3B kMessageColor{70, 56, 40};
@@ -54,6 +58,11 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     void cancelClicked(engine::Ref* sender);
     void okClicked(engine::Ref* sender);
     bool keyPressed(engine::Key key) override;
+
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
 
     TarnAlertViewDelegate* getDelegate() const { return delegate_; }
     void setDelegate(TarnAlertViewDelegate* d) { delegate_ = d; }  // not retained
@@ -92,7 +101,8 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
     engine::Sprite* spinner_ = nullptr;
     engine::Sprite* mascot_ = nullptr;
-    bool dismissed_ = true;  // not shown yet
+    engine::RefPtr<engine::Menu> touchedMenu_;  // the button menu holding the current touch
+    bool dismissed_ = true;                     // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;
     engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
 };

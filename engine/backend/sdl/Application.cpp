@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -160,6 +161,7 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     director->setWinSize(config.designSize);
     director->setContentScaleFactor(scale);
 
+    std::optional<Vec2> held;  // where a scripted --press put the finger down
     DispatcherSink sink;
     SdlInput input(sink);
     if (window) refreshWindowMapping(window, config, input);
@@ -198,6 +200,13 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             if (step.tap) {
                 using Touch = Config::ScriptedInput::Touch;
                 if (step.touch != Touch::Release) sink.touchesBegan({{0, step.point}});
+                // A finger lifted elsewhere than it went down drags there first, in small steps.
+                if (step.touch == Touch::Release && held &&
+                    (held->x != step.point.x || held->y != step.point.y)) {
+                    for (int i = 1; i <= 8; ++i)
+                        sink.touchesMoved({{0, *held + (step.point - *held) * (i / 8.0f)}});
+                }
+                held = step.touch == Touch::Press ? std::optional<Vec2>(step.point) : std::nullopt;
                 if (step.touch != Touch::Press) sink.touchesEnded({{0, step.point}});
             } else {
                 playTyping(input, step.text);
