@@ -11,7 +11,7 @@ ROOT=$(pwd)
 
 PACKAGES=(cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox)
 
 # The browser build: the compiler, the module its optimizer needs, and Chromium for the tests.
@@ -72,10 +72,8 @@ web_build() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$ROOT/build/release" -j "$JOBS" --target assets
-    if [ ! -f "$ROOT/build/web-deps/prefix/.complete" ]; then
-        ensure_deb_src
-        JOBS=$JOBS "$ROOT/web/build-deps.sh" "$ROOT/build/web-deps/prefix"
-    fi
+    ensure_deb_src
+    JOBS=$JOBS "$ROOT/web/build-deps.sh" "$ROOT/build/web-deps/prefix"  # once; then it returns at once
     local prefix="$ROOT/build/web-deps/prefix"
     emcmake cmake -S "$ROOT" -B "$ROOT/build/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DTOWER_WEB_ASSETS="$ROOT/build/release/assets" >/dev/null

@@ -1,12 +1,18 @@
 // Desktop shell: the only place that reads argv or the environment.
 #include "app/GameDelegate.h"
+#include "app/TowerBot.h"
 
 #include "engine/backend/sdl/Application.h"
+#include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "scene/GameLayer.h"
+#include "scene/StartupReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,6 +23,7 @@ const char* kUsage =
     "  --headless         draw offscreen, no display or sound device needed\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --fast             headless, and with --frames only the last frame is drawn (long runs)\n"
     "  --demo NAME        run a showcase scene instead of the game (kit;\n"
     "                     store0..store3: the store and settings dialog at a page)\n"
     "  --scroll F         start with the tower scrolled to F (0 lobby .. 1 roof), for screenshots\n"
@@ -24,7 +31,13 @@ const char* kUsage =
     "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
     "  --release F:X,Y    lift the finger at X,Y at frame F; repeatable\n"
     "  --type F:TEXT      type TEXT at frame F (\\b Backspace, \\n Return); repeatable\n"
-    "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
+    "  --bot              headless: a player plays the game by taps and keys, checking the\n"
+    "                     world after every tick; prints a summary, fails on a broken rule\n"
+    "  --hours H          with --bot: hours of play (default 1; the clock is simulated)\n"
+    "  --seed S           with --bot: seed of the game's and the bot's random draws (default 1)\n"
+    "  --shots DIR        with --bot: a PNG of each dialog and page and of the tower each hour\n"
+    "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower;\n"
+    "                     with --bot a fresh temporary directory)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
     "  --help             show this\n";
 
@@ -40,10 +53,11 @@ std::string defaultDataDir() {
     return (home.empty() ? std::string(".") : home) + "/.local/share/tower";
 }
 
+// A finite number and nothing else ("nan" and "inf" are numbers to strtod, not to us).
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 // "F:X,Y" (a tap) or "F:TEXT" (typing, with \b and \n spelled out as two characters).
@@ -83,6 +97,8 @@ int main(int argc, char** argv) {
     std::string assets = TOWER_ASSET_DIR;
     std::string demo;
     double scroll = -1;
+    bool bot = false, dataDirGiven = false;
+    TowerBot::Options botOptions;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i], value;
@@ -93,12 +109,18 @@ int main(int argc, char** argv) {
             hasInline = true;
         }
         auto needValue = [&]() -> bool {
-            if (hasInline) return true;
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+            if (!hasInline) {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "tower: %s needs a value\n%s", arg.c_str(), kUsage);
+                    return false;
+                }
+                value = argv[++i];
+            }
+            // An empty value would silently mean the current directory or no file at all.
+            if (value.empty()) {
+                std::fprintf(stderr, "tower: %s needs a value, not an empty one\n%s", arg.c_str(), kUsage);
                 return false;
             }
-            value = argv[++i];
             return true;
         };
         double n = 0;
@@ -107,6 +129,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--headless") {
             config.headless = true;
+        } else if (arg == "--fast") {
+            config.headless = true;
+            config.fast = true;
         } else if (arg == "--scale") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n < 0.5 || n > 8) {
@@ -128,6 +153,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (!needValue()) return 2;
             dataDir = value;
+            dataDirGiven = true;
         } else if (arg == "--demo") {
             if (!needValue()) return 2;
             demo = value;
@@ -150,6 +176,27 @@ int main(int argc, char** argv) {
             if (arg == "--press") step.touch = Touch::Press;
             if (arg == "--release") step.touch = Touch::Release;
             config.script.push_back(step);
+        } else if (arg == "--bot") {
+            bot = true;
+            config.headless = true;  // the bot plays offscreen
+        } else if (arg == "--hours") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n <= 0 || n > 24 * 365) {
+                std::fprintf(stderr, "tower: --hours wants a number of hours above 0, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            botOptions.hours = n;
+        } else if (arg == "--seed") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n < 0 || n != (double)(long long)n) {
+                std::fprintf(stderr, "tower: --seed wants a whole number, not '%s'\n", value.c_str());
+                return 2;
+            }
+            botOptions.seed = (uint64_t)n;
+        } else if (arg == "--shots") {
+            if (!needValue()) return 2;
+            botOptions.shotsDir = value;
         } else if (arg == "--assets") {
             if (!needValue()) return 2;
             assets = value;
@@ -166,6 +213,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A bot game never touches the player's own save.
+    std::string tempDir;
+    if (bot && !dataDirGiven) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tower-bot-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            std::fprintf(stderr, "tower: cannot make a temporary directory for the bot's game\n");
+            return 1;
+        }
+        dataDir = tempDir = tmpl;
+    }
+
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(dataDir);
     if (std::string why = files.writableProblem(); !why.empty()) {
@@ -174,6 +232,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     files.setSearchPaths({assets});
+    if (demo.empty() && files.fullPathForFilename("allui.json").empty()) {
+        // One line instead of a warning per picture; the game says the same on screen.
+        std::fprintf(stderr, "tower: %s\n", StartupReport::missingPicturesText(assets).c_str());
+        engine::AssetWarnings::setMuted(true);
+    }
 
     if (scroll >= 0) GameLayer::setStartScroll((float)scroll);
     auto game = createGameDelegate(demo);
@@ -181,5 +244,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
         return 2;
     }
-    return engine::Application::run(*game, config);
+    if (!bot) return engine::Application::run(*game, config);
+
+    auto player = std::make_unique<TowerBot>(botOptions);
+    player->attach(config);
+    int status = engine::Application::run(*game, config);
+    game.reset();
+    const int botStatus = player->finish(stdout);
+    player.reset();
+    if (!tempDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir, ec);
+    }
+    return status != 0 ? status : botStatus;
 }

@@ -1,5 +1,5 @@
-// Saving and loading a large world: 1000 floors and 5000 residents. Each must fit in one 60 Hz
-// frame (16.7 ms) because both run on the main thread.
+// Saving and loading a large world: 1000 floors, 2500 residents (five in every apartment) with
+// generated looks. Each must fit in one 60 Hz frame (16.7 ms) because both run on the main thread.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BigTower.h"
 #include "engine/base/AutoreleasePool.h"
 #include "model/SaveFile.h"
 #include "model/SaveJson.h"
@@ -18,68 +19,10 @@
 
 namespace {
 
-constexpr int kFloors = 1000;
-constexpr int kResidents = 5000;
+constexpr size_t kResidents = bigtower::kFloors / 2 * TarnShop::kMaxResidents;
 
 engine::RefPtr<TarnWorld> bigWorld() {
-    engine::RefPtr<TarnWorld> w = TarnWorld::create();
-    w->setWorldDataVersion(1);
-    w->setTotalCoins(1'000'000);
-    w->setBestCarGrade(5);
-    w->setCarDisplayGrade(3);
-    std::vector<engine::RefPtr<TarnShop>> shops;
-    std::vector<engine::RefPtr<TarnPerson>> residents;
-    for (int i = 0; i < kFloors; ++i) {
-        engine::RefPtr<TarnShop> s = TarnShop::create();
-        const bool apartment = i % 2 == 0;
-        s->setName(apartment ? "Candy House" : "Ice Cream");
-        s->setShopGenre(apartment ? ShopGenreApartment : ShopGenreRestaurant);
-        s->setShopID(i);
-        s->setDoorNumber(i);
-        s->setShopLevel(i % 10);
-        s->setStatus(ShopStatusOpen);
-        s->setStartTime(5'000'000'000 + i);
-        s->setBuildPeriod(i * 15 - 60);
-        s->setProductRevenueFactor(90);
-        std::vector<engine::RefPtr<TarnProduct>> products;
-        for (int k = 1; k <= 3; ++k) {
-            engine::RefPtr<TarnProduct> p = TarnProduct::create();
-            p->setProductOrderID(k);
-            p->setStatus(ProductStatusRestocking);
-            p->setStartTime(5'000'000'000 + k);
-            p->setPreparePeriod(90 * k);
-            p->setSellPeriod(180 * k);
-            p->setPrice(2700 * k);
-            products.push_back(p);
-        }
-        s->setProducts(std::move(products));
-        shops.push_back(s);
-    }
-    for (int id = 0; id < kResidents; ++id) {
-        auto p = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-        p->setPersonID(id);
-        p->setName("Resident Number " + std::to_string(id));
-        const int home = (id / 5) * 2 % kFloors;
-        p->setHomeShopID(home);
-        shops[home]->getResidents().push_back(id);
-        if (id % 3 == 0) {
-            const int work = (id % (kFloors / 2)) * 2 + 1;
-            if (shops[work]->getWorkers().size() < 3) {
-                p->setWorkShopID(work);
-                shops[work]->getWorkers().push_back(id);
-            }
-        }
-        for (int k = 0; k < 5; ++k) p->getSkills()[k] = (id + k) % 5 + 1;
-        for (int k = 0; k < 6; ++k) p->getImageParts()[k] = (id + k) % 12 + 1;
-        p->setDreamJobShopGenre(2 + id % 5);
-        p->setDreamJobShopTypeInGenre(id % 7);
-        if (id % 10 == 0) p->purchaseAvatarsex(10001, p->getSex());
-        residents.push_back(p);
-    }
-    w->setShops(std::move(shops));
-    w->setResidents(std::move(residents));
-    w->setPlayerAvatar(engine::RefPtr<TarnPerson>::adopt(new TarnPerson).get());
-    return w;
+    return bigtower::build();
 }
 
 std::string benchPath() {
@@ -98,7 +41,24 @@ void BM_SaveToFile(benchmark::State& state) {
     std::filesystem::remove(path);
     std::filesystem::remove(SaveFile::backupPath(path));
 }
-BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the periodic save costs the frame: serialising and handing the text to the writer thread,
+// which keeps the backup, writes, flushes and renames while the next frames run.
+void BM_AutosaveOnTheMainThread(benchmark::State& state) {
+    engine::AutoreleasePool pool;
+    auto w = bigWorld();
+    const std::string path = benchPath();
+    for (auto _ : state) {
+        if (!SaveFile::saveInBackground(*w, path)) state.SkipWithError("save refused");
+        state.PauseTiming();
+        if (!SaveFile::waitForWrites()) state.SkipWithError("write failed");
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(SaveFile::backupPath(path));
+}
+BENCHMARK(BM_AutosaveOnTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Serialize(benchmark::State& state) {
     engine::AutoreleasePool pool;

@@ -2,6 +2,8 @@
 //  - the save file's reader accepts exactly what a general JSON parser accepts (apart from
 //    nesting deeper than its limit) and reads the same values;
 //  - a world that comes out saves to a document that loads back to the same document;
+//  - the loaded world ticks, with the clock before, at and long after its timers, and prices its
+//    timers, so start times and periods from the file reach the timer arithmetic;
 //  - nothing crashes or hits undefined behaviour (ASan, UBSan).
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +12,11 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "model/SaveFile.h"
 #include "model/SaveJson.h"
+#include "model/TarnShop.h"
 #include "model/TarnWorld.h"
 #include "tests/model/SaveJsonOracle.h"
 
@@ -60,5 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto again = SaveFile::parseWorld(saved);
     if (!again) std::abort();  // what the writer writes, the reader must read
     if (SaveFile::serialize(*again) != saved) std::abort();
+
+    // A few ticks: now, a clock gone back a year, and ten years on.
+    for (int64_t now :
+         {int64_t{1700000000}, int64_t{1700000000} - 31536000, int64_t{1700000000} + 315360000}) {
+        engine::ManualClock clock(now);
+        world->update(1.0f, GameDate::at(now));
+        for (const auto& shop : world->getShops()) {
+            if (shop->cashNeeded2FinishRestockingProducts() < 0) std::abort();
+            if (shop->cashNeeded2FinishConstruction() < 0) std::abort();
+            for (int32_t slot = 0; slot < 3; ++slot)
+                if (shop->cashNeeded2FinishProduct(slot) < 0) std::abort();
+        }
+    }
     return 0;
 }

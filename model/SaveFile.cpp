@@ -1,19 +1,56 @@
 #include "model/SaveFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "model/TarnWorld.h"
 #include "model/SaveJson.h"
+#include "model/SaveWriter.h"
 #include "model/WorldCoding.h"
 
 namespace {
 SaveFile::LoadReport& reportSlot() {
     static SaveFile::LoadReport report;
     return report;
+}
+
+// Files that failed to load and could not be moved aside. They stay protected for the whole run,
+// whether or not the player has been told: no save writes or links over them.
+std::set<std::string>& damagedInPlace() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Moves a protected file aside if that has become possible; true when nothing damaged is left at
+// `path`.
+bool releaseDamaged(const std::string& path) {
+    auto& protectedPaths = damagedInPlace();
+    if (!protectedPaths.count(path)) return true;
+    if (engine::FileUtils::isFileExist(path) && engine::AtomicFile::keepAside(path).empty()) return false;
+    protectedPaths.erase(path);
+    return true;
+}
+
+// One file decoded; `tooLarge` says it was refused for its size.
+engine::RefPtr<TarnWorld> loadChecked(const std::string& path, bool& tooLarge) {
+    auto text = engine::FileUtils::readFile(path, SaveFile::kMaxFileBytes, &tooLarge);
+    if (!text) return nullptr;
+    return SaveFile::parseWorld(*text);
+}
+
+// Moves a file that failed to load out of the way; when that is impossible it is protected.
+std::string setAside(const std::string& path) {
+    std::string keptAs = engine::AtomicFile::keepAside(path);
+    if (keptAs.empty()) damagedInPlace().insert(path);
+    return keptAs;
 }
 
 engine::RefPtr<TarnWorld> newDefaultWorld() {
@@ -34,11 +71,38 @@ std::string SaveFile::serialize(TarnWorld& world) {
     return out.take();
 }
 
+std::string SaveFile::resolvedPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    std::error_code ec;
+    // A bounded walk: a loop of links ends as the last name reached.
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.lexically_normal().string();
+}
+
+std::string SaveFile::saveProblem(const std::string& path) {
+    if (engine::FileUtils::isBlockedPath(path)) return path + " is not a file";
+    if (damagedInPlace().count(path)) return path + " is damaged and could not be moved aside";
+    // The temporary file every save writes first.
+    const std::string tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write in the folder of " + path + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    std::remove(tmp.c_str());
+    return {};
+}
+
 bool SaveFile::keepBackup(const std::string& path) {
     if (!engine::FileUtils::isFileExist(path)) return true;
+    const std::string bak = backupPath(path);
+    // A backup that failed to load stays as it is.
+    if (!releaseDamaged(bak)) return false;
     // A hard link keeps the previous save under the backup name without a moment in which
     // `path` is missing; the link is made under a temporary name and renamed over the old backup.
-    const std::string bak = backupPath(path);
     const std::string tmp = bak + ".tmp";
     std::remove(tmp.c_str());
     if (::link(path.c_str(), tmp.c_str()) == 0) {
@@ -47,22 +111,49 @@ bool SaveFile::keepBackup(const std::string& path) {
         return false;
     }
     // No hard links on this file system: copy instead.
-    auto text = engine::FileUtils::readFile(path);
+    auto text = engine::FileUtils::readFile(path, kMaxFileBytes, nullptr);
     return text && engine::AtomicFile::write(bak, *text);
 }
 
-bool SaveFile::save(TarnWorld& world, const std::string& path) {
+bool SaveFile::mayWrite(const TarnWorld& world, const std::string& path) {
     if (world.getIsSaving()) return false;
-    // A damaged file that could not be moved aside stays untouched until start-up has told the
-    // player (clearLoadReport).
-    const LoadReport& report = reportSlot();
-    if (report.damaged && report.damagedKeptAs.empty() && report.damagedPath == path) return false;
+    // A damaged file still in place is never written over, told or not.
+    return releaseDamaged(path);
+}
+
+bool SaveFile::writeText(const std::string& path, const std::string& text) {
+    keepBackup(path);  // a missing backup does not stop the save: the new file is still atomic
+    return engine::AtomicFile::write(path, text);
+}
+
+SaveWriter& SaveFile::writer() {
+    static SaveWriter* writer = new SaveWriter(&SaveFile::writeText);  // lives until the process ends
+    return *writer;
+}
+
+bool SaveFile::save(TarnWorld& world, const std::string& linkOrPath) {
+    const std::string path = resolvedPath(linkOrPath);
+    if (!mayWrite(world, path)) return false;
     world.setIsSaving(true);
     const std::string text = serialize(world);
-    keepBackup(path);  // a missing backup does not stop the save: the new file is still atomic
-    const bool ok = engine::AtomicFile::write(path, text);
+    writer().waitIdle();  // one save at a time: a background write in flight ends first
+    const bool ok = writeText(path, text);
     world.setIsSaving(false);
     return ok;
+}
+
+bool SaveFile::saveInBackground(TarnWorld& world, const std::string& linkOrPath) {
+    const std::string path = resolvedPath(linkOrPath);
+    if (!mayWrite(world, path)) return false;
+    world.setIsSaving(true);
+    std::string text = serialize(world);
+    world.setIsSaving(false);
+    return writer().submit(path, std::move(text));
+}
+
+bool SaveFile::waitForWrites() {
+    writer().waitIdle();
+    return writer().lastWriteSucceeded();
 }
 
 engine::RefPtr<TarnWorld> SaveFile::createWithJson(const SaveJson& doc, const SaveJson::Value& root) {
@@ -79,30 +170,42 @@ engine::RefPtr<TarnWorld> SaveFile::parseWorld(const std::string& text) {
 }
 
 engine::RefPtr<TarnWorld> SaveFile::loadWorldFromFileImp(const std::string& path) {
-    auto text = engine::FileUtils::readFile(path);
-    if (!text) return nullptr;
-    return parseWorld(*text);
+    bool tooLarge = false;
+    return loadChecked(path, tooLarge);
 }
 
-engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& path) {
+engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& linkOrPath) {
     LoadReport& report = reportSlot();
     report = LoadReport{};
-    if (!engine::FileUtils::isFileExist(path)) return newDefaultWorld();
-    if (auto world = loadWorldFromFileImp(path)) return world;
-
-    // The file is there but holds no world. Move it out of the way so the next save cannot
-    // overwrite it, and tell start-up.
-    report.damaged = true;
-    report.damagedPath = path;
-    report.damagedKeptAs = engine::AtomicFile::keepAside(path);
-    const std::string bak = backupPath(path);
-    if (engine::FileUtils::isFileExist(bak)) {
-        if (auto world = loadWorldFromFileImp(bak)) {
-            report.restoredFromBackup = true;
-            return world;
+    writer().waitIdle();  // read what the last save wrote, not a file half way through its rename
+    const std::string path = resolvedPath(linkOrPath);
+    report.savePath = path;
+    engine::RefPtr<TarnWorld> world;
+    if (engine::FileUtils::isFileExist(path)) {
+        world = loadChecked(path, report.damagedTooLarge);
+        if (!world) {
+            // The file is there but holds no world. Move it out of the way so no save can
+            // overwrite it, and tell start-up.
+            report.damaged = true;
+            report.damagedPath = path;
+            report.damagedKeptAs = setAside(path);
         }
     }
-    return newDefaultWorld();
+    const std::string bak = backupPath(path);
+    if (!world && engine::FileUtils::isFileExist(bak)) {
+        report.saveMissing = !report.damaged && !engine::FileUtils::isBlockedPath(path);
+        bool tooLarge = false;
+        world = loadChecked(bak, tooLarge);
+        if (world) {
+            report.restoredFromBackup = true;
+        } else {
+            report.backupDamaged = true;
+            report.backupKeptAs = setAside(bak);
+        }
+    }
+    if (!world) world = newDefaultWorld();
+    report.cannotSave = saveProblem(path);
+    return world;
 }
 
 const SaveFile::LoadReport& SaveFile::lastLoadReport() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/base/RefPtr.h"
 #include "model/JSONCoding.h"
 
+class SaveWriter;
 class TarnWorld;
 
 // The world's save file "gameWorld.dat" in the writable directory: writing it so that an
@@ -16,24 +18,44 @@ class SaveFile {
     static constexpr const char* kFileName = "gameWorld.dat";
     static constexpr const char* kBackupSuffix = ".bak";
 
+    // Files far beyond any real tower (1000 floors and 5000 residents take about 2 MB) are refused
+    // unread.
+    static constexpr uint64_t kMaxFileBytes = 32u << 20;
+
     // What the last `loadOrCreate` found, for start-up to tell the player.
     struct LoadReport {
         bool damaged = false;             // a save file existed but yielded no world
         std::string damagedPath;          // that file's path
         std::string damagedKeptAs;        // where that file was moved ("" if it could not be moved)
+        bool damagedTooLarge = false;     // it was refused for its size
+        bool saveMissing = false;         // no save file, but a backup was there
         bool restoredFromBackup = false;  // the world came from the backup of the previous save
+        bool backupDamaged = false;       // the backup was there but yielded no world either
+        std::string backupKeptAs;         // where the backup was moved ("" if it could not be moved)
+        std::string cannotSave;           // why no save can be written (empty when saves work)
+        std::string savePath;             // where saves go (a symbolic link's target)
     };
-
     static std::string defaultPath();
     static std::string backupPath(const std::string& path) { return path + kBackupSuffix; }
 
     // The document text of a world (formatted, members in the order they are written).
     static std::string serialize(TarnWorld& world);
     // Writes the world to `path`: the current file is kept as the backup, the new text goes to a
-    // temporary file in the same directory, is flushed and renamed over `path`. Does nothing while
-    // the world is already saving. False when the file could not be written (nothing is lost:
-    // the previous file stays as it was).
+    // temporary file in the same directory, is flushed and renamed over `path`. A symbolic link at
+    // `path` stays: its target is replaced. Does nothing while the world is already saving. False
+    // when the file could not be written (nothing is lost: the previous file stays as it was). A
+    // file that failed to load and could not be moved aside is never written or linked over: the
+    // move is tried again first.
     static bool save(TarnWorld& world, const std::string& path);
+    // The same save with the file work off the main thread: the world is serialised here, then
+    // the writer thread keeps the backup, writes, flushes and renames, one save at a time (see
+    // SaveWriter). True when the text was handed over; false when refused as `save` refuses.
+    static bool saveInBackground(TarnWorld& world, const std::string& path);
+    // Waits until the saves handed over are on disk (before quitting or going to the background).
+    // Whether the last one written succeeded.
+    static bool waitForWrites();
+    // The process-wide writer (for switching it to synchronous writes, e.g. a build without threads).
+    static SaveWriter& writer();
 
     // One file decoded; none when it is missing, unreadable, empty, not JSON or not a world.
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
@@ -42,14 +64,22 @@ class SaveFile {
     // A world decoded from text; none on any failure.
     static engine::RefPtr<TarnWorld> parseWorld(const std::string& text);
 
-    // The world to play: the save file's; when there is none, a new default world; when it is
-    // damaged, it is moved aside, the backup is tried, and failing that a new default world
-    // starts. Never fails. The outcome is kept in `lastLoadReport`.
+    // The world to play: the save file's; when it is missing or damaged, the backup's; failing
+    // that a new default world. Every file that fails to load is moved aside. Never fails. The
+    // outcome, and whether saves can be written at all, is kept in `lastLoadReport`.
     static engine::RefPtr<TarnWorld> loadOrCreate(const std::string& path);
     static const LoadReport& lastLoadReport();
     // Start-up calls this once it has told the player.
     static void clearLoadReport();
 
+    // `path` with symbolic links followed to the file they name.
+    static std::string resolvedPath(const std::string& path);
+    // Why a save could not be written at `path` now, or empty.
+    static std::string saveProblem(const std::string& path);
+
   private:
     static bool keepBackup(const std::string& path);
+    static bool mayWrite(const TarnWorld& world, const std::string& path);
+    // The file work of a save: backup, then the atomic write of `text`.
+    static bool writeText(const std::string& path, const std::string& text);
 };

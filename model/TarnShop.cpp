@@ -13,6 +13,16 @@
 #include "model/WorldCoding.h"
 
 namespace {
+// Seconds left of a timer of `total` seconds started at `start`, never below 0. Any 64-bit start
+// (a save file can hold any) is safe: a start in the future counts as now, one in the far past as
+// long ago.
+int64_t remainingSeconds(int64_t total, int64_t start, int64_t now) {
+    if (start > now) start = now;
+    int64_t elapsed;
+    if (__builtin_sub_overflow(now, start, &elapsed)) return 0;
+    return elapsed >= total ? 0 : total - elapsed;
+}
+
 int32_t toCoins(double v) {
     if (!(v > 0)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -130,12 +140,14 @@ void TarnShop::setIndicator(ShopStatus s) {
 
 void TarnShop::updatedateNowtotalTime(float /*dt*/, const GameDate& date, float totalTime) {
     if (status_ == ShopStatusUnderConstruction) {
-        const float remaining =
-            static_cast<float>(static_cast<int64_t>(buildPeriod_) * 60 - (date.seconds - startTime_));
+        // A start in the future (the clock went back) is settled as a start now.
+        if (startTime_ > date.seconds) startTime_ = date.seconds;
+        const int64_t remaining =
+            remainingSeconds(static_cast<int64_t>(buildPeriod_) * 60, startTime_, date.seconds);
         if (remaining <= 0) {
             constructFinished();
         } else {
-            observer().showConstructionClock(*this, remaining);
+            observer().showConstructionClock(*this, static_cast<float>(remaining));
         }
         return;
     }
@@ -159,17 +171,17 @@ void TarnShop::updateShopStatustotalTime(const GameDate& date, float totalTime) 
     const int64_t level = shopLevel_;
 
     for (auto& p : products_) {
-        const int64_t elapsed = date.seconds - p->getStartTime();
-        if (p->getStatus() == ProductStatusRestocking) {
-            const int64_t total = (p->getPreparePeriod() + 5 * level) * 60;
-            if (total - elapsed <= 0) {
-                p->setStatus(ProductStatusReady);
-            } else {
-                view.setRestockProgress(*this, static_cast<float>(elapsed * 100.0 / total));
-            }
-        } else if (p->getStatus() == ProductStatusSelling) {
-            const int64_t total = (p->getSellPeriod() + 10 * level) * 60;
-            if (total - elapsed <= 0) p->setStatus(ProductStatusSold);
+        const bool restocking = p->getStatus() == ProductStatusRestocking;
+        if (!restocking && p->getStatus() != ProductStatusSelling) continue;
+        // A start in the future (the clock went back) is settled as a start now.
+        if (p->getStartTime() > date.seconds) p->setStartTime(date.seconds);
+        const int64_t total =
+            restocking ? (p->getPreparePeriod() + 5 * level) * 60 : (p->getSellPeriod() + 10 * level) * 60;
+        const int64_t remaining = remainingSeconds(total, p->getStartTime(), date.seconds);
+        if (remaining <= 0) {
+            p->setStatus(restocking ? ProductStatusReady : ProductStatusSold);
+        } else if (restocking) {
+            view.setRestockProgress(*this, static_cast<float>((total - remaining) * 100.0 / total));
         }
     }
 
@@ -268,19 +280,22 @@ void TarnShop::finishAllProductInStatus(ProductStatus status) {
     updateShopStatustotalTime(GameDate::now(), -1);
 }
 
-int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
+int64_t TarnShop::secondsLeftOfProduct(int32_t slot, int64_t now) const {
     const TarnProduct* p = productAt(slot);
     if (!p) return 0;
-    const int64_t elapsed = engine::Clock::now() - p->getStartTime();
     if (p->getStatus() == ProductStatusRestocking) {
-        return TarnUtility::bucksForRemainingSeconds(
-            (static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60 - elapsed);
+        return remainingSeconds((static_cast<int64_t>(p->getPreparePeriod()) + preparePeriodAdjust()) * 60,
+                                p->getStartTime(), now);
     }
     if (p->getStatus() == ProductStatusSelling) {
-        return TarnUtility::bucksForRemainingSeconds(
-            (static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60 - elapsed);
+        return remainingSeconds((static_cast<int64_t>(p->getSellPeriod()) + sellPeriodAdjust()) * 60,
+                                p->getStartTime(), now);
     }
     return 0;
+}
+
+int64_t TarnShop::cashNeeded2FinishProduct(int32_t slot) const {
+    return TarnUtility::bucksForRemainingSeconds(secondsLeftOfProduct(slot, engine::Clock::now()));
 }
 
 int64_t TarnShop::cashNeeded2FinishRestockingProducts() const {
@@ -294,7 +309,8 @@ int64_t TarnShop::cashNeeded2FinishRestockingProducts() const {
 
 int64_t TarnShop::cashNeeded2FinishConstruction() const {
     if (status_ != ShopStatusUnderConstruction) return 0;
-    const int64_t remaining = static_cast<int64_t>(buildPeriod_) * 60 - (engine::Clock::now() - startTime_);
+    const int64_t remaining =
+        remainingSeconds(static_cast<int64_t>(buildPeriod_) * 60, startTime_, engine::Clock::now());
     return std::max<int64_t>(1, TarnUtility::bucksForRemainingSeconds(remaining));
 }
 

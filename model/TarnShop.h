@@ -101,8 +101,8 @@ class TarnShop : public engine::Ref, public JSONCoding {
     void setUpProductBasedOnDoorNumber();
     // Product names and pictures from the catalogue row.
     void syncProductDefinition();
-    int32_t preparePeriodAdjust() const { return 5 * shopLevel_; }
-    int32_t sellPeriodAdjust() const { return 10 * shopLevel_; }
+    int64_t preparePeriodAdjust() const { return 5 * static_cast<int64_t>(shopLevel_); }
+    int64_t sellPeriodAdjust() const { return 10 * static_cast<int64_t>(shopLevel_); }
     int32_t priceAdjust() const { return 150 * shopLevel_; }
     // Bonus fraction on coins: workers' skills for commercial floors, the level for apartments.
     float skillBonusPercent() const;
@@ -117,6 +117,9 @@ class TarnShop : public engine::Ref, public JSONCoding {
     void finishAllProductInStatus(ProductStatus status);
     // Bucks (one per started hour left) to finish all unlocked restocking slots now.
     int64_t cashNeeded2FinishRestockingProducts() const;
+    // Seconds left of a running slot's timer at `now`, never below 0 (a start in the future counts
+    // as now); 0 for any other slot.
+    int64_t secondsLeftOfProduct(int32_t slot, int64_t now) const;
     // Bucks to finish one running slot (restocking or selling) now; 0 for any other slot.
     int64_t cashNeeded2FinishProduct(int32_t slot) const;
     // Bucks to finish construction now; at least 1 while under construction.

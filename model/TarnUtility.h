@@ -10,6 +10,9 @@ class TarnUtility {
     static std::string nameAdapter(const std::string& name) { return name; }
     // Wall-clock seconds of today's local midnight.
     static int64_t getTodayBeginTime();
+    // Whole days from one local midnight to another (negative when `to` is earlier). A day of 23
+    // or 25 hours at a daylight-saving change still counts as one.
+    static int64_t daysBetween(int64_t fromMidnight, int64_t toMidnight);
     // True when the file can be opened for reading.
     static bool isFileExist(const std::string& path);
     // Bucks to finish a running timer now: one per started hour of the remaining time. A timer that

@@ -41,6 +41,10 @@ class VekoConfig {
     // Test-drive flags per car grade; setting one is durable at once.
     bool isCarTestDrived(int32_t grade) const;
     void setCarTestDrived(int32_t grade);
+    // When the game was last seen running (wall-clock seconds, 0 before the first run); written
+    // to disk at once.
+    int64_t getLastActiveTime() const;
+    void setLastActiveTime(int64_t seconds);
     // Any int32 counter; writing is durable at once; a key never written reads 0.
     void setIntegerforKey(int32_t value, const std::string& key);
     int32_t integerForKey(const std::string& key) const;
@@ -51,9 +55,14 @@ class VekoConfig {
     static void setChineseLocale(bool chinese);
 
     static std::string carTestDriveKey(int32_t grade);
+    // The store the settings live in (start-up tells the player about its file's problems).
+    const engine::SettingsStore& settingsStore() const { return store(); }
 
   private:
-    engine::SettingsStore& store_;
+    // The store given at construction, else the shared one looked up on each use: the shared
+    // store can be replaced while this object lives, and a kept reference would dangle.
+    engine::SettingsStore& store() const;
+    engine::SettingsStore* own_ = nullptr;
     bool launchedBefore_ = false;
     bool musicOff_ = false;
     bool effectOff_ = false;

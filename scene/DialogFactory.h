@@ -8,6 +8,7 @@ namespace engine {
 class Node;
 }
 
+class GameLayer;
 class TarnShop;
 struct ShopObjectDef;
 
@@ -22,13 +23,14 @@ class DialogFactory {
 
     // Floor information dialog of one floor.
     virtual engine::Node* createShopInfoLayer(TarnShop& shop) = 0;
-    // New floor dialog (genres, GET NOW of the special floor on offer).
-    virtual engine::Node* createSelectShopLayer() = 0;
-    // Offer of one special floor; okBlock runs when the player takes it.
-    virtual engine::Node* createForSaleLayer(const ShopObjectDef& row, const std::string& imageFile,
-                                             const std::string& promoText, std::function<void()> okBlock) = 0;
-    // Daily gift dialog for the streak day the settings hold.
-    virtual engine::Node* createDailyGiftLayer() = 0;
+    // New floor dialog of the tower `game` (genres, GET NOW of the special floor on offer).
+    virtual engine::Node* createSelectShopLayer(GameLayer& game) = 0;
+    // Offer of one special floor; okBlock runs when the player takes it and has the bucks.
+    virtual engine::Node* createForSaleLayer(GameLayer& game, const ShopObjectDef& row,
+                                             const std::string& imageFile, const std::string& promoText,
+                                             std::function<void()> okBlock) = 0;
+    // Daily gift dialog for the streak day the settings hold; closing it hands out the gift.
+    virtual engine::Node* createDailyGiftLayer(GameLayer& game) = 0;
     // Store and settings dialog, scrolled to a page (0 the first tab, 1 bucks and coins).
     virtual engine::Node* createSettingLayer(int32_t page) = 0;
     // "Customize Your Avatar" for the owner's avatar.

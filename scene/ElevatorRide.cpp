@@ -89,10 +89,12 @@ void ElevatorRide::buildControls() {
     doorDisplay_->setVisible(false);
     layer_.addChild(doorDisplay_, 2);
     vipBubble_ = picture("dialogbubble_vert.png");
-    vipBubble_->setPosition(191, 150);
+    // The bubble is wider than the room right of x 191: move it in just enough to stay whole.
+    const float bubbleHalf = vipBubble_->getContentSize().width / 2;
+    vipBubble_->setPosition(std::min(191.0f, W - bubbleHalf - 2), 150);
     auto* vipText = engine::LabelTTF::create("", kFont, 16, {248, 54}, engine::TextHAlignment::Center,
                                              engine::TextVAlignment::Center);
-    vipText->setColor(engine::Color3B::white());
+    vipText->setColor(TarnAlertView::kMessageColor);  // white was unreadable on the white bubble
     vipText->setPosition(vipBubble_->getContentSize().width / 2, vipBubble_->getContentSize().height / 2);
     vipBubble_->addChild(vipText);
     vipText_ = vipText;
@@ -129,7 +131,11 @@ void ElevatorRide::releaseDialogCount() {
 void ElevatorRide::startTaxi(engine::Ref*) {
     TarnWorld* world = layer_.getWorld();
     TarnPerson* rider = passenger();
-    if (!world || !rider || !world->getTransport() || riding_ || movingShopMode_) return;
+    TarnTransport* car = world ? world->getTransport() : nullptr;
+    if (!rider || !car || riding_ || movingShopMode_) return;
+    // Only the loaded car waiting at the lobby: a passenger still getting off after a delivery
+    // has no ride left to drive.
+    if (car->getStatus() != TPStatusStopped) return;
     if (layer_.flows().isFindingPerson()) return;
     if (KitHost::increaseDialogs() != 0) {
         KitHost::decreaseDialogs();

@@ -10,6 +10,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
 #include "model/ShopStatus.h"
@@ -32,9 +33,11 @@
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
 #include "scene/ShopView.h"
+#include "scene/StartupReport.h"
 #include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
+#include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
 #include "ui/kit/KitHost.h"
@@ -70,26 +73,6 @@ engine::RefPtr<TarnWorld> defaultWorld() {
     return world;
 }
 
-// What the player is told when the save file could not be read.
-std::string damagedSaveNotice() {
-    const SaveFile::LoadReport& report = SaveFile::lastLoadReport();
-    if (!report.damaged) return {};
-    std::string text;
-    if (report.restoredFromBackup) {
-        text = "Your saved tower could not be read. The previous save was loaded instead.";
-    } else {
-        text = "Your saved tower could not be read, so a new tower was begun.";
-    }
-    if (!report.damagedKeptAs.empty()) {
-        const size_t slash = report.damagedKeptAs.find_last_of('/');
-        text += " The old file was kept as " +
-                (slash == std::string::npos ? report.damagedKeptAs : report.damagedKeptAs.substr(slash + 1)) +
-                ".";
-    }
-    SaveFile::clearLoadReport();
-    return text;
-}
-
 TowerMetrics appMetrics() {
     TowerMetrics m;
     if (TowerApp* app = TowerApp::sharedTowerApp()) {
@@ -119,8 +102,11 @@ GameLayer::Options GameLayer::defaultOptions() {
     Options options;
     options.metrics = appMetrics();
     options.loader = [] { return SaveFile::loadOrCreate(SaveFile::defaultPath()); };
-    options.saver = [](TarnWorld& world) { return SaveFile::save(world, SaveFile::defaultPath()); };
-    options.startupNotice = damagedSaveNotice;
+    // Serialised on the main thread, written on the save writer's thread.
+    options.saver = [](TarnWorld& world) {
+        return SaveFile::saveInBackground(world, SaveFile::defaultPath());
+    };
+    options.startupNotice = [] { return StartupReport::gather().text(); };
     options.startScroll = startScrollSlot();
     return options;
 }
@@ -194,6 +180,7 @@ bool GameLayer::init(const Options& options) {
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
     flows_ = std::make_unique<TowerFlows>(*this, m_);
+    keys_ = std::make_unique<TowerKeys>(*this, m_);
 
     // The tower layer in its scroll view; the world and its floors go into it.
     worldLayer_ = WorldLayer::create(this);
@@ -294,11 +281,22 @@ void GameLayer::startAudio() {
 }
 
 void GameLayer::tellAboutDamagedSave() {
+    // Everything start-up found goes into this one alert, a line per problem.
     const std::string notice = options_.startupNotice ? options_.startupNotice() : std::string();
     if (notice.empty()) return;
     TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, "OK");
     if (!alert) return;
     alert->modifyFontSize((m_.s - 1) * 10 + 16);
+    if (engine::LabelTTF* message = alert->getMessageLabel()) {
+        if (!engine::SpriteFrameCache::instance().getSpriteFrame("dialogsmall.png")) {
+            // Without the box's picture the text stands alone on the dark sky: light, centred on
+            // the empty box and as wide as the screen allows.
+            message->setColor(engine::Color3B::white());
+            message->setDimensions({windowSize_.width - 20, 150});
+            message->setPosition(0, 100);
+        }
+        message->shrinkToFit(7);
+    }
     alert->showInView(this);
 }
 
@@ -343,6 +341,27 @@ void GameLayer::visitorReachedDoor(engine::Ref* person) {
     if (world_) world_->fadeOutVisitor(dynamic_cast<TarnPerson*>(person));
 }
 
+void GameLayer::updateGameWithNewShop(TarnShop* shop) {
+    if (!shop || !world_) return;
+    const int floors = static_cast<int>(world_->getShops().size());
+    worldContentHeight_ = m_.shopHeight * (floors + 3);
+    const Vec2 offset = getContentOffset();
+
+    shop->setWorld(world_.get());
+    if (ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, floors - 1))
+        view->setVisible(true);
+    lastVisible_ = std::max(lastVisible_, floors - 1);
+
+    // A taller tower, still showing what it showed.
+    updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
+    setContentOffset(offset, false);
+    updateShopsVisibilityAtOffset(offset);
+
+    if (roof_) roof_->setPositionY(m_.shopHeight * (floors + 1) + m_.baseHeight);
+    updateNextShopPriceTag();
+    updateHud();
+}
+
 ShopView* GameLayer::viewForShop(const TarnShop& shop) const {
     return shopObserver_ ? shopObserver_->viewFor(shop) : nullptr;
 }
@@ -377,6 +396,7 @@ void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const float dy = offset.y - lastContentOffset_.y;
     if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
+    iconBar_->followGround(m_.baseHeight + offset.y);
     lastContentOffset_ = offset;
 }
 
@@ -434,6 +454,8 @@ void GameLayer::update(float dt) {
 
 bool GameLayer::saveWorld() {
     if (!world_) return false;
+    // Every save marks the game as running now, for the welcome back note of the next start.
+    if (config) config->setLastActiveTime(GameDate::now().seconds);
     if (options_.saver) return options_.saver(*world_);
     return false;
 }

@@ -35,8 +35,10 @@ class ShopView;
 class TarnPerson;
 class TarnShop;
 class TarnWorld;
+class TowerKeys;
 class TowerShopObserver;
 class WorldLayer;
+struct ShopObjectDef;
 
 // The tower scene's main layer: owns the world, the scrolling tower with its floors and the sky,
 // builds the scene's parts (the icon bar, the lobby queue, the elevator ride, the player's flows)
@@ -54,19 +56,19 @@ class GameLayer : public engine::Layer,
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
     using WorldSaver = std::function<bool(TarnWorld&)>;
-    // What the scene tells the player once it is built (a damaged save was kept aside), or "".
+    // What the scene tells the player once it is built (the start-up report), or "".
     using StartupNotice = std::function<std::string()>;
 
     struct Options {
         TowerMetrics metrics;
         WorldLoader loader;           // null: the save file
         WorldSaver saver;             // null: the save file
-        StartupNotice startupNotice;  // null: the save file's load report
+        StartupNotice startupNotice;  // null: nothing is told
         bool playMusic = true;
         float startScroll = 0;  // fraction of the scrollable height shown at start
     };
 
-    // The save file, the application's metrics and the damaged-save notice.
+    // The save file, the application's metrics and the start-up report.
     static Options defaultOptions();
     // A new scene holding the shared layer (the existing layer's scene once there is one).
     static engine::Scene* scene();
@@ -123,6 +125,19 @@ class GameLayer : public engine::Layer,
     void lobbyRectTapped(engine::Vec2 p) { flows_->lobbyRectTapped(p); }
     void addShopRectTapped(engine::Vec2 p) { flows_->addShopRectTapped(p); }
     void shopRectTapped(engine::Vec2 p, int32_t index) { flows_->shopRectTapped(p, index); }
+    bool isFindingPerson() const { return flows_->isFindingPerson(); }
+
+    // A floor just appended to the world joins the tower: its view, the taller tower, the roof
+    // and the price of the next floor.
+    void updateGameWithNewShop(TarnShop* shop);
+    // Special floors on offer and their purchase (the flows do them).
+    int32_t getShop4SaleCount() const { return flows_->getShop4SaleCount(); }
+    const ShopObjectDef* getShop4SaleAtOrder(int32_t order) const {
+        return flows_->getShop4SaleAtOrder(order);
+    }
+    void showShopPromotionPage(const ShopObjectDef* row) { flows_->showShopPromotionPage(row); }
+    void purchaseSpecialShop(engine::Ref* wrapper) { flows_->purchaseSpecialShop(wrapper); }
+    void handleShopPromotion() { flows_->handleShopPromotion(); }
 
     // Ride and test drive hooks used by the car and the tick (the ride does them).
     void showTaxiNotification() { ride_->showTaxiNotification(); }
@@ -258,6 +273,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<ResidentFigures> figures_;
     std::unique_ptr<ElevatorRide> ride_;
     std::unique_ptr<TowerFlows> flows_;
+    std::unique_ptr<TowerKeys> keys_;
 
     // Children of this layer (or of the tower layer).
     ParallaxScrollNode* sky_ = nullptr;

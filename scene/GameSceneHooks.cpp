@@ -1,5 +1,7 @@
 #include "scene/GameSceneHooks.h"
 
+#include "model/SaveFile.h"
+
 #include "engine/nodes/Scene.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerFlows.h"
@@ -16,6 +18,10 @@ engine::Node* GameSceneHooks::gameLayer() {
     return GameLayer::existingSharedGameLayer();
 }
 
+void GameSceneHooks::activationBegins() {
+    if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->flows().activationBegins();
+}
+
 bool GameSceneHooks::handleDailyGift() {
     GameLayer* layer = GameLayer::existingSharedGameLayer();
     return layer && layer->flows().handleDailyGift();
@@ -27,6 +33,8 @@ void GameSceneHooks::handleDailyRent() {
 
 void GameSceneHooks::saveWorld() {
     if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->saveWorld();
+    // Going to the background or quitting: the save must be on disk before the process may end.
+    SaveFile::waitForWrites();
 }
 
 void GameSceneHooks::updateHud() {

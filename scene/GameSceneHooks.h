@@ -7,6 +7,7 @@ class GameSceneHooks : public TowerSceneHooks {
   public:
     engine::Scene* createScene() override;
     engine::Node* gameLayer() override;
+    void activationBegins() override;
     bool handleDailyGift() override;
     void handleDailyRent() override;
     void saveWorld() override;

@@ -26,10 +26,10 @@ const std::vector<std::string>& ResLibrary::effectNames() {
 }
 
 int ResLibrary::loadResource() {
-    int loaded = 0;
-    auto& frames = engine::SpriteFrameCache::instance();
-    for (const std::string& sheet : sheetNames())
-        if (frames.addSpriteFramesWithFile(TarnUtility::nameAdapter(sheet))) ++loaded;
+    std::vector<std::string> sheets;
+    for (const std::string& sheet : sheetNames()) sheets.push_back(TarnUtility::nameAdapter(sheet));
+    // Decoded side by side on worker threads, uploaded here in this order.
+    const int loaded = engine::SpriteFrameCache::instance().addSpriteFramesWithFiles(sheets);
     auto& audio = engine::AudioEngine::instance();
     if (audio.isAvailable()) {
         audio.preloadBackgroundMusic(kMusic);

@@ -207,6 +207,7 @@ void ShopView::setFloorVisible(bool visible) {
     if (floorLeft_) floorLeft_->setVisible(visible);
     if (leftSideSprite_) leftSideSprite_->setVisible(visible);
     if (visible) {
+        if (clockBehind_) showConstructionClock(*clockBehind_);
         FloorSubtree::resume(this);
     } else {
         FloorSubtree::pause(this);
@@ -351,6 +352,12 @@ void ShopView::placeClockLabel() {
 
 void ShopView::showConstructionClock(float remainingSeconds) {
     if (!clockLabel_) return;
+    // Off screen the text would be drawn for nobody every tick; it is written when the floor shows.
+    if (!isVisible()) {
+        clockBehind_ = remainingSeconds;
+        return;
+    }
+    clockBehind_.reset();
     const int64_t r = static_cast<int64_t>(remainingSeconds);
     clockLabel_->setString(labelFromSecondsalwaysShowHour(r, false));
     if (clockLabel_->getString().size() != clockTextLength_) placeClockLabel();
@@ -430,7 +437,11 @@ void ShopView::showAccButton() {
         const engine::Size size = item->getContentSize();
         item->setPosition(size.width / 2, size.height / 2);
     }
-    accMenu_->setPosition(128 * s, 50 * s);
+    // It grows to full size before it settles, so it moves left as far as it takes to stay
+    // inside the room's right wall at full size.
+    const float width =
+        accMenu_->getChildren().empty() ? 0 : accMenu_->getChildren().front()->getContentSize().width;
+    accMenu_->setPosition(std::min(128 * s, kRoomInnerRight * s - width), 50 * s);
     accMenu_->setScale(0.3f);
     addChild(accMenu_, 5);
     accMenu_->runAction(
@@ -496,6 +507,9 @@ void ShopView::onSellingAnimationEnd(engine::Ref* product) {
     for (size_t i = 0; i < products.size() && i < iconSprites_.size(); ++i) {
         if (products[i].get() == product) reorderChild(iconSprites_[i], 3);
     }
+    // The picture has left the indicator: its empty background goes too until the next tick
+    // draws the floor's new status.
+    if (!curIndicator_ || !curIndicator_->isVisible()) indicatorBk_->setVisible(false);
     shop_->sellingAnimationEnded();
 }
 

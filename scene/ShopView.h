@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class ShopView : public engine::Node {
   public:
     static constexpr int kLastIndicatorUnset = 10;  // no status has it: the first tick redraws
     static constexpr float kAccButtonLifetime = 4.5f;
+    // The inside of the room's right wall (the right side picture starts at 246 s).
+    static constexpr float kRoomInnerRight = 246;
 
     static ShopView* create(TarnShop* shop, const TowerMetrics& metrics, FloorHost* host);
     ~ShopView() override;
@@ -139,4 +142,6 @@ class ShopView : public engine::Node {
     std::vector<engine::Sprite*> levelIcons_;
     engine::Menu* accMenu_ = nullptr;
     size_t clockTextLength_ = 0;
+    // Remaining construction time not yet written on the clock because the floor was off screen.
+    std::optional<float> clockBehind_;
 };

@@ -6,6 +6,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/SettingsStore.h"
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/ResLibrary.h"
@@ -85,7 +86,12 @@ void TowerApp::applicationWillEnterForeground() {
     handleOnActive();
 }
 
+bool TowerApp::pausesWhenUnfocused() {
+    return engine::SettingsStore::shared().getBoolForKey(kPauseWhenUnfocusedKey, true);
+}
+
 void TowerApp::handleOnActive() {
+    hooks_->activationBegins();
     if (hooks_->handleDailyGift()) hooks_->handleDailyRent();
     StoreBridge::easyJavaCall("checkservercmd");
 }

@@ -16,6 +16,8 @@ class TowerSceneHooks {
     virtual engine::Scene* createScene() = 0;
     // The scene's main layer (alerts are shown there), or null before the scene exists.
     virtual engine::Node* gameLayer() = 0;
+    // The activation steps begin (launch or return to the foreground), before the daily gift.
+    virtual void activationBegins() {}
     // True when a new day has begun.
     virtual bool handleDailyGift() = 0;
     virtual void handleDailyRent() = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace store {
 
@@ -18,6 +19,7 @@ constexpr size_t kTransactionsKept = 256;
 // Balances from a wallet document, or false when any part of it is not what we write.
 bool parseBalances(const std::string& text, std::map<std::string, int32_t>& out,
                    std::deque<std::string>& transactions) {
+    if (!engine::JsonLimits::nestingWithin(text)) return false;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) return false;
     auto version = doc.find("version");
@@ -49,8 +51,15 @@ CurrencyWallet::CurrencyWallet(std::string path) : path_(std::move(path)) {
 }
 
 void CurrencyWallet::load() {
+    if (engine::FileUtils::isBlockedPath(path_)) {
+        // A folder where the file belongs: every write would fail, so say so at start.
+        canWrite_ = false;
+        problem_ = "Bucks cannot be saved: " + path_ + " is not a file; bucks bought now are lost at exit.";
+        return;
+    }
     if (!engine::FileUtils::isFileExist(path_)) return;
-    auto text = engine::FileUtils::readFile(path_);
+    bool tooLarge = false;
+    auto text = engine::FileUtils::readFile(path_, engine::JsonLimits::kMaxSmallFileBytes, &tooLarge);
     std::map<std::string, int32_t> parsed;
     std::deque<std::string> applied;
     if (text && parseBalances(*text, parsed, applied)) {
@@ -58,15 +67,16 @@ void CurrencyWallet::load() {
         transactions_ = std::move(applied);
         return;
     }
+    const std::string what = tooLarge ? "is far too large to be a wallet" : "could not be read";
     damagedAs_ = engine::AtomicFile::keepAside(path_);
     if (damagedAs_.empty()) {
         // The damaged file is still in place: leave it alone rather than replace it.
         canWrite_ = false;
-        problem_ = "The bucks wallet file " + path_ +
-                   " is damaged and could not be moved aside; balances start at 0 and are not saved.";
+        problem_ = "Your bucks wallet " + what + " and could not be moved aside from " + path_ +
+                   "; the balance starts at 0 and bucks are not saved.";
     } else {
-        problem_ = "The bucks wallet file was damaged; it was kept as " + damagedAs_ +
-                   " and the balance starts at 0.";
+        problem_ =
+            "Your bucks wallet " + what + "; it was kept as " + damagedAs_ + " and the balance starts at 0.";
     }
 }
 

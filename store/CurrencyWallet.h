@@ -8,8 +8,10 @@
 namespace store {
 
 // Virtual-currency balances kept in their own file in the writable directory. Every change is
-// written at once and atomically. A damaged file is moved aside and reported (damagedFileKeptAs,
-// problem); the wallet then starts from zero but never writes over a file it could not read.
+// written at once and atomically. A damaged file (unreadable, not a wallet, nested too deep or far
+// too large) is moved aside and reported (damagedFileKeptAs, problem); the wallet then starts from
+// zero but never writes over a file it could not read. A folder in the file's place is reported
+// too, since no balance could be kept.
 class CurrencyWallet {
   public:
     // Loads `path`; a missing file is a fresh wallet.
@@ -31,7 +33,7 @@ class CurrencyWallet {
     const std::string& path() const { return path_; }
     // Where a damaged wallet file was moved (empty when the file was fine or absent).
     const std::string& damagedFileKeptAs() const { return damagedAs_; }
-    // Human-readable description of a load or write problem; empty when all is well.
+    // What the player should hear about the wallet file at start; empty when all is well.
     const std::string& problem() const { return problem_; }
     bool lastWriteFailed() const { return lastWriteFailed_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace store {
@@ -14,8 +15,8 @@ constexpr size_t kLogLimit = 64;
 // A string member of the store's settings file, else `fallback`.
 std::string readStoreSetting(const char* key, const char* fallback) {
     const std::string path = engine::FileUtils::instance().writableFile(StoreComponent::kSettingsFile);
-    auto text = engine::FileUtils::readFile(path);
-    if (!text) return fallback;
+    auto text = engine::FileUtils::readFile(path, engine::JsonLimits::kMaxSmallFileBytes, nullptr);
+    if (!text || !engine::JsonLimits::nestingWithin(*text)) return fallback;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_object()) {
         auto it = doc.find(key);
@@ -215,8 +216,12 @@ void StoreComponent::sendSupportMail() {
     commands_.run("deviceidhash", &user);
     const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
                             "&body=" + percentEncoded("User: " + user + "\n\n");
+    // The desktop cannot tell whether a mail program really came up, so the player always hears
+    // where the mail goes.
     if (!urlOpener_ || !urlOpener_(url))
         tellPlayer("No mail program could be opened. Please write to " + supportAddress_ + ".");
+    else
+        tellPlayer("Opening your mail program to write to " + supportAddress_ + ".");
 }
 
 }  // namespace store

@@ -2,7 +2,10 @@
 
 // Each dialog's header is included here and only here.
 #include "model/TarnWorld.h"
+#include "ui/DailyGiftLayer.h"
+#include "ui/ForSaleLayer.h"
 #include "ui/OwnerAvatarLayer.h"
+#include "ui/SelectShopLayer.h"
 #include "ui/SettingLayer.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/TowerAccess.h"
@@ -11,17 +14,22 @@ engine::Node* TowerDialogFactory::createShopInfoLayer(TarnShop& shop) {
     return ShopInfoLayer::nodeWithShop(&shop);
 }
 
-engine::Node* TowerDialogFactory::createSelectShopLayer() {
-    return nullptr;
+engine::Node* TowerDialogFactory::createSelectShopLayer(GameLayer& game) {
+    return SelectShopLayer::create(game);
 }
 
-engine::Node* TowerDialogFactory::createForSaleLayer(const ShopObjectDef&, const std::string&,
-                                                     const std::string&, std::function<void()>) {
-    return nullptr;
+engine::Node* TowerDialogFactory::createForSaleLayer(GameLayer& game, const ShopObjectDef& row,
+                                                     const std::string& imageFile,
+                                                     const std::string& promoText,
+                                                     std::function<void()> okBlock) {
+    ForSaleLayer* layer = ForSaleLayer::create(game, row, imageFile, promoText);
+    if (layer && okBlock)
+        layer->setOkBlock(TarnBlock::create([ok = std::move(okBlock)](engine::Ref*) { ok(); }));
+    return layer;
 }
 
-engine::Node* TowerDialogFactory::createDailyGiftLayer() {
-    return nullptr;
+engine::Node* TowerDialogFactory::createDailyGiftLayer(GameLayer& game) {
+    return DailyGiftLayer::create(game);
 }
 
 engine::Node* TowerDialogFactory::createSettingLayer(int32_t page) {

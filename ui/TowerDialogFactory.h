@@ -6,10 +6,10 @@
 class TowerDialogFactory : public DialogFactory {
   public:
     engine::Node* createShopInfoLayer(TarnShop& shop) override;
-    engine::Node* createSelectShopLayer() override;
-    engine::Node* createForSaleLayer(const ShopObjectDef& row, const std::string& imageFile,
+    engine::Node* createSelectShopLayer(GameLayer& game) override;
+    engine::Node* createForSaleLayer(GameLayer& game, const ShopObjectDef& row, const std::string& imageFile,
                                      const std::string& promoText, std::function<void()> okBlock) override;
-    engine::Node* createDailyGiftLayer() override;
+    engine::Node* createDailyGiftLayer(GameLayer& game) override;
     engine::Node* createSettingLayer(int32_t page) override;
     engine::Node* createOwnerAvatarLayer() override;
 

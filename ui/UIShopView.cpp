@@ -1,6 +1,8 @@
 #include "ui/UIShopView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -194,10 +196,7 @@ int64_t UIShopView::totalSeconds(int k) const {
 }
 
 int32_t UIShopView::finishPrice(int k) const {
-    const TarnProduct* p = shop_->productAt(k);
-    if (!p) return 0;
-    const int64_t left = totalSeconds(k) - (engine::Clock::now() - p->getStartTime());
-    return static_cast<int32_t>(TarnUtility::bucksForRemainingSeconds(left));
+    return static_cast<int32_t>(std::min<int64_t>(shop_->cashNeeded2FinishProduct(k), INT32_MAX));
 }
 
 void UIShopView::switch2Mode(int mode, Node* row, int k) {
@@ -353,8 +352,9 @@ void UIShopView::perSecondRefresh() {
         const ProductStatus st = p->getStatus();
         if (st != ProductStatusRestocking && st != ProductStatusSelling) continue;
         const int64_t total = totalSeconds(k);
-        const int64_t elapsed = now - p->getStartTime();
-        const int64_t left = total - elapsed;
+        // Safe for any start time a save file holds; a start in the future counts as now.
+        const int64_t left = shop_->secondsLeftOfProduct(k, now);
+        const int64_t elapsed = total - left;
         if (left <= 0) {
             if (st == ProductStatusRestocking) {
                 p->setStatus(ProductStatusReady);

@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, FreeType, SDL2_ttf and SDL2_mixer for WebAssembly from Debian's source
-# packages into $1 (a prefix with lib/, include/ and CMake configs). Runs once: a finished prefix
-# has a stamp and is left alone. Needs deb-src entries (tower.sh adds them) and emscripten.
+# Builds SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer and OpenSSL's libcrypto for WebAssembly
+# from Debian's source packages into $1 (a prefix with lib/, include/ and CMake configs). Runs
+# once: a finished prefix has a stamp naming this recipe and is left alone. Needs deb-src entries
+# (tower.sh adds them) and emscripten.
 set -euo pipefail
 PREFIX=$(realpath -m "$1")
 WORK=$(dirname "$PREFIX")
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-STAMP="$PREFIX/.complete"
+RECIPE=2  # raise when the set of libraries or their options change
+STAMP="$PREFIX/.complete-$RECIPE"
 [ -f "$STAMP" ] && exit 0
 
 mkdir -p "$WORK/src" "$WORK/obj"
 cd "$WORK/src"
-PKGS=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer)
+# OpenSSL is pinned to the release's own version: the security suite's source answers 404 here.
+PKGS=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer openssl=3.0.17-1~deb12u2)
 for p in "${PKGS[@]}"; do
-    ls "$p"_*.dsc >/dev/null 2>&1 || apt-get source --download-only -qq "$p" 2>&1 | grep -v "unsandboxed" || true
+    ls "${p%%=*}"_*.dsc >/dev/null 2>&1 || apt-get source --download-only -qq "$p" 2>&1 | grep -v "unsandboxed" || true
 done
 
 unpack() {  # $1 package; prints the directory its orig tarball unpacks to
     local tarball top
     tarball=$(ls "$1"_*.orig.tar.* | grep -v '\.asc$' | grep -v -- '-ft2' | head -1)
-    top=$(tar tf "$tarball" | head -1 | cut -d/ -f1)
+    top=$(tar tf "$tarball" 2>/dev/null | head -1 | cut -d/ -f1 || true)
     [ -d "$top" ] || tar xf "$tarball"
     [ -d "$top" ] || { echo "build-deps: $tarball did not unpack" >&2; exit 1; }
     echo "$top"
@@ -29,6 +32,7 @@ IMAGE=$(unpack libsdl2-image)
 FREETYPE=$(unpack freetype)
 TTF=$(unpack libsdl2-ttf)
 MIXER=$(unpack libsdl2-mixer)
+OPENSSL=$(unpack openssl)
 
 build() {  # $1 source directory, rest: cmake options
     local src=$1; shift
@@ -56,6 +60,19 @@ build "$TTF" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 build "$MIXER" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+# libcrypto alone (the install id's hash), without threads, sockets or a random seed source.
+echo "build-deps: $OPENSSL (libcrypto)"
+(
+    cd "$WORK/src/$OPENSSL"
+    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-afalgeng no-ui-console \
+        no-tests no-sock no-async --with-rand-seed=none CC=emcc AR=emar RANLIB=emranlib
+    make -j "$JOBS" build_generated
+    make -j "$JOBS" libcrypto.a
+) >"$WORK/obj/$OPENSSL.log" 2>&1 || { tail -30 "$WORK/obj/$OPENSSL.log" >&2; exit 1; }
+mkdir -p "$PREFIX/lib" "$PREFIX/include"
+cp "$WORK/src/$OPENSSL/libcrypto.a" "$PREFIX/lib/"
+cp -r "$WORK/src/$OPENSSL/include/openssl" "$PREFIX/include/"
+
 # JSON is header-only: the system copy, placed in the prefix so the web tree sees no host headers.
 mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
 cp -r /usr/include/nlohmann "$PREFIX/include/"

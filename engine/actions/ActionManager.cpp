@@ -87,6 +87,7 @@ void ActionManager::removeAllActions() {
     for (const auto& el : order_)
         if (el->listed) targets.push_back(el->target);
     for (Node* t : targets) removeAllActionsFromTarget(t);
+    purge(true);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -121,27 +122,28 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::dropIfEmpty(const std::shared_ptr<Element>& el) {
     if (!el->actions.empty() || !el->listed) return;
     el->listed = false;
+    ++unlisted_;
     byTarget_.erase(el->target);
-    if (updating_ == 0) purge();
+    purge(false);
     // Last: releasing the node may destroy it, and its destructor calls back into the manager.
     Node* target = el->target;
     target->release();
 }
 
-void ActionManager::purge() {
+void ActionManager::purge(bool all) {
+    if (updating_ > 0 || unlisted_ == 0 || (!all && unlisted_ * 2 <= order_.size())) return;
     std::erase_if(order_, [](const auto& el) { return !el->listed; });
+    unlisted_ = 0;
 }
 
 void ActionManager::update(float dt) {
-    struct Item {
-        std::shared_ptr<Element> el;
-        RefPtr<Action> action;
-        uint64_t serial;
-    };
-    std::vector<Item> items;
+    // A nested update (from inside a step) must not disturb the outer one's list.
+    std::vector<Item> nested;
+    std::vector<Item>& items = updating_ == 0 ? items_ : nested;
+    items.clear();
     for (const auto& el : order_) {
         if (!el->listed || el->paused) continue;
-        for (Action* a : el->actions) items.push_back({el, RefPtr<Action>(a), a->getRunSerial()});
+        for (Action* a : el->actions) items.push_back({el.get(), RefPtr<Action>(a), a->getRunSerial()});
     }
     ++updating_;
     for (Item& it : items) {
@@ -153,7 +155,8 @@ void ActionManager::update(float dt) {
         if (a->manager_ == this && a->getRunSerial() == it.serial && a->isDone()) removeAction(a);
     }
     --updating_;
-    if (updating_ == 0) purge();
+    items.clear();  // lets go of the actions; keeps the room for the next frame
+    purge(false);
 }
 
 }  // namespace engine

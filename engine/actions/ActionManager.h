@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -37,11 +40,20 @@ class ActionManager {
 
   private:
     struct Element;
+    struct Item {
+        Element* el;  // kept alive by order_ until the frame's purge
+        RefPtr<Action> action;
+        uint64_t serial;
+    };
     void dropIfEmpty(const std::shared_ptr<Element>& el);
-    void purge();
+    // Drops unlisted elements once they are a good share of order_ (so removing n nodes stays
+    // linear), and always when `all` is set; never during update.
+    void purge(bool all);
 
     std::vector<std::shared_ptr<Element>> order_;
     std::unordered_map<const Node*, std::shared_ptr<Element>> byTarget_;
+    size_t unlisted_ = 0;
+    std::vector<Item> items_;  // the frame's steps, reused so a steady frame allocates nothing
     int updating_ = 0;
 };
 

@@ -51,11 +51,13 @@ class Scheduler {
     bool isTargetPaused(const Ref* target) const;
 
   private:
+    struct Slot;
     struct UpdateEntry {
         Ref* target;
         int priority;
         uint64_t order;
         Callback fn;
+        Slot* slot;
         bool removed = false;
     };
     struct Timer {
@@ -65,15 +67,34 @@ class Scheduler {
         float interval;
         unsigned repeat;
         float delay;
+        Slot* slot;
         unsigned timesFired = 0;
         double elapsed = 0;
         bool removed = false;
+        bool firing = false;
+        Callback replacement;  // given while the callback ran; takes its place afterwards
     };
-    void purge();
+    // What one target has scheduled, so that calls about a target need not scan every entry.
+    struct Slot {
+        UpdateEntry* update = nullptr;
+        std::vector<Timer*> timers;
+        bool paused = false;
+    };
+    Slot& slotOf(Ref* target, bool pausedIfNew);
+    const Slot* findSlot(const Ref* target) const;
+    void dropUpdate(UpdateEntry* e);
+    void dropTimer(Timer* t);
+    void insertUpdate(std::unique_ptr<UpdateEntry> e);
+    // Removes flagged entries once they are a good share of the lists (so a teardown of n targets
+    // stays linear), and always when `all` is set; never while callbacks run.
+    void purge(bool all);
 
-    std::vector<std::shared_ptr<UpdateEntry>> updates_;
-    std::vector<std::shared_ptr<Timer>> timers_;
-    std::unordered_map<const Ref*, bool> paused_;  // target -> paused
+    // Entries live until purged; flagged ones are skipped. Updates are sorted by (priority, order).
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // scheduled while callbacks ran
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::unordered_map<const Ref*, Slot> slots_;
+    size_t removedUpdates_ = 0, removedTimers_ = 0;
     uint64_t nextOrder_ = 0;
     int updating_ = 0;
 };

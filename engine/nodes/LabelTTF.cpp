@@ -53,6 +53,13 @@ void LabelTTF::setFontSize(float size) {
     refresh();
 }
 
+float LabelTTF::shrinkToFit(float smallest) {
+    TextRasterizer::Request probe = req_;
+    while (probe.fontSize - 0.5f >= smallest && !TextRasterizer::fits(probe)) probe.fontSize -= 0.5f;
+    if (probe.fontSize != req_.fontSize) setFontSize(probe.fontSize);
+    return req_.fontSize;
+}
+
 void LabelTTF::setDimensions(Size box) {
     req_.box = box;
     refresh();

@@ -23,6 +23,9 @@ class LabelTTF : public Sprite {
     const std::string& getFontName() const { return req_.fontName; }
     void setFontSize(float size);
     float getFontSize() const { return req_.fontSize; }
+    // Lowers the font size in half-point steps, down to `smallest`, until the wrapped text fits
+    // the label's box. Returns the size chosen.
+    float shrinkToFit(float smallest);
     void setDimensions(Size box);
     Size getDimensions() const { return req_.box; }
     void setHorizontalAlignment(TextHAlignment a);

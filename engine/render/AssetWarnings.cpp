@@ -11,10 +11,12 @@ std::set<std::string>& seen() {
     return *s;
 }
 int printed = 0;
+bool muted = false;
 }  // namespace
 
 bool AssetWarnings::warnOnce(const std::string& name, const std::string& what) {
     if (!seen().insert(name).second) return false;
+    if (muted) return false;
     ++printed;
     std::fprintf(stderr, "tower: %s: %s\n", name.c_str(), what.c_str());
     return true;
@@ -22,6 +24,10 @@ bool AssetWarnings::warnOnce(const std::string& name, const std::string& what) {
 
 int AssetWarnings::count() {
     return printed;
+}
+
+void AssetWarnings::setMuted(bool m) {
+    muted = m;
 }
 
 void AssetWarnings::reset() {

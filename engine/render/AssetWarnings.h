@@ -11,6 +11,8 @@ class AssetWarnings {
     static bool warnOnce(const std::string& name, const std::string& what);
     static int count();  // warnings printed so far
     static void reset();
+    // While muted nothing is printed (the shell has already said the whole folder is missing).
+    static void setMuted(bool muted);
 };
 
 }  // namespace engine

@@ -3,6 +3,17 @@
 #include "engine/render/AssetWarnings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -38,31 +49,98 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
-    std::string stem = stemOf(sheetName);
-    auto text = FileUtils::instance().readResource(stem + ".json");
-    if (!text) {
-        AssetWarnings::warnOnce(sheetName, "sprite sheet not found");
-        return false;
+namespace {
+
+// One sheet read off the main thread: its atlas text, the name of its picture and the decoded
+// picture. Only the upload and the frames need the main thread.
+struct SheetFile {
+    std::string name;
+    std::optional<std::string> text;
+    std::string image;
+    std::string imagePath;
+    SDL_Surface* pixels = nullptr;
+    std::string problem;  // why the sheet is unusable, for the warning
+};
+
+void readSheet(SheetFile& sheet) {
+    const std::string stem = stemOf(sheet.name);
+    sheet.text = FileUtils::instance().readResource(stem + ".json");
+    if (!sheet.text) {
+        sheet.problem = "sprite sheet not found";
+        return;
     }
-    json doc = json::parse(*text, nullptr, false);
+    json doc = JsonLimits::nestingWithin(*sheet.text) ? json::parse(*sheet.text, nullptr, false) : json();
     if (doc.is_discarded() || !doc.is_object()) {
-        AssetWarnings::warnOnce(sheetName, "sprite sheet is not valid JSON");
-        return false;
+        sheet.problem = "sprite sheet is not valid JSON";
+        return;
     }
-    std::string image = stem + ".png";
+    sheet.image = stem + ".png";
     if (auto meta = doc.find("meta"); meta != doc.end() && meta->is_object()) {
         auto img = meta->find("image");
         if (img != meta->end() && img->is_string() && !img->get<std::string>().empty())
-            image = dirOf(stem) + img->get<std::string>();
+            sheet.image = dirOf(stem) + img->get<std::string>();
     }
-    Texture* tex = TextureCache::instance().addImage(image);
-    if (!tex) return false;
-    return addSpriteFramesFromJson(*text, tex, sheetName) > 0;
+    sheet.imagePath = FileUtils::instance().fullPathForFilename(sheet.image);
+    if (!sheet.imagePath.empty()) sheet.pixels = IMG_Load(sheet.imagePath.c_str());
+}
+
+}  // namespace
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
+    return addSpriteFramesWithFiles({sheetName}, 1) == 1;
+}
+
+int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& sheetNames, unsigned threads) {
+    std::vector<SheetFile> sheets(sheetNames.size());
+    for (size_t i = 0; i < sheets.size(); ++i) sheets[i].name = sheetNames[i];
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(sheets.size()));
+
+    // Workers take sheets in order; the main thread uploads each as soon as it and all before it
+    // are decoded, so few decoded pictures wait at a time.
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<char> done(sheets.size(), 0);
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    if (threads > 1) {
+        IMG_Init(IMG_INIT_PNG);  // loads the decoder once, before threads race to do it
+        for (unsigned k = 0; k < threads; ++k)
+            workers.emplace_back([&] {
+                for (size_t i; (i = next++) < sheets.size();) {
+                    readSheet(sheets[i]);
+                    std::lock_guard<std::mutex> lock(mutex);
+                    done[i] = 1;
+                    ready.notify_all();
+                }
+            });
+    }
+    int added = 0;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        SheetFile& sheet = sheets[i];
+        if (threads > 1) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ready.wait(lock, [&] { return done[i] != 0; });
+        } else {
+            readSheet(sheet);
+        }
+        if (!sheet.problem.empty()) {
+            AssetWarnings::warnOnce(sheet.name, sheet.problem);
+            continue;
+        }
+        Texture* tex = TextureCache::instance().getTexture(sheet.image);
+        if (!tex && sheet.pixels) tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels);
+        if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+        if (!tex) tex = TextureCache::instance().addImage(sheet.image);  // warns once with the reason
+        if (tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name) > 0) ++added;
+    }
+    for (std::thread& w : workers) w.join();
+    return added;
 }
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
                                               const std::string& sheetName) {
+    if (!JsonLimits::nestingWithin(text)) return 0;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
     auto frames = doc.find("frames");

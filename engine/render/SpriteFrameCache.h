@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class SpriteFrameCache {
     // Adds every frame of the sheet; false (one warning) when the sheet or its image is unusable.
     // Later sheets replace frames of the same name.
     bool addSpriteFramesWithFile(const std::string& sheetName);
+    // The same for several sheets, their pictures decoded on worker threads (`threads`; 0: one per
+    // core, at most four) and uploaded here in the order given. Returns the number of sheets added.
+    int addSpriteFramesWithFiles(const std::vector<std::string>& sheetNames, unsigned threads = 0);
     // Parses atlas text against an already loaded texture; returns the number of frames added.
     int addSpriteFramesFromJson(const std::string& json, Texture* tex, const std::string& sheetName);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

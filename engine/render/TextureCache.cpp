@@ -23,12 +23,31 @@ Texture* TextureCache::getTexture(const std::string& name) const {
 Texture* TextureCache::tryAddImage(const std::string& name) {
     if (Texture* t = getTexture(name)) return t;
     Renderer* r = Renderer::current();
-    std::string path = FileUtils::instance().fullPathForFilename(name);
-    if (!r || path.empty()) return nullptr;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return nullptr;
-    RefPtr<Texture> tex = r->createTexture(s, kArtDensity);
-    SDL_FreeSurface(s);
+    if (!r) return nullptr;
+    auto& files = FileUtils::instance();
+    if (missingPathsVersion_ != files.getSearchPathsVersion() || missingRenderer_ != r) {
+        missing_.clear();
+        missingPathsVersion_ = files.getSearchPathsVersion();
+        missingRenderer_ = r;
+    }
+    if (missing_.count(name)) return nullptr;
+    std::string path = files.fullPathForFilename(name);
+    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
+    RefPtr<Texture> tex = s ? r->createTexture(s, kArtDensity) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (!tex) {
+        missing_[name] =
+            path.empty() ? "image not found" : std::string("cannot load image: ") + IMG_GetError();
+        return nullptr;
+    }
+    textures_[name] = tex;
+    return tex.get();
+}
+
+Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface) {
+    Renderer* r = Renderer::current();
+    if (!r || !surface) return nullptr;
+    RefPtr<Texture> tex = r->createTexture(surface, kArtDensity);
     if (!tex) return nullptr;
     textures_[name] = tex;
     return tex.get();
@@ -36,15 +55,13 @@ Texture* TextureCache::tryAddImage(const std::string& name) {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* t = tryAddImage(name)) return t;
-    if (!Renderer::current()) return nullptr;
-    std::string path = FileUtils::instance().fullPathForFilename(name);
-    AssetWarnings::warnOnce(
-        name, path.empty() ? "image not found" : std::string("cannot load image: ") + IMG_GetError());
+    if (auto it = missing_.find(name); it != missing_.end()) AssetWarnings::warnOnce(name, it->second);
     return nullptr;
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
+    missing_.clear();
 }
 
 }  // namespace engine

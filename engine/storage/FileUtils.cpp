@@ -70,6 +70,36 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) {
     return ss.str();
 }
 
+std::optional<std::string> FileUtils::readFile(const std::string& path, uint64_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    if (size > maxBytes) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    // A file that grew since it was measured is read only up to its limit.
+    if (in.peek() != std::char_traits<char>::eof()) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool FileUtils::isBlockedPath(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    return fs::exists(st) && !fs::is_regular_file(st);
+}
+
 std::optional<std::string> FileUtils::readResource(const std::string& name) const {
     std::string p = fullPathForFilename(name);
     if (p.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,16 @@ class FileUtils {
     std::string writableProblem() const;
 
     // Resource lookup: the first search path holding `name` wins.
-    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
-    void addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+    void setSearchPaths(std::vector<std::string> paths) {
+        searchPaths_ = std::move(paths);
+        ++searchPathsVersion_;
+    }
+    void addSearchPath(const std::string& path) {
+        searchPaths_.push_back(path);
+        ++searchPathsVersion_;
+    }
+    // Changes whenever the search paths do, so a cache of lookups knows when to forget them.
+    unsigned getSearchPathsVersion() const { return searchPathsVersion_; }
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     // Full path of a resource, or empty when no search path holds it. Absolute names pass through
     // when they exist.
@@ -29,12 +38,19 @@ class FileUtils {
 
     static bool isFileExist(const std::string& path);
     static std::optional<std::string> readFile(const std::string& path);
+    // A whole regular file of at most `maxBytes`. `tooLarge` (optional) tells a refused size apart
+    // from a missing or unreadable file; untrusted files are never read beyond their limit.
+    static std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes, bool* tooLarge);
+    // Something other than a regular file stands at `path` (a folder, a device): it can neither be
+    // read nor replaced by a file.
+    static bool isBlockedPath(const std::string& path);
     // Reads a resource found through the search paths.
     std::optional<std::string> readResource(const std::string& name) const;
 
   private:
     std::string writablePath_ = ".";
     std::vector<std::string> searchPaths_;
+    unsigned searchPathsVersion_ = 0;
 };
 
 }  // namespace engine

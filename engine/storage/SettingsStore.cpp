@@ -5,6 +5,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace engine {
 
@@ -30,9 +31,15 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 void SettingsStore::load() {
+    if (FileUtils::isBlockedPath(path_)) {
+        blocked_ = true;
+        return;
+    }
     if (!FileUtils::isFileExist(path_)) return;
-    auto text = FileUtils::readFile(path_);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto text = FileUtils::readFile(path_, JsonLimits::kMaxSmallFileBytes, &tooLarge_);
+    nlohmann::json doc = text && JsonLimits::nestingWithin(*text)
+                             ? nlohmann::json::parse(*text, nullptr, false)
+                             : nlohmann::json();
     if (!doc.is_object()) {
         damagedAs_ = AtomicFile::keepAside(path_);
         damagedInPlace_ = damagedAs_.empty();

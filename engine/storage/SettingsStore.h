@@ -8,8 +8,9 @@
 namespace engine {
 
 // Persistent string-keyed store of bool, int32 and int64 values (a JSON object on disk).
-// `flush` writes atomically. A damaged file gives defaults, is moved aside, and is reported by
-// `damagedFileKeptAs`; it is never overwritten in place.
+// `flush` writes atomically. A damaged file (not JSON, nested too deep or far too large) gives
+// defaults, is moved aside, and is reported by `damagedFileKeptAs`; it is never overwritten in
+// place.
 class SettingsStore {
   public:
     // The process-wide store in the writable directory ("settings.json").
@@ -33,6 +34,12 @@ class SettingsStore {
 
     const std::string& path() const { return path_; }
     const std::string& damagedFileKeptAs() const { return damagedAs_; }
+    // The damaged file could not be moved aside and is still at `path` (nothing is written).
+    bool damagedInPlace() const { return damagedInPlace_; }
+    // The damaged file was refused for its size.
+    bool damagedTooLarge() const { return tooLarge_; }
+    // Something other than a file (a folder) stands at `path`: nothing can be written.
+    bool blocked() const { return blocked_; }
 
   private:
     using Value = std::variant<bool, int32_t, int64_t>;
@@ -41,6 +48,8 @@ class SettingsStore {
     std::map<std::string, Value> values_;
     std::string damagedAs_;
     bool damagedInPlace_ = false;  // damaged file still at `path_` (moving it aside failed)
+    bool tooLarge_ = false;
+    bool blocked_ = false;
 };
 
 }  // namespace engine

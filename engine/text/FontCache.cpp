@@ -2,6 +2,7 @@
 
 #include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 
 #include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,7 @@ bool FontCache::loadFontMap(const std::string& name) {
 }
 
 bool FontCache::loadFontMapFromJson(const std::string& text) {
+    if (!JsonLimits::nestingWithin(text)) return false;
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     std::map<std::string, Face> parsed;

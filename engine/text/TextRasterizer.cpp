@@ -102,6 +102,16 @@ TTF_Font* TextRasterizer::fontFor(const Request& req) {
     return f;
 }
 
+bool TextRasterizer::fits(const Request& req) {
+    if (req.box.width <= 0 || req.box.height <= 0 || req.text.empty()) return true;
+    TTF_Font* font = fontFor(req);
+    if (!font) return true;
+    const int boxW = std::max(1, (int)std::lround(req.box.width * req.pixelsPerPoint));
+    const int boxH = std::max(1, (int)std::lround(req.box.height * req.pixelsPerPoint));
+    const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    return (int)wrap(font, req.text, boxW).size() * skip <= boxH;
+}
+
 SDL_Surface* TextRasterizer::render(const Request& req) {
     bool boxed = req.box.width > 0 && req.box.height > 0;
     if (req.text.empty() && !boxed) return nullptr;

@@ -32,6 +32,8 @@ class TextRasterizer {
     static SDL_Surface* render(const Request& req);
     // Lines after wrapping to `maxWidth` pixels (<= 0: only at line feeds).
     static std::vector<std::string> wrap(TTF_Font* font, const std::string& text, int maxWidth);
+    // True when the wrapped text of a boxed request is no taller than its box.
+    static bool fits(const Request& req);
     // Chooses the requested font, or the CJK fallback when it lacks a glyph of `text`.
     static TTF_Font* fontFor(const Request& req);
 };

@@ -287,7 +287,16 @@ TEST_F(GeneratedAssets, EverySheetIsAReadableAtlasWithinTheSizeLimit) {
             int x = fr.value("x", -1), y = fr.value("y", -1), fw = fr.value("w", 0), fh = fr.value("h", 0);
             EXPECT_TRUE(x >= 0 && y >= 0 && fw > 0 && fh > 0 && x + fw <= w && y + fh <= h)
                 << it.key() << " lies outside its sheet";
-            EXPECT_EQ(it.value()["sourceSize"].value("w", 0), fw) << it.key();
+            // A cell is the whole picture, or a cut of it lying inside it at spriteSourceSize.
+            const auto& cut = it.value()["spriteSourceSize"];
+            const int sw = it.value()["sourceSize"].value("w", 0),
+                      sh = it.value()["sourceSize"].value("h", 0);
+            const int cx = cut.value("x", -1), cy = cut.value("y", -1);
+            EXPECT_EQ(cut.value("w", 0), fw) << it.key();
+            EXPECT_EQ(cut.value("h", 0), fh) << it.key();
+            EXPECT_TRUE(cx >= 0 && cy >= 0 && cx + fw <= sw && cy + fh <= sh)
+                << it.key() << " cut leaves its picture";
+            EXPECT_EQ(it.value().value("trimmed", true), fw != sw || fh != sh) << it.key();
         }
     }
 }
@@ -309,12 +318,13 @@ TEST_F(GeneratedAssets, EveryImageNameTheGameUsesResolves) {
 
 TEST_F(GeneratedAssets, FigurePartsOfOneSetShareOneCanvas) {
     // the figure centres every part's canvas on its origin, so all parts must be the same size
+    // (the stored cells are cut to their visible pixels; the canvas is the untrimmed picture)
     for (const std::string sheet : {"male", "female"}) {
         auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
         ASSERT_FALSE(doc.is_discarded());
         int w = -1, h = -1;
         for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) {
-            int fw = it.value()["frame"].value("w", 0), fh = it.value()["frame"].value("h", 0);
+            int fw = it.value()["sourceSize"].value("w", 0), fh = it.value()["sourceSize"].value("h", 0);
             if (w < 0) w = fw, h = fh;
             EXPECT_EQ(fw, w) << it.key();
             EXPECT_EQ(fh, h) << it.key();

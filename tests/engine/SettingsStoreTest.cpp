@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/JsonLimits.h"
 #include "engine/storage/SettingsStore.h"
 
 using namespace engine;
@@ -55,9 +56,13 @@ TEST_F(SettingsStoreTest, ValuesAreNotWrittenUntilFlushed) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndIsKeptAside) {
-    const std::string cases[] = {"{\"count\": {\"i\": 4", "\x00\x01garbage", "[1, 2, 3]"};
+    const std::string cases[] = {"{\"count\": {\"i\": 4", "\x00\x01garbage", "[1, 2, 3]",
+                                 // nested far deeper than any settings file: refused unparsed
+                                 std::string(200000, '[') + std::string(200000, ']'),
+                                 // valid, but larger than any settings file could be
+                                 "{" + std::string(JsonLimits::kMaxSmallFileBytes, ' ') + "}"};
     for (const std::string& damaged : cases) {
-        SCOPED_TRACE(damaged);
+        SCOPED_TRACE(damaged.substr(0, 40));
         for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
         writeRaw(damaged);
         SettingsStore s(path);
@@ -70,6 +75,45 @@ TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndIsKeptAside) {
         EXPECT_EQ(SettingsStore(path).getIntegerForKey("count"), 1);
         EXPECT_EQ(FileUtils::readFile(s.damagedFileKeptAs()).value_or(""), damaged);
     }
+}
+
+TEST_F(SettingsStoreTest, OversizedFileIsToldApartFromAnUnreadableOne) {
+    writeRaw("{" + std::string(JsonLimits::kMaxSmallFileBytes, ' ') + "}");
+    EXPECT_TRUE(SettingsStore(path).damagedTooLarge());
+    writeRaw("{\"count\": ");
+    SettingsStore s(path);
+    EXPECT_FALSE(s.damagedTooLarge());
+    EXPECT_FALSE(s.damagedFileKeptAs().empty());
+}
+
+// A folder where the file belongs: defaults, nothing can be written, and the store says so.
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
+    fs::create_directories(path);
+    SettingsStore s(path);
+    EXPECT_TRUE(s.blocked());
+    EXPECT_TRUE(s.damagedFileKeptAs().empty());
+    s.setIntegerForKey("count", 1);
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(SettingsStore((dir / "other.json").string()).blocked());
+}
+
+TEST(JsonLimits, NestingCountsOnlyBracketsOutsideStrings) {
+    struct Case {
+        std::string text;
+        int maxDepth;
+        bool within;
+    } cases[] = {
+        {"{}", 1, true},
+        {"{\"a\": [1, {\"b\": []}]}", 4, true},
+        {"{\"a\": [1, {\"b\": []}]}", 3, false},
+        {"\"[[[[[[\"", 1, true},      // brackets inside a string
+        {"[\"\\\"[[[[\"]", 1, true},  // an escaped quote does not end the string
+        {"[[\"x\"]]", 1, false},
+        {std::string(65, '{'), JsonLimits::kMaxDepth, false},
+        {std::string(64, '['), JsonLimits::kMaxDepth, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonLimits::nestingWithin(c.text, c.maxDepth), c.within) << c.text;
 }
 
 TEST_F(SettingsStoreTest, SecondDamagedFileDoesNotReplaceTheFirstCopy) {

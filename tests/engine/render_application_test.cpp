@@ -58,6 +58,78 @@ TEST(Application, HeadlessRunDrawsFramesThenSendsTheGameToTheBackground) {
     EXPECT_EQ(Renderer::current(), nullptr) << "the drawing target is gone after the run";
 }
 
+namespace {
+// Counts how often the scene is drawn.
+struct DrawCounter : Node {
+    int* draws;
+    explicit DrawCounter(int* d) : draws(d) {}
+    void draw(Renderer&, const AffineTransform&) override { ++*draws; }
+};
+struct Counting : Recording {
+    int draws = 0;
+    bool applicationDidFinishLaunching() override {
+        Recording::applicationDidFinishLaunching();
+        auto* counter = new DrawCounter(&draws);
+        Director::getInstance()->getRunningScene()->addChild(counter);
+        counter->release();
+        return true;
+    }
+};
+}  // namespace
+
+TEST(Application, FastRunStepsEveryFrameAndDrawsOnlyTheLast) {
+    testsupport::AssetDir dir;
+    for (bool fast : {false, true}) {
+        Counting app;
+        Application::Config c;
+        c.headless = true;
+        c.contentScale = 1;
+        c.frames = 40;
+        c.fast = fast;
+        c.screenshot = dir.file("fast.png");
+        EXPECT_EQ(Application::run(app, c), 0);
+        EXPECT_EQ(app.framesAtBackground, 40u);
+        EXPECT_EQ(app.draws, fast ? 1 : 40);
+        SDL_Surface* img = IMG_Load(c.screenshot.c_str());
+        ASSERT_NE(img, nullptr) << "the screenshot frame is drawn";
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(((const uint8_t*)rgba->pixels)[100 * rgba->pitch + 100 * 4 + 1], 200);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(img);
+    }
+}
+
+// An automated player's hooks: it sees every frame before the step and can end the run; only the
+// frames it asks for are drawn, and it gets each of them to read.
+TEST(Application, PlayerHooksSeeEveryFrameEndTheRunAndPickTheDrawnFrames) {
+    testsupport::AssetDir dir;
+    Counting app;
+    Application::Config c;
+    c.headless = true;
+    c.contentScale = 1;
+    c.frames = 100;
+    c.fast = true;
+    std::vector<int64_t> seen;
+    std::vector<uint64_t> stepsBefore;
+    int handedOver = 0;
+    c.beforeFrame = [&](int64_t frame) {
+        seen.push_back(frame);
+        stepsBefore.push_back(Director::getInstance()->getTotalFrames());
+        return frame < 29;  // ends before frame 29's step
+    };
+    c.drawFrame = [](int64_t frame) { return frame % 10 == 5; };
+    c.afterDraw = [&](Renderer&) { ++handedOver; };
+    EXPECT_EQ(Application::run(app, c), 0);
+    ASSERT_EQ(seen.size(), 30u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], (int64_t)i);
+        EXPECT_EQ(stepsBefore[i], i) << "called before the frame's step";
+    }
+    EXPECT_EQ(app.draws, 3) << "frames 5, 15 and 25";
+    EXPECT_EQ(handedOver, 3);
+    EXPECT_EQ(app.calls, "LB") << "ending early still sends the game to the background";
+}
+
 TEST(Application, FailuresGiveANonZeroStatus) {
     testsupport::AssetDir dir;
     Recording refuses;

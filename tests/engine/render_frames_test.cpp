@@ -63,6 +63,40 @@ TEST_F(FrameCacheTest, FrameThenFileThenNothing) {
     EXPECT_EQ(AssetWarnings::count(), before + 1) << "one warning per name";
 }
 
+TEST_F(FrameCacheTest, AMissingPictureIsLookedUpOnceUntilTheSearchPathsChange) {
+    auto& cache = SpriteFrameCache::instance();
+    EXPECT_EQ(cache.frameOrImage("late.png"), nullptr);
+    // Drawn after the failed lookup: the cache answers from memory and does not look again.
+    dir.solidPng("late.png", 2, 2, {0, 255, 0, 255});
+    EXPECT_EQ(cache.frameOrImage("late.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("late.png"), nullptr);
+    // New search paths (the same directory again) mean a new look.
+    engine::FileUtils::instance().setSearchPaths({dir.path.string()});
+    EXPECT_NE(cache.frameOrImage("late.png"), nullptr);
+}
+
+TEST_F(FrameCacheTest, SheetsDecodedSideBySideAreAddedInTheirOrder) {
+    // Four sheets that all name a frame "shared.png", and one missing sheet between them.
+    std::vector<std::string> names;
+    for (int k = 0; k < 4; ++k) {
+        const std::string n = "sheet" + std::to_string(k);
+        dir.solidPng(n + ".png", 4, 4, {(uint8_t)(60 * k), 0, 0, 255});
+        dir.write(n + ".json", R"({"frames": {"shared.png": {"frame": {"x":0,"y":0,"w":4,"h":4}},
+            ")" + n + R"(.png": {"frame": {"x":0,"y":0,"w":2,"h":2}}}})");
+        names.push_back(n + ".plist");
+        if (k == 1) names.push_back("absent.plist");
+    }
+    auto& cache = SpriteFrameCache::instance();
+    const int before = AssetWarnings::count();
+    EXPECT_EQ(cache.addSpriteFramesWithFiles(names, 3), 4);
+    EXPECT_EQ(AssetWarnings::count(), before + 1) << "the missing sheet, once";
+    for (int k = 0; k < 4; ++k)
+        ASSERT_NE(cache.getSpriteFrame("sheet" + std::to_string(k) + ".png"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrame("shared.png")->getTexture(),
+              cache.getSpriteFrame("sheet3.png")->getTexture())
+        << "the last sheet given wins, however the decoding went";
+}
+
 TEST_F(FrameCacheTest, UnusableSheetsAreRefused) {
     auto& cache = SpriteFrameCache::instance();
     struct Case {

@@ -13,6 +13,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/text/FontCache.h"
 
+#include <climits>
+#include <cstring>
+
 using namespace engine;
 using testsupport::AssetDir;
 using testsupport::Screen;
@@ -426,4 +429,85 @@ TEST_F(NodeTest, RotatedSheetFrameIsShownUpright) {
     draw();
     EXPECT_COLOR(at(43, 50), kGreen) << "flipped";
     EXPECT_COLOR(at(57, 50), kRed) << "flipped";
+}
+
+// Lit pixels of a screen copy: how many, and their bounding box.
+struct Ink {
+    int count = 0, x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    explicit Ink(const SDL_Surface* s) {
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                if ((*((const uint32_t*)((const uint8_t*)s->pixels + y * s->pitch) + x) & 0xffffff) != 0) {
+                    ++count;
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+    }
+};
+
+// A sheet cell cut to its visible pixels, with its offset in the whole picture, draws what the
+// whole picture draws: the very same pixels at rest and mirrored; scaled or swung about a joint,
+// the same picture in the same place, give or take the one pixel its sampling may shift.
+TEST(TrimmedFrameTest, DrawsWhatTheWholePictureDraws) {
+    constexpr int kW = 40, kH = 48, kX0 = 10, kY0 = 8, kCutW = 20, kCutH = 32;
+    // Flat 4 × 4 texel blocks of distinct colours, half-transparent at the rim, as the art is.
+    auto ink = [](int x, int y) -> Color4B {
+        if (x < kX0 || y < kY0 || x >= kX0 + kCutW || y >= kY0 + kCutH) return {0, 0, 0, 0};
+        const bool rim = x == kX0 || y == kY0 || x == kX0 + kCutW - 1 || y == kY0 + kCutH - 1;
+        const int bx = (x - kX0) / 4, by = (y - kY0) / 4;
+        return {(uint8_t)(40 + bx * 40), (uint8_t)(30 + by * 25), (uint8_t)((bx + by) % 2 ? 200 : 60),
+                (uint8_t)(rim ? 128 : 255)};
+    };
+    for (float scale : {1.0f, 2.0f}) {
+        AssetDir dir;
+        Screen screen{{60, 60}, scale};
+        // The sheet: the whole picture at (0, 0), its visible cut beside it at (kW + 2, 0).
+        dir.png("parts.png", kW + 2 + kCutW, kH, [&](int x, int y) {
+            return x < kW ? ink(x, y) : x >= kW + 2 ? ink(x - kW - 2 + kX0, y + kY0) : Color4B{0, 0, 0, 0};
+        });
+        dir.write("parts.json", R"({"frames": {
+            "whole.png": {"frame": {"x":0,"y":0,"w":40,"h":48}, "sourceSize": {"w":40,"h":48}},
+            "cut.png": {"frame": {"x":42,"y":0,"w":20,"h":32}, "trimmed": true,
+                        "spriteSourceSize": {"x":10,"y":8,"w":20,"h":32}, "sourceSize": {"w":40,"h":48}}},
+            "meta": {"image": "parts.png"}})");
+        ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("parts.plist"));
+        struct Pose {
+            float rotation;
+            bool flip;
+            float size;
+        };
+        for (Pose pose :
+             {Pose{0, false, 1}, Pose{0, true, 1}, Pose{0, false, 0.86f}, Pose{0, true, 0.86f},
+              Pose{20, false, 0.86f}, Pose{-30, true, 0.86f}, Pose{3, false, 1}, Pose{-7, true, 1.04f}}) {
+            SDL_Surface* shots[2] = {};
+            const char* names[2] = {"whole.png", "cut.png"};
+            for (int k = 0; k < 2; ++k) {
+                RefPtr<Sprite> s(Sprite::createWithSpriteFrameName(names[k]));
+                ASSERT_EQ(s->getContentSize(), Size(20, 24)) << "the whole canvas in points";
+                s->setAnchorPoint({18.5f / 20, 1 - 25.0f / 24});  // a joint, as the figures set them
+                s->setPosition(31, 29);
+                s->setRotation(pose.rotation);
+                s->setScaleX(pose.flip ? -pose.size : pose.size);
+                s->setScaleY(pose.size);
+                screen.r->beginFrame(kBlack);
+                s->visit(*screen.r, AffineTransform::identity());
+                shots[k] = screen.r->readScreen();
+            }
+            const std::string what = "scale " + std::to_string(scale) + ", rotation " +
+                                     std::to_string(pose.rotation) + ", mirrored " +
+                                     std::to_string(pose.flip) + ", size " + std::to_string(pose.size);
+            if (pose.rotation == 0 && pose.size == 1) {
+                const size_t bytes = (size_t)shots[0]->pitch * shots[0]->h;
+                EXPECT_EQ(0, std::memcmp(shots[0]->pixels, shots[1]->pixels, bytes)) << what;
+            } else {
+                const Ink whole(shots[0]), cut(shots[1]);
+                EXPECT_GT(whole.count, 100) << what;
+                EXPECT_NEAR(whole.count, cut.count, whole.count * 0.15) << what;
+                for (auto [a, b] : {std::pair{whole.x0, cut.x0}, std::pair{whole.x1, cut.x1},
+                                    std::pair{whole.y0, cut.y0}, std::pair{whole.y1, cut.y1}})
+                    EXPECT_LE(std::abs(a - b), 1) << what;
+            }
+            SDL_FreeSurface(shots[0]);
+            SDL_FreeSurface(shots[1]);
+        }
+    }
 }

@@ -649,8 +649,18 @@ TEST_F(SaveTest, UnmovableDamagedFileIsNotOverwritten) {
     EXPECT_TRUE(SaveFile::lastLoadReport().damagedKeptAs.empty());
     EXPECT_FALSE(SaveFile::save(*w, path_)) << "not before the player has been told";
     EXPECT_EQ(readAll(path_), "garbage");
+    EXPECT_FALSE(SaveFile::lastLoadReport().cannotSave.empty());
+    // Telling the player does not free the file: it is neither written over nor kept as backup.
     SaveFile::clearLoadReport();
-    EXPECT_TRUE(SaveFile::save(*w, path_));
+    EXPECT_FALSE(SaveFile::save(*w, path_));
+    EXPECT_EQ(readAll(path_), "garbage");
+    EXPECT_FALSE(fs::exists(SaveFile::backupPath(path_)));
+    // Once a name is free, the next save moves it aside first.
+    fs::remove(path_ + ".damaged-7");
+    ASSERT_TRUE(SaveFile::save(*w, path_));
+    EXPECT_EQ(readAll(path_ + ".damaged-7"), "garbage");
+    EXPECT_FALSE(fs::exists(SaveFile::backupPath(path_)));
+    ASSERT_TRUE(SaveFile::loadWorldFromFileImp(path_));
 }
 
 // Saves written by this game, kept as seeds for the fuzzer, load and save back unchanged.

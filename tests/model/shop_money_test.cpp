@@ -88,6 +88,7 @@ TEST_F(ShopMoney, BucksToFinishAreOnePerStartedHour) {
         addWorkers(w, shop, 1);
         shop->setShopLevel(1);
         TarnProduct* p = shop->getProducts()[0].get();
+        p->setPreparePeriod(600);  // long enough that every case started in the past
         const int64_t total = (p->getPreparePeriod() + 5) * 60;
         p->setStatus(ProductStatusRestocking);
         p->setStartTime(engine::Clock::now() - (total - c.remaining));

@@ -31,14 +31,15 @@
 #include "store/StoreComponent.h"
 #include "scene/ShopView.h"
 
-// The generated art on a headless drawing target, loaded once per test binary and kept until
-// exit, so floors, buttons and icons have their real sizes.
+// The generated art on a headless drawing target, made once per test binary and kept until exit,
+// so floors, buttons and icons have their real sizes. Other fixtures empty the caches and drop
+// the target when they end, so each test puts both back if they are gone.
 inline void loadTowerArt() {
     static engine::SdlRenderer* screen = nullptr;
-    if (screen) return;
-    screen = engine::SdlRenderer::createHeadless({320, 480}, 2);
+    if (!screen) screen = engine::SdlRenderer::createHeadless({320, 480}, 2);
     engine::Renderer::setCurrent(screen);
     engine::FileUtils::instance().setSearchPaths({TOWER_ASSET_DIR});
+    if (engine::SpriteFrameCache::instance().getSpriteFrame("bk_day.png")) return;
     engine::FontCache::instance().loadFontMap();
     for (const char* sheet :
          {"bigcoin", "smallcoin", "instantstock", "allwall", "male", "female", "product_all", "alltaxi",

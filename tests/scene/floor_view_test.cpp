@@ -54,6 +54,22 @@ INSTANTIATE_TEST_SUITE_P(Periods, FloorClock,
                                            ClockCase{60, 1, "59:59", 202}, ClockCase{150, 1, "02:29:59", 185},
                                            ClockCase{5, 299, "00:01", 202}));
 
+TEST_F(TowerSceneTest, AClockOffScreenIsWrittenWhenItsFloorShows) {
+    TarnWorld* world = tower(30);
+    engine::RefPtr<TarnShop> building = world->buildShop(ShopGenreApartment, 0);
+    building->setBuildPeriod(60);
+    GameLayer* layer = layerOn(world);
+    ShopView* v = layer->viewAtIndex(30);
+    ASSERT_FALSE(v->isVisible()) << "the top floor is far above the lobby";
+    clock.advance(1);
+    seconds(1);
+    EXPECT_EQ(v->getClockLabel()->getString(), "01:00:00") << "not drawn while nobody sees it";
+    layer->setContentOffset({0, 30 * 132.0f}, false);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->getClockLabel()->getString(), "59:59");
+    EXPECT_FLOAT_EQ(v->getClockLabel()->getPositionX(), 202);
+}
+
 TEST_F(TowerSceneTest, ConstructionEndRemovesClockAndShowsTheRoom) {
     TarnWorld* world = tower(2);
     engine::RefPtr<TarnShop> building = world->buildShop(ShopGenreRestaurant, 0);

@@ -2,6 +2,7 @@
 // display and the destination light, the VIP question, the delivery and the car's return, the
 // floor-moving mode and the test drive.
 #include <functional>
+#include "engine/base/Random.h"
 
 #include "engine/input/KeyDispatcher.h"
 #include "scene/ElevatorRide.h"
@@ -239,6 +240,26 @@ TEST_F(RideTest, VipQuestionBlocksTheButtonsAndNoLeavesTheCar) {
     EXPECT_FALSE(layer->getVipBubble()->isVisible());
 }
 
+TEST_F(RideTest, VipBubbleFitsTheScreenAndItsPromiseReadsOnIt) {
+    build(3);
+    board(-1, VIPTypeFinishConstruction);
+    ride->startTaxi(nullptr);
+    engine::Sprite* bubble = layer->getVipBubble();
+    ASSERT_TRUE(bubble->isVisible());
+    const engine::Rect box = bubble->getBoundingBox();
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_LE(box.getMaxX(), 320) << "cut off at the right edge";
+
+    engine::LabelTTF* text = nullptr;
+    for (engine::Node* child : bubble->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "VIP: I'll finish the shop under construction immediately.");
+    // The bubble is a light picture: its text must be dark to be read.
+    const engine::Color3B c = text->getColor();
+    EXPECT_LT(0.299 * c.r + 0.587 * c.g + 0.114 * c.b, 128);
+}
+
 TEST_F(RideTest, AfterUnloadingTheEmptyCarReturnsToTheLobbyAndGoesIdle) {
     build(4);
     board(2);
@@ -259,6 +280,25 @@ TEST_F(RideTest, AfterUnloadingTheEmptyCarReturnsToTheLobbyAndGoesIdle) {
     EXPECT_EQ(car->getStatus(), TPStatusIdle);
     EXPECT_FLOAT_EQ(carY(), 40);
     EXPECT_EQ(returnSpeed, 240);
+}
+
+TEST_F(RideTest, ShaftTapWhileThePassengerGetsOffStartsNoSecondRide) {
+    build(3);
+    board(0);
+    ride->startTaxi(nullptr);
+    driveTo(0);
+    ASSERT_EQ(car->getStatus(), TPStatusUnloading);
+    ASSERT_NE(world->getMyNewComer(), nullptr) << "still fading out of the car";
+    ASSERT_FLOAT_EQ(layer->getContentOffset().y, 0) << "the lobby is on screen";
+
+    tap({30, 100});  // the shaft at lobby level
+    EXPECT_FALSE(ride->isRiding());
+    EXPECT_FALSE(layer->getUpButton()->isVisible());
+    ride->driveTaxiForwardPressed(nullptr);
+    EXPECT_EQ(car->getStatus(), TPStatusUnloading) << "the buttons have no ride to drive";
+
+    ASSERT_TRUE(framesUntil([&] { return car->getStatus() == TPStatusIdle; }));
+    EXPECT_TRUE(layer->noDialogOpen()) << "nothing keeps the dialogs locked out";
 }
 
 TEST_F(RideTest, KeysHoldTheButtonsOnlyDuringARide) {
@@ -317,6 +357,78 @@ TEST_F(RideTest, TestDriveLendsTheGradeFor240Seconds) {
     EXPECT_FALSE(layer->isTestDriving());
     EXPECT_EQ(car->getSpeedGrade(), world->getBestCarGrade());
     EXPECT_EQ(car->getDisplayGrade(), world->getCarDisplayGrade());
+}
+
+// A whole ride as the player makes it: a newcomer queues and boards, the reminder icon starts the
+// ride, the up button is held through the touch dispatcher and let go, and the newcomer moves in.
+TEST_F(RideTest, WholeRideThroughTheRealButtonsDeliversTheNewcomer) {
+    engine::Random::seed(7);  // an ordinary newcomer first, not a VIP
+    build(3);
+    const size_t residentsBefore = world->getResidents().size();
+    ASSERT_TRUE(
+        framesUntil([&] { return world->getMyNewComer() && car->getStatus() == TPStatusStopped; }, 60 * 60));
+    TarnPerson* comer = world->getMyNewComer();
+    const int32_t target = comer->getTargetDoorNumber();
+    ASSERT_GE(target, 0);
+    engine::Node* icon = layer->getElevatorReminderIcon();
+    ASSERT_TRUE(framesUntil([&] { return icon->isVisible() && icon->getOpacity() == 255; }));
+
+    tap(centreOf(icon));
+    ASSERT_TRUE(ride->isRiding());
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const engine::Vec2 up = centreOf(layer->getUpButton());
+    touches->touchesBegan({{1, up}});
+    ASSERT_TRUE(framesUntil([&] { return ride->getLastFloorShown() == target; }));
+    frames(10);
+    touches->touchesEnded({{1, up}});
+    ASSERT_TRUE(framesUntil([&] { return !ride->isRiding(); }));
+    EXPECT_EQ(layer->getDoorDisplay()->getString(), std::to_string(target + 2));
+
+    const bool movesIn = world->getShops()[static_cast<size_t>(target)]->isApartment();
+    const int32_t coinsBefore = world->getTotalCoins();
+    ASSERT_TRUE(framesUntil([&] { return world->getMyNewComer() != comer; }, 60 * 30));
+    seconds(10);  // notifications end and pay
+    if (movesIn) {
+        EXPECT_EQ(world->getResidents().size(), residentsBefore + 1);
+        EXPECT_EQ(comer->getHomeShopID(), world->getShops()[static_cast<size_t>(target)]->getShopID());
+    } else {
+        EXPECT_GE(world->getTotalCoins(), coinsBefore + 3 * (target + 2));
+    }
+    EXPECT_EQ(car->getStatus() == TPStatusIdle || car->getStatus() == TPStatusStopped, true);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens of a ride for looking at by eye: a VIP on board with its bubble, the door display
+// between floors, the VIP question, and a delivery. Run with --gtest_also_run_disabled_tests; the
+// PNGs go to the test temporary directory.
+TEST_F(RideTest, DISABLED_Gallery) {
+    build(6);
+    auto shot = [&](const char* name) {
+        engine::Renderer* r = engine::Renderer::current();
+        ASSERT_NE(r, nullptr);
+        engine::Director::getInstance()->drawScene(*r);
+        const std::string path = ::testing::TempDir() + "ride-" + name + ".png";
+        EXPECT_TRUE(r->saveScreenshot(path));
+        std::printf("screen: %s\n", path.c_str());
+    };
+    board(-1, VIPTypeFinishRestocking);
+    ride->startTaxi(nullptr);
+    frames(30);
+    shot("vip-on-board");
+    ride->driveTaxiForwardPressed(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->getLastFloorShown() == 1; }));
+    frames(20);
+    shot("driving");
+    ride->driveTaxiForwardReleased(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return ride->isVipAlertOpen(); }));
+    frames(20);
+    shot("vip-question");
+    openAlert()->okClicked(nullptr);
+    frames(40);
+    shot("delivered");
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ TEST(Sha256, KnownDigests) {
     // Two blocks of padding.
     EXPECT_EQ(store::sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    // Bytes that are not text, and a million of them.
+    EXPECT_EQ(store::sha256Hex(std::string("\x00\xff\x80", 3)),
+              "f742b965f156c10374bc23aea96e3a8aff8facd6fc079defeaa30219ad86f211");
+    EXPECT_EQ(store::sha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(PlatformCommands, SandboxActionsAreHarmlessAndCounted) {
@@ -59,6 +64,8 @@ TEST(PlatformCommands, DeviceIdHashIsStableAndSaltedAcrossRestarts) {
         id = store::InstallId(engine::SettingsStore::shared()).id();
     }
     EXPECT_EQ(id, "11111111222222223333333344444444");
+    // The value existing installs already report for this id: the hash must never change.
+    EXPECT_EQ(first, "2cc9472dc7e9ff13");
     ASSERT_EQ(first.size(), 16u);
     for (char ch : first) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(ch)));
     // Salted: not a prefix of the bare id's digest.
@@ -132,8 +139,10 @@ TEST_P(SupportMail, OpensAMailtoAddressFromTheSettingsOrSaysWhyNot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SupportMail,
     ::testing::Values(MailCase{R"({"supportEmail": "help@example.org"})", true,
-                               "mailto:help@example.org?subject=Tower%20support&", ""},
-                      MailCase{nullptr, true, "mailto:support@tower.invalid?", ""},
+                               "mailto:help@example.org?subject=Tower%20support&",
+                               "Opening your mail program to write to help@example.org."},
+                      MailCase{nullptr, true, "mailto:support@tower.invalid?",
+                               "Opening your mail program to write to support@tower.invalid."},
                       MailCase{R"({"supportEmail": "help@example.org"})", false, "mailto:help@example.org?",
                                "No mail program could be opened. Please write to help@example.org."},
                       // Anything that could add a recipient or a header is refused.

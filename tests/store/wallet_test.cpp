@@ -53,6 +53,9 @@ TEST(CurrencyWallet, AddSaturatesInsteadOfWrapping) {
     EXPECT_EQ(again.balance(kBucks), INT32_MAX);
 }
 
+const std::string kDeepNesting = std::string(100000, '[') + std::string(100000, ']');
+const std::string kOversized = "{\"version\":1,\"balances\":{}}" + std::string(2 << 20, ' ');
+
 // Any file the wallet did not write itself is kept aside and reported, never silently reused.
 class DamagedWallet : public ::testing::TestWithParam<const char*> {};
 
@@ -83,6 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"version\":1,\"balances\":{\"currency_towerbuck\":-4}}",
                       "{\"version\":1,\"balances\":{\"currency_towerbuck\":4294967296}}",
                       "{\"version\":1,\"balances\":{\"currency_towerbuck\":\"7\"}}",
-                      "{\"version\":2,\"balances\":{}}"));
+                      "{\"version\":2,\"balances\":{}}",
+                      // refused unparsed: nested far too deep, or far larger than a wallet
+                      kDeepNesting.c_str(), kOversized.c_str()));
+
+// A folder where the wallet file belongs: every write would fail, so the wallet says so at once.
+TEST(CurrencyWallet, FolderInPlaceOfTheFileIsReported) {
+    TempWritableDir dir;
+    const std::string path = dir.file("wallet.json");
+    std::filesystem::create_directories(path);
+    store::CurrencyWallet w(path);
+    EXPECT_NE(w.problem().find(path), std::string::npos) << w.problem();
+    EXPECT_TRUE(w.add(kBucks, 5));
+    EXPECT_TRUE(w.lastWriteFailed());
+    EXPECT_EQ(w.balance(kBucks), 5) << "kept in memory for this run";
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST(CurrencyWallet, OversizedFileIsCalledSo) {
+    TempWritableDir dir;
+    const std::string path = dir.file("wallet.json");
+    writeText(path, kOversized);
+    store::CurrencyWallet w(path);
+    EXPECT_NE(w.problem().find("too large"), std::string::npos) << w.problem();
+}
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Person cards, vacant slots and the hiring list: who leaves or joins for what, in which order the
 // candidates come, and which tabs show whom afterwards.
+#include <algorithm>
+
 #include "tests/ui/floor_dialog_fixture.h"
 #include "ui/UICustomAvatarView.h"
 #include "ui/UIEmptyView.h"
@@ -28,6 +30,8 @@ class PersonPagesTest : public FloorDialogTest {
     void restocking(TarnShop* floor, int64_t left) {
         TarnProduct* p = floor->productAt(0);
         p->setStatus(ProductStatusRestocking);
+        // Long enough that the restock began in the past (a start in the future counts as now).
+        p->setPreparePeriod(std::max<int32_t>(p->getPreparePeriod(), static_cast<int32_t>(left / 60) + 1));
         p->setStartTime(clock.get() - ((p->getPreparePeriod() + floor->preparePeriodAdjust()) * 60 - left));
     }
     UIPersonView* card(int tab) { return dynamic_cast<UIPersonView*>(dialog()->getPage(tab)); }

@@ -104,6 +104,7 @@ TEST_F(ProductsPageTest, FinishPriceIsOneBuckPerStartedHour) {
     TarnProduct* sale = diner->productAt(1);
     stock->setPreparePeriod(10);  // (10 + 5 x 2) minutes = 1200 s
     stock->setStartTime(clock.get());
+    sale->setSellPeriod(100);  // long enough that every case began in the past
     const int64_t saleTotal = (sale->getSellPeriod() + 20) * 60;
     const struct {
         int64_t left;

@@ -24,6 +24,33 @@ async function freshPage(options = {}) {
   return { context, page: await context.newPage() };
 }
 
+// A new tower greets the player with dialogs: the daily gift (its OK takes it) and a floor on sale
+// (NO declines it). Each is known by its frame's colour.
+async function pixels(page, points) {
+  const png = await h.canvasPng(page);
+  return page.evaluate(async ([u, pts]) => {
+    const img = new Image();
+    img.src = u;
+    await img.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [img.width, img.height];
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    return pts.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, [`data:image/png;base64,${png.toString('base64')}`, points]);
+}
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 24);
+async function clearStartDialogs(page) {
+  for (let i = 0; i < 4; ++i) {
+    const [giftTitle, saleFrame] = await pixels(page, [[40, 100], [40, 200]]);
+    if (near(giftTitle, [172, 116, 209])) await page.mouse.click(193, 810);
+    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(128, 857);
+    else return;
+    await page.waitForTimeout(1200);
+  }
+  throw new Error('the start dialogs do not go');
+}
+
 async function dataFiles(page) {
   const files = {};
   for (const name of ['gameWorld.dat', 'wallet.json', 'settings.json']) {
@@ -71,8 +98,12 @@ test('the first frame matches the desktop frame of the same fresh save', async (
 for (const [locale, lang] of [['en-US', 'en_US.UTF-8'], ['zh-CN', 'zh_CN.UTF-8']]) {
   test(`a tap on the lobby opens the owner's dialog as on the desktop (${locale})`, async () => {
     const { context, page } = await freshPage({ locale });
-    const files = await freshSave(page);
-    await page.goto(`${server.url}/tower.html`);
+    await h.openGame(page, server.url, '', 5);
+    await clearStartDialogs(page);
+    await page.evaluate(() => Module._engine_page_hidden());  // saves, as leaving would
+    await h.waitForStorage(page);
+    const files = await dataFiles(page);
+    await page.reload();  // the same tower, its greetings done for today
     await h.waitForFrames(page, 5);
     await page.mouse.click(400, 760);  // (200, 100) in points from the bottom left
     await page.waitForTimeout(1000);
@@ -138,6 +169,7 @@ for (const [name, gesture] of gestures) {
   test(`${name} reaches the game through real input events`, async () => {
     const { context, page } = await freshPage({ hasTouch: true });
     await h.openGame(page, server.url, '', 10);
+    await clearStartDialogs(page);
     const before = await h.canvasPng(page);
     await gesture(page);
     await page.waitForTimeout(700);
@@ -240,6 +272,7 @@ async function storedFiles(page) {
 test('"Export save" downloads gameWorld.dat holding the tower as it is', async () => {
   const { context, page } = await freshPage({ acceptDownloads: true });
   await h.openGame(page, server.url, '', 10);
+  await clearStartDialogs(page);
   await openSaveSection(page);
   const [download] = await Promise.all([page.waitForEvent('download'), page.mouse.click(...exportButton)]);
   assert.equal(download.suggestedFilename(), 'gameWorld.dat');
@@ -253,6 +286,7 @@ test('an imported file that is not a tower save changes nothing and says why', a
   const { context, page } = await freshPage();
   const nextChooser = catchFileChoosers(page);
   await h.openGame(page, server.url, '', 10);
+  await clearStartDialogs(page);
   await h.waitForStorage(page);
   const save = await h.readDataFile(page, 'gameWorld.dat');
   const damaged = [
@@ -290,6 +324,7 @@ test('an imported tower save replaces the tower', async () => {
   const { context, page } = await freshPage();
   const nextChooser = catchFileChoosers(page);
   await h.openGame(page, server.url, '', 10);
+  await clearStartDialogs(page);
   await openSaveSection(page);
   const previous = await h.readDataFile(page, 'gameWorld.dat');
   const imported = readFileSync(path.join(root, 'tests/model/data/grown_world.dat'), 'utf8');

@@ -22,8 +22,29 @@ struct Placed {
 
 }  // namespace
 
+Atlas::Cut Atlas::visibleBox(const Canvas& img) {
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.get(x, y).a != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0, 0, std::min(2, img.width()), std::min(2, img.height())};
+    // Even edges keep the cut on whole points, so copies at any scale sample the same pixels.
+    x0 &= ~1, y0 &= ~1;
+    x1 = std::min(img.width(), (x1 + 2) & ~1), y1 = std::min(img.height(), (y1 + 2) & ~1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Atlas::add(const std::string& frame, Canvas img) {
-    frames_.emplace_back(frame, std::move(img));
+    const int w = img.width(), h = img.height();
+    Cut cut{0, 0, w, h};
+    if (trimmed_ && !img.empty()) {
+        cut = visibleBox(img);
+        if (cut.w != w || cut.h != h) img = img.crop(cut.x, cut.y, cut.w, cut.h);
+    }
+    frames_.push_back({frame, std::move(img), cut, w, h});
 }
 
 bool Atlas::write(const std::string& dir) const {
@@ -32,19 +53,18 @@ bool Atlas::write(const std::string& dir) const {
     int widest = 1;
     for (size_t i = 0; i < frames_.size(); ++i) {
         order[i] = i;
-        area += (long long)(frames_[i].second.width() + kPad) * (frames_[i].second.height() + kPad);
-        widest = std::max(widest, frames_[i].second.width() + kPad);
+        area += (long long)(frames_[i].img.width() + kPad) * (frames_[i].img.height() + kPad);
+        widest = std::max(widest, frames_[i].img.width() + kPad);
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return frames_[a].second.height() > frames_[b].second.height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return frames_[a].img.height() > frames_[b].img.height(); });
     int width = 256;
     while (width < kMaxSide && (width < widest || (long long)width * width < area * 1.15)) width *= 2;
 
     std::vector<Placed> placed;
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
-        const Canvas& img = frames_[i].second;
+        const Canvas& img = frames_[i].img;
         if (x + img.width() > width) {
             x = 0;
             y += shelf + kPad;
@@ -64,15 +84,16 @@ bool Atlas::write(const std::string& dir) const {
     Canvas sheet(width, std::max(1, height));
     nlohmann::json frames = nlohmann::json::object();
     for (const Placed& p : placed) {
-        const auto& [frameName, img] = frames_[p.index];
+        const Frame& f = frames_[p.index];
+        const Canvas& img = f.img;
         for (int yy = 0; yy < img.height(); ++yy)
             for (int xx = 0; xx < img.width(); ++xx) sheet.set(p.x + xx, p.y + yy, img.get(xx, yy));
-        int w = img.width(), h = img.height();
-        frames[frameName] = {{"frame", {{"x", p.x}, {"y", p.y}, {"w", w}, {"h", h}}},
-                             {"rotated", false},
-                             {"trimmed", false},
-                             {"spriteSourceSize", {{"x", 0}, {"y", 0}, {"w", w}, {"h", h}}},
-                             {"sourceSize", {{"w", w}, {"h", h}}}};
+        const int w = img.width(), h = img.height();
+        frames[f.name] = {{"frame", {{"x", p.x}, {"y", p.y}, {"w", w}, {"h", h}}},
+                          {"rotated", false},
+                          {"trimmed", w != f.sourceW || h != f.sourceH},
+                          {"spriteSourceSize", {{"x", f.cut.x}, {"y", f.cut.y}, {"w", w}, {"h", h}}},
+                          {"sourceSize", {{"w", f.sourceW}, {"h", f.sourceH}}}};
     }
     nlohmann::json doc = {{"frames", frames},
                           {"meta",

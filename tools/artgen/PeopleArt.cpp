@@ -569,7 +569,7 @@ void drawSet(Sink& sink, bool female) {
     const std::string p = female ? "female" : "male";
     const int heads = female ? 20 : 12, hairs = female ? 18 : 14, faces = female ? 18 : 24;
     const int clothes = female ? 14 : 4, legs = female ? 6 : 4;
-    sink.beginSheet(p);
+    sink.beginSheet(p, true);  // the parts share one canvas and cover little of it
     sink.family(p + " heads (skin 1, skin 2)");
     for (int skin = 1; skin <= 2; ++skin)
         for (int s = 1; s <= heads; ++s)

@@ -4,9 +4,9 @@
 
 namespace artgen {
 
-void Sink::beginSheet(const std::string& name) {
+void Sink::beginSheet(const std::string& name, bool trimmed) {
     finish();
-    sheet_ = std::make_unique<Atlas>(name);
+    sheet_ = std::make_unique<Atlas>(name, trimmed);
 }
 
 bool Sink::finish() {

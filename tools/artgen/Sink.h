@@ -21,8 +21,9 @@ class Sink {
 
     Sink(std::string dir, bool keepGallery) : dir_(std::move(dir)), keep_(keepGallery) {}
 
-    // Starts a new sheet; the previous one is written first.
-    void beginSheet(const std::string& name);
+    // Starts a new sheet; the previous one is written first. A trimmed sheet cuts each frame to
+    // its visible pixels (for sprites only: nine-slice and digit pictures need their whole cells).
+    void beginSheet(const std::string& name, bool trimmed = false);
     // Writes the open sheet, if any. False when a sheet or file could not be written.
     bool finish();
     void family(const std::string& title);

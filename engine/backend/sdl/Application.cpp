@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowEvents.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -97,19 +99,26 @@ void refreshWindowMapping(SDL_Window* win, const Application::Config& c, SdlInpu
     input.setWindowMapping(Letterbox::fit(c.designSize, (float)w, (float)h), (float)w, (float)h);
 }
 
-// One frame: events, Director::step, drawing, and pacing where vsync does not pace. False once
-// the loop should end (quit asked for, or the frame limit reached).
+// One frame: events, the automated player and played-back input, Director::step, drawing, and
+// pacing where vsync does not pace. False once the loop should end (quit asked for, the player
+// done, or the frame limit reached).
 struct FrameLoop {
+    FrameLoop(const Application::Config& c, Director& d, SdlRenderer& r, SdlInput& in, TouchSink& s,
+              WindowEvents& w, Lifecycle& l)
+        : config(c), director(d), renderer(r), input(in), sink(s), windowEvents(w), life(l) {}
+
     const Application::Config& config;
     Director& director;
     SdlRenderer& renderer;
-    SDL_Window* window;
     SdlInput& input;
     TouchSink& sink;
+    WindowEvents& windowEvents;
     Lifecycle& life;
     const double freq = (double)SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frame = 0;
+    bool holding = false;  // a scripted --press has a finger down, at heldAt
+    Vec2 heldAt;
     double busySeconds = 0;  // time spent in the last frame's step and drawing
 
     bool fixedStep() const { return config.headless || config.fixedStep; }
@@ -119,38 +128,31 @@ struct FrameLoop {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        life.toBackground();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        life.toForeground();
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        refreshWindowMapping(window, config, input);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        quit = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
+            if (e.type == SDL_WINDOWEVENT && windowEvents.handle(e.window)) quit = true;
             if (!inBackground) input.handle(e);
             AutoreleasePool::current().drain();
         }
         if (quit) return false;
         FileTransfer::dispatchDelivered();
         AutoreleasePool::current().drain();
+        if (config.beforeFrame) {
+            const bool goOn = config.beforeFrame(frame);
+            AutoreleasePool::current().drain();
+            if (!goOn) return false;
+        }
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
                 using Touch = Application::Config::ScriptedInput::Touch;
                 if (step.touch != Touch::Release) sink.touchesBegan({{0, step.point}});
+                // A finger lifted elsewhere than it went down drags there first, in small steps.
+                if (step.touch == Touch::Release && holding &&
+                    (heldAt.x != step.point.x || heldAt.y != step.point.y)) {
+                    for (int i = 1; i <= 8; ++i)
+                        sink.touchesMoved({{0, heldAt + (step.point - heldAt) * (i / 8.0f)}});
+                }
+                holding = step.touch == Touch::Press;
+                heldAt = step.point;
                 if (step.touch != Touch::Press) sink.touchesEnded({{0, step.point}});
             } else {
                 playTyping(input, step.text);
@@ -163,10 +165,14 @@ struct FrameLoop {
         double dt = fixedStep() ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director.step((float)dt);
-        if (!inBackground || config.headless) {
+        const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
+        bool draw = !config.fast || config.frames < 0 || lastFrame;
+        if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
+        if ((!inBackground || config.headless) && draw) {
             renderer.beginFrame({0, 0, 0, 255});
             director.drawScene(renderer);
             renderer.present();
+            if (config.afterDraw) config.afterDraw(renderer);
         }
         busySeconds = (SDL_GetPerformanceCounter() - now) / freq;
         ++frame;
@@ -246,7 +252,12 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              (int)(config.designSize.width * scale), (int)(config.designSize.height * scale),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        if (window) {
+            // Any size letterboxes; below half the design size the game is unreadable.
+            SDL_SetWindowMinimumSize(window, (int)(config.designSize.width / 2),
+                                     (int)(config.designSize.height / 2));
+            renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        }
     }
     if (!renderer) {
         std::fprintf(stderr, "tower: cannot create the drawing target: %s\n", SDL_GetError());
@@ -267,6 +278,16 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     SdlInput input(sink);
     if (window) refreshWindowMapping(window, config, input);
     Lifecycle life{delegate, input};
+#ifdef __EMSCRIPTEN__
+    // A page in view keeps playing when the focus goes to the browser's own controls or another
+    // window; a hidden page goes to the background.
+    std::function<bool()> pausesWhenUnfocused;
+#else
+    std::function<bool()> pausesWhenUnfocused = [&delegate] { return delegate.pausesWhenUnfocused(); };
+#endif
+    WindowEvents windowEvents(
+        input, config.designSize,
+        {[&life] { life.toBackground(); }, [&life] { life.toForeground(); }, pausesWhenUnfocused});
     TextInput::instance().setKeyboardHook([](bool open) {
         if (open)
             SDL_StartTextInput();
@@ -280,7 +301,7 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     AutoreleasePool::current().drain();
     if (!launched) status = 1;
 
-    FrameLoop loop{config, *director, *renderer, window, input, sink, life};
+    FrameLoop loop(config, *director, *renderer, input, sink, windowEvents, life);
 #ifdef __EMSCRIPTEN__
     // The browser calls a frame per animation frame; run() never returns here, so the loop and
     // everything it refers to stay alive on this stack.

@@ -4,10 +4,13 @@
 #include "engine/platform/ApplicationDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Renderer;
 
 // Hosts the game on the desktop: opens a window (or a headless surface), the audio device and the
 // director, tells the delegate about launch, background and foreground, and runs the frame loop:
@@ -20,6 +23,7 @@ class Application {
         bool headless = false;      // offscreen software drawing, dummy audio, no display needed
         int64_t frames = -1;        // stop after this many frames (< 0: until closed)
         std::string screenshot;     // PNG of the last frame, written before exit
+        bool fast = false;          // with `frames`: step every frame, draw only the last one
         std::string title = "Tower";
         bool fixedStep = false;  // every frame advances exactly one interval (headless always)
         // Input played back at given frames, for screenshots of a flow: a tap at a point (in
@@ -33,6 +37,11 @@ class Application {
             std::string text;
         };
         std::vector<ScriptedInput> script;
+        // An automated player: runs before each frame's input and step (false ends the run).
+        std::function<bool(int64_t frame)> beforeFrame;
+        // Whether a frame is drawn (null: as `fast` says); `afterDraw` sees each drawn frame.
+        std::function<bool(int64_t frame)> drawFrame;
+        std::function<void(Renderer& screen)> afterDraw;
     };
 
     // Runs until the window closes, SIGTERM/SIGINT, or `frames`. Returns the process exit status

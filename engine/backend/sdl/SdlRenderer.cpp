@@ -124,20 +124,30 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
         SDL_FRect d{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x),
                     std::fabs(bl.y - tl.y)};
+        if (!near(d.w, s.w) || !near(d.h, s.h)) {
+            // Scaled: SDL cuts the position and the size each down to whole pixels, which shrinks a
+            // picture by up to a pixel and moves a trimmed cell off its canvas; round the edges.
+            const float x0 = std::round(d.x), y0 = std::round(d.y);
+            d = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+        }
         int flip = SDL_FLIP_NONE;
         if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
         if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
         // The plain copy is the software renderer's fast path; the flipped one goes through a slower one.
-        if (flip == SDL_FLIP_NONE)
+        if (flip == SDL_FLIP_NONE) {
+            ++stats_.copies;
             SDL_RenderCopyF(ren_, h, &s, &d);
-        else
+        } else {
+            ++stats_.flipped;
             SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
+        }
         return;
     }
     // A quarter turn on an upright rectangle (rotated sheet frames): SDL turns such geometry back
     // into a plain copy and loses the turn, so it is a rotated copy instead.
     bool quarterTurn = near(tl.x, tr.x) && near(bl.x, br.x) && near(tl.y, bl.y) && near(tr.y, br.y);
     if (quarterTurn) {
+        ++stats_.turned;
         SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(h, tint.a);
         bool down = tr.y > tl.y;   // the picture's top edge runs down the screen
@@ -150,6 +160,12 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         SDL_FRect d{cx - w / 2, cy - hgt / 2, w, hgt};
         SDL_RenderCopyExF(ren_, h, &s, &d, angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
+    }
+    ++stats_.geometry;
+    {
+        const float xs[4] = {tl.x, tr.x, bl.x, br.x}, ys[4] = {tl.y, tr.y, bl.y, br.y};
+        stats_.geometryPixels += (long long)((*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4)) *
+                                             (*std::max_element(ys, ys + 4) - *std::min_element(ys, ys + 4)));
     }
     SDL_SetTextureColorMod(h, 255, 255, 255);
     SDL_SetTextureAlphaMod(h, 255);
@@ -166,6 +182,7 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
     const Mapping m = mapping();
     SDL_FPoint bl = m.toPixels(q.bl), br = m.toPixels(q.br), tl = m.toPixels(q.tl), tr = m.toPixels(q.tr);
     applyBlend(nullptr, blend);
+    ++stats_.fills;
     bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
     if (axisAligned) {
         SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
@@ -194,6 +211,7 @@ void SdlRenderer::clear(Color4B color) {
 }
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
+    stats_ = DrawStats{};
     if (!surface_) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(ren_, &w, &h) == 0 && w > 0 && h > 0)
@@ -224,11 +242,31 @@ void SdlRenderer::popTarget() {
 RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
     if (!surface) return nullptr;
     // The software renderer blends ARGB8888 onto its ARGB8888 surface with its fastest blitter.
-    SDL_Surface* converted = nullptr;
-    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, converted ? converted : surface);
-    if (converted) SDL_FreeSurface(converted);
+    // Other formats are converted straight into the texture's memory: no second copy of a sheet.
+    SDL_Texture* t = nullptr;
+    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) &&
+        !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                              surface->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            const int ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+            SDL_UnlockTexture(t);
+            if (ok != 0) SDL_DestroyTexture(t), t = nullptr;
+        } else if (t) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t) {
+        SDL_Surface* converted = nullptr;
+        if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+            converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        t = SDL_CreateTextureFromSurface(ren_, converted ? converted : surface);
+        if (converted) SDL_FreeSurface(converted);
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return RefPtr<Texture>::adopt(new Texture(t, surface->w, surface->h, density, this));

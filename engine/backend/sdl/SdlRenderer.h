@@ -45,6 +45,17 @@ class SdlRenderer : public Renderer {
     bool hasVsync() const { return vsync_; }
     SDL_Renderer* getSdlRenderer() const { return ren_; }
 
+    // What the frame since the last beginFrame cost in draw calls, by path (for benchmarks).
+    struct DrawStats {
+        int copies = 0;    // plain rectangle copies
+        int flipped = 0;   // mirrored rectangle copies (a slower path)
+        int turned = 0;    // quarter-turned copies of rotated sheet cells
+        int geometry = 0;  // any other angle: the slow triangle path
+        int fills = 0;
+        long long geometryPixels = 0;  // area of the geometry draws' bounding boxes
+    };
+    const DrawStats& getDrawStats() const { return stats_; }
+
   private:
     SdlRenderer(SDL_Renderer* ren, SDL_Surface* surface, Size points, float scale);
     // Points (y up) to the current target's pixels.
@@ -64,6 +75,7 @@ class SdlRenderer : public Renderer {
     bool vsync_ = false;
     std::vector<RefPtr<Texture>> targets_;
     int customAdditive_ = -1;  // -1 unknown, 0 unsupported, 1 supported
+    DrawStats stats_;
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+#include "model/SaveWriter.h"
+
+#include <utility>
+
+SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [&] { return !busy_ && !pending_; });
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SaveWriter::submit(const std::string& path, std::string text) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!threaded_) {
+        // Same order as the thread: any write under way (from before a switch) ends first.
+        idle_.wait(lock, [&] { return !busy_ && !pending_; });
+        busy_ = true;
+        lock.unlock();
+        const bool ok = write_(path, text);
+        lock.lock();
+        busy_ = false;
+        lastOk_ = ok;
+        idle_.notify_all();
+        return ok;
+    }
+#if TOWER_SAVE_WRITER_THREAD
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
+    pending_.emplace(path, std::move(text));
+    wake_.notify_one();
+    return true;
+}
+
+void SaveWriter::run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || pending_; });
+        if (!pending_) return;  // stopping with nothing left
+        auto [path, text] = std::move(*pending_);
+        pending_.reset();
+        busy_ = true;
+        lock.unlock();
+        const bool ok = write_(path, text);
+        lock.lock();
+        busy_ = false;
+        lastOk_ = ok;
+        if (!pending_) idle_.notify_all();
+    }
+}
+
+void SaveWriter::waitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [&] { return !busy_ && !pending_; });
+}
+
+bool SaveWriter::lastWriteSucceeded() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastOk_;
+}
+
+void SaveWriter::setThreaded(bool threaded) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [&] { return !busy_ && !pending_; });
+    threaded_ = threaded && TOWER_SAVE_WRITER_THREAD != 0;
+}
+
+bool SaveWriter::isThreaded() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return threaded_;
+}

@@ -1,0 +1,200 @@
+#include "ui/ForSaleLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/LabelTTF.h"
+#include "engine/widgets/Menu.h"
+#include "model/ShopObjectDef.h"
+#include "model/TarnUtility.h"
+#include "model/TarnWorld.h"
+#include "model/VekoConfig.h"
+#include "scene/GameLayer.h"
+#include "ui/kit/BrixButton.h"
+#include "ui/kit/TarnAlertView.h"
+#include "ui/kit/TarnSpriteHolder.h"
+
+using engine::LabelTTF;
+
+namespace {
+
+const char* kTitleFont = "UbuntuTitling-Bold.ttf";
+const char* kNameFont = "showg.ttf";
+const char* kLineFont = "faktos.ttf";
+const char* kPromoFont = "Frutiger_CE_65_Bold.ttf";
+constexpr engine::Color3B kRed{219, 20, 15};
+constexpr engine::Color3B kWhite{245, 245, 245};
+constexpr engine::Color3B kInk{70, 56, 40};
+
+TarnSpriteHolder* picture(const std::string& name) {
+    return TarnSpriteHolder::spriteHolderWithFrameOrFile(TarnUtility::nameAdapter(name));
+}
+
+LabelTTF* label(const std::string& text, const char* font, float size, engine::Size box = {},
+                engine::TextHAlignment align = engine::TextHAlignment::Center) {
+    if (box.width <= 0) return LabelTTF::create(text, font, size);
+    return LabelTTF::create(text, font, size, box, align, engine::TextVAlignment::Center);
+}
+
+int32_t specialPrice() {
+    return config ? config->getSPECIAL_SHOP_PRICE() : 99;
+}
+
+}  // namespace
+
+ForSaleLayer* ForSaleLayer::create(GameLayer& game, const ShopObjectDef& row, const std::string& imageFile,
+                                   const std::string& promoText) {
+    auto* layer = new ForSaleLayer(game);
+    layer->autorelease();
+    return layer->initWithShopDef(row, imageFile, promoText) ? layer : nullptr;
+}
+
+int32_t ForSaleLayer::daysLeft(int64_t periodBegin, int64_t today) {
+    // Shown outside the first five days too (after the all-built alert): never below one day, and
+    // a period that seems to begin later (clock set back) has all its days.
+    const int64_t d = TarnUtility::daysBetween(periodBegin, today);
+    return static_cast<int32_t>(std::clamp<int64_t>(kSaleDays - d, 1, kSaleDays));
+}
+
+bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& imageFile,
+                                   const std::string& promoText) {
+    shopDef_ = &row;
+    imageFile_ = imageFile;
+    promoText_ = promoText;
+    const float s = game_.metrics().s;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+
+    frame_ = picture("forsaleframe.png");
+    if (!frame_) return false;
+    frame_->setPosition(win.width / 2, win.height / 2);
+    addChild(frame_, 0, kFrameTag);
+    const float fw = frame_->getContentSize().width, fh = frame_->getContentSize().height;
+
+    LabelTTF* name = label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
+    name->setColor(kRed);
+    // On the title band (the frame art puts it higher than the name's usual place).
+    name->setPosition(fw / 2, fh - 22);
+    frame_->addChild(name, 1);
+
+    // "On Sale! 5 Days Left!" in one line between the title band and the picture, dark on the
+    // cream of the frame.
+    const float lineSize = (s - 1) * 20 + 22;
+    const float lineY = fh * 8.23f / 10;
+    LabelTTF* onSale = label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
+    onSale->setColor(kInk);
+    onSale->setPosition(fw * 3.3f / 10, lineY);
+    frame_->addChild(onSale, 1);
+    const int64_t begin = config ? config->getShopSalePeriodBegin() : TarnUtility::getTodayBeginTime();
+    daysLeft_ = label(std::to_string(daysLeft(begin, TarnUtility::getTodayBeginTime())), kLineFont, lineSize,
+                      {60 * s, 40 * s});
+    daysLeft_->setColor(kRed);
+    daysLeft_->setPosition(fw * 5.5f / 10, lineY);
+    frame_->addChild(daysLeft_, 1);
+    LabelTTF* left = label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
+    left->setColor(kInk);
+    left->setPosition(fw * 7.5f / 10, lineY);
+    frame_->addChild(left, 1);
+
+    char title[64];
+    std::snprintf(title, sizeof title, "x%d %s", specialPrice(), "GET NOW");
+    const float buttonSize = (s - 1) * 10 + 20;
+    getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
+        label(title, kTitleFont, buttonSize), label(title, kTitleFont, buttonSize), {95, 25},
+        picture("hud_cash.png"), picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"),
+        picture("button_gray_2.png"), {this, &ForSaleLayer::okBtnClicked});
+    getNowMenu_->setScale(0.84f);
+    getNowMenu_->setPosition(fw * 6.2f / 10, fh * -1.3f / 10);
+    frame_->addChild(getNowMenu_, 2);
+    noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
+        label("NO", kTitleFont, buttonSize), label("NO", kTitleFont, buttonSize), {55, 25},
+        picture("button_gray_3.png"), picture("button_gray_3.png"), {this, &ForSaleLayer::cancelBtnClicked});
+    noMenu_->setScale(0.84f);
+    noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);
+    frame_->addChild(noMenu_, 2);
+
+    if (TarnSpriteHolder* floor = picture(imageFile)) {
+        // A little smaller than the frame's inside, so the sale line and the text stay clear.
+        floor->setScale(0.9f);
+        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
+        frame_->addChild(floor, 1);
+    }
+    LabelTTF* promo =
+        label(promoText, kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s}, engine::TextHAlignment::Left);
+    promo->setColor({74, 113, 0});
+    promo->setPosition(fw / 2, fh * 2 / 10);
+    frame_->addChild(promo, 1);
+
+    setupPriceOffTag();
+    return true;
+}
+
+void ForSaleLayer::setupPriceOffTag() {
+    const int32_t off = (99 - specialPrice()) * 100 / 99;
+    if (off < 1 || off > 99 || !frame_) return;
+    TarnSpriteHolder* tag = picture("bonus-purple.png");
+    if (!tag) return;
+    const engine::Vec2 at{frame_->getContentSize().width / 10, frame_->getContentSize().height * 9 / 10};
+    tag->setPosition(at);
+    frame_->addChild(tag, 3);
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%d%%", off);
+    LabelTTF* value = label(percent, kNameFont, 17);
+    value->setColor(kWhite);
+    value->setPosition(at.x, at.y + 4);
+    frame_->addChild(value, 4);
+    LabelTTF* offLabel = label("OFF", kNameFont, 12);
+    offLabel->setColor(kWhite);
+    offLabel->setPosition(at.x, at.y - 11);
+    frame_->addChild(offLabel, 4);
+    priceOffTag_ = tag;
+}
+
+void ForSaleLayer::onExit() {
+    DialogLayer::onExit();
+    if (showCashBuyingOnQuit_) {
+        showCashBuyingOnQuit_ = false;
+        game_.showSettingsAtPage(1);
+    }
+}
+
+void ForSaleLayer::fadeAway() {
+    if (closing_) return;
+    closing_ = true;
+    runAction(engine::Sequence::create({engine::FadeOut::create(kFadeDuration),
+                                        engine::CallFunc::create([this] { removeAndCleanupSelf(); })}));
+}
+
+void ForSaleLayer::okBtnClicked(engine::Ref*) {
+    game_.playEffect("menu_click.wav");
+    if (closing_) return;
+    TarnWorld* world = game_.getWorld();
+    if (!world || world->getCashCount() < specialPrice()) {
+        TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
+                                                     std::string("NO"), "YES");
+        if (!alert) return;
+        alert->setOkBlock(TarnBlock::create(this, &ForSaleLayer::alertViewOkCallBack));
+        alert->showInView(&game_);
+        return;
+    }
+    setDismissAlertsOnExit(false);
+    fadeAway();
+    if (engine::RefPtr<TarnBlock> ok = okBlock_) ok->run();
+}
+
+void ForSaleLayer::cancelBtnClicked(engine::Ref*) {
+    game_.playEffect("menu_click.wav");
+    if (closing_) return;
+    fadeAway();
+    if (engine::RefPtr<TarnBlock> cancel = cancelBlock_) cancel->run();
+}
+
+void ForSaleLayer::alertViewOkCallBack(engine::Ref*) {
+    showCashBuyingOnQuit_ = true;
+    fadeAway();
+}
+
+void ForSaleLayer::back2Game(engine::Ref*) {
+    fadeAway();
+}
