@@ -119,27 +119,38 @@ for (const [locale, lang] of [['en-US', 'en_US.UTF-8'], ['zh-CN', 'zh_CN.UTF-8']
   });
 }
 
-test('the page letterboxes the game in a window of another shape', async () => {
-  const { context, page } = await freshPage({ viewport: { width: 900, height: 600 } });
-  await h.openGame(page, server.url, '?frames=1');
-  const png = await h.canvasPng(page);
-  const bars = await page.evaluate(async (u) => {
-    const img = new Image();
-    img.src = u;
-    await img.decode();
-    const c = document.createElement('canvas');
-    [c.width, c.height] = [img.width, img.height];
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const px = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
-    return { left: px(20, 300), right: px(880, 300), middle: px(450, 300) };
-  }, `data:image/png;base64,${png.toString('base64')}`);
-  // 320 × 480 points fit 600 pixels high: 400 wide in the middle, black bars of 250 beside it.
-  assert.deepEqual(bars.left, [0, 0, 0]);
-  assert.deepEqual(bars.right, [0, 0, 0]);
-  assert.notDeepEqual(bars.middle, [0, 0, 0]);
-  await context.close();
-});
+// Pages of other shapes: the game is scaled to fit, centred, with black bars beside or above and
+// below it, and taps reach it through the same fit (on a phone's three pixels per CSS pixel too).
+const shapes = [
+  ['a wide window', { viewport: { width: 900, height: 600 } }, [[20, 300], [880, 300]]],
+  ['a phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+    [[195, 40], [195, 810]]],
+];
+for (const [name, options, barPoints] of shapes) {
+  test(`the page letterboxes the game in ${name}`, async () => {
+    const { context, page } = await freshPage(options);
+    await h.openGame(page, server.url, '', 10);
+    const { width, height } = options.viewport;
+    const scale = Math.min(width / 320, height / 480);
+    const css = (x, y) => [(width - 320 * scale) / 2 + x * scale, (height - 480 * scale) / 2 + (480 - y) * scale];
+    const dpr = options.deviceScaleFactor || 1;
+    const inPixels = (points) => points.map(([x, y]) => [Math.round(x * dpr), Math.round(y * dpr)]);
+    const [barA, barB, middle] = await pixels(page, inPixels([...barPoints, css(160, 240)]));
+    assert.deepEqual([barA, barB], [[0, 0, 0], [0, 0, 0]], 'black bars');
+    assert.notDeepEqual(middle, [0, 0, 0], 'the game between them');
+
+    // The daily gift greets a new tower; its OK, found through the fit, takes it away.
+    const [giftTitle] = await pixels(page, inPixels([css(20, 430)]));
+    assert.ok(near(giftTitle, [172, 116, 209]), `the daily gift is shown (${giftTitle})`);
+    const ok = css(96.5, 75);
+    if (options.hasTouch) await page.touchscreen.tap(...ok);
+    else await page.mouse.click(...ok);
+    await page.waitForTimeout(1200);
+    const [after] = await pixels(page, inPixels([css(20, 430)]));
+    assert.ok(!near(after, [172, 116, 209]), 'the tap reached the daily gift\'s OK');
+    await context.close();
+  });
+}
 
 // Each gesture scrolls the tower or opens the owner's dialog over it (a tap on the lobby), so
 // the picture changes nearly everywhere.

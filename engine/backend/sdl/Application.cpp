@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/text/FontCache.h"
+#include "engine/widgets/ClipRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -170,7 +171,13 @@ struct FrameLoop {
         if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
         if ((!inBackground || config.headless) && draw) {
             renderer.beginFrame({0, 0, 0, 255});
+#ifdef __EMSCRIPTEN__
+            // A page of another shape than the game shows bars, not the scene beyond its edges.
+            ClipRenderer letterbox(renderer, {0, 0, config.designSize.width, config.designSize.height});
+            director.drawScene(letterbox);
+#else
             director.drawScene(renderer);
+#endif
             renderer.present();
             if (config.afterDraw) config.afterDraw(renderer);
         }
