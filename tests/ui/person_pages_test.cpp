@@ -48,6 +48,14 @@ class PersonPagesTest : public FloorDialogTest {
         frames(30);
         return findChild<UIPersonListView>(dialog()->getPage(tab));
     }
+    // Taps the first candidate of that list; the list, or null.
+    UIPersonListView* tapFirstCandidate(int tab) {
+        UIPersonListView* list = hiringList(tab);
+        if (!list) return nullptr;
+        tapRow(list->getListView(), 0);
+        frames(10);
+        return list;
+    }
     void openDialog(int floor) {
         game->openShopInfo(*game->viewAtIndex(floor));
         frames(10);
@@ -231,10 +239,8 @@ TEST_F(PersonPagesTest, HiringOnTabThreeFillsTabTwo) {
     show(world);
     openDialog(1);
     pressTab(3);
-    UIPersonListView* list = hiringList(3);
-    ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(40);
+    ASSERT_NE(tapFirstCandidate(3), nullptr);
+    frames(30);
     EXPECT_EQ(diner->workerFromIndex(1), ivo);
     ASSERT_NE(card(2), nullptr);
     EXPECT_EQ(card(2)->getPerson(), ivo);
@@ -249,10 +255,8 @@ TEST_F(PersonPagesTest, MovingAStockingWorkerPaysToFinishTheOldFloor) {
     setBucks(1);
     show(world);
     openDialog(1);
-    UIPersonListView* list = hiringList(1);
+    UIPersonListView* list = tapFirstCandidate(1);
     ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(10);
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->getMessageLabel()->getString(),
               "Eve is stocking products in " + other->getName() + ". Hurry and hire now?");
@@ -271,10 +275,8 @@ TEST_F(PersonPagesTest, NoOnTheMoveQuestionKeepsTheWorker) {
     TarnPerson* eve = worker("Eve", other);
     show(world);
     openDialog(1);
-    UIPersonListView* list = hiringList(1);
+    UIPersonListView* list = tapFirstCandidate(1);
     ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(10);
     ASSERT_NE(alert(), nullptr);
     EXPECT_NE(findLabel(alert(), "YES"), nullptr);
     pressAlertCancel();
