@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
+
 namespace {
 
 const std::string kDir = TOWER_ASSET_DIR;
@@ -23,13 +25,6 @@ const std::string kDir = TOWER_ASSET_DIR;
 const std::vector<std::string> kSheets = {
     "bigcoin", "smallcoin", "instantstock", "allwall",   "male",  "female",       "product_all",
     "alltaxi", "allshop_1", "allshop_2",    "allshop_3", "allui", "allbackground"};
-
-std::string readAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 bool fileExists(const std::string& name) {
     return std::filesystem::is_regular_file(kDir + "/" + name);

@@ -10,16 +10,10 @@
 #include "scene/TowerKeys.h"
 #include "tests/scene/TowerSceneFixture.h"
 #include "tests/support/KitHostTest.h"
+#include "tests/support/NoTouches.h"
 #include "ui/kit/TarnAlertView.h"
 
 namespace {
-
-struct NoTouches : engine::TouchSink {
-    void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-    void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-    void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-    void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-};
 
 class TowerKeysTest : public KitHostTest<TowerSceneTest> {
   protected:

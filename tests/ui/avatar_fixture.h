@@ -13,6 +13,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "scene/WorldLayer.h"
+#include "tests/support/NoTouches.h"
 #include "tests/support/TowerDialogTest.h"
 #include "ui/CaretTextField.h"
 #include "ui/OwnerAvatarLayer.h"
@@ -118,12 +119,7 @@ class AvatarTest : public TowerDialogTest {
         keyboard.handle(e);
     }
 
-    struct NoTouches : engine::TouchSink {
-        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-    } noTouches;
+    NoTouches noTouches;
     engine::SdlInput keyboard{noTouches};
     RecordingFactory factory;
     TarnWorld* world = nullptr;
