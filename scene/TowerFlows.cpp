@@ -306,7 +306,9 @@ void TowerFlows::gotoNextTodoShop(engine::Ref*) {
         const auto& shops = world->getShops();
         for (size_t i = 0; i < shops.size(); ++i) {
             if (shops[i]->needTapAction()) {
-                layer_.scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i) + m_.baseHeight}, true);
+                // The floor one above the floor on the ground line, so the icon bar covers only
+                // the feet of the floor below it, never a status bubble or a name plate.
+                layer_.scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i)}, true);
                 break;
             }
         }

@@ -26,7 +26,9 @@ TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::strin
     return alert.get();
 }
 
-TarnAlertView::~TarnAlertView() = default;
+TarnAlertView::~TarnAlertView() {
+    engine::KeyDispatcher::instance().removeListener(this);
+}
 
 LabelTTF* TarnAlertView::buttonLabel(const std::string& text) const {
     return LabelTTF::create(text, kFont, fontSize_);
@@ -52,15 +54,20 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     background_->setPosition(w / 2, h / 2);
     addChild(background_);
 
+    // The mascot stands in the box's lower left corner, inside the frame and above the cancel
+    // button; the message keeps clear of it.
     if (TarnSpriteHolder* person = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogperson.png")) {
-        person->setScale(0.6f);
-        person->setPosition(w * 1.2f / 15, h * 0.25f);
+        person->setScale(kMascotScale);
+        const engine::Size size{person->getContentSize().width * kMascotScale,
+                                person->getContentSize().height * kMascotScale};
+        person->setPosition(kFrameInset * s + size.width / 2, kMascotFeet * s + size.height / 2);
         background_->addChild(person);
+        mascot_ = person;
     }
 
     message_ = LabelTTF::create(message, kFont, fontSize_, {248 * s, 72 * s}, engine::TextHAlignment::Left,
                                 engine::TextVAlignment::Center);
-    message_->setPosition(w * 1.6f / 3, h * 1.3f * 0.5f);
+    message_->setPosition(w * 1.6f / 3 + kMessageShift * s, h * 1.3f * 0.5f);
     message_->setColor(kMessageColor);  // dark on the light box; white would not show
     background_->addChild(message_);
 
@@ -97,6 +104,7 @@ void TarnAlertView::showInView(engine::Node* layer) {
     if (!layer) return;
     KitHost::increaseDialogs();
     dismissed_ = false;
+    engine::KeyDispatcher::instance().addListener(this);
     layer->addChild(this, 10);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(windowSize_.width / 2, windowSize_.height / 2);
@@ -109,6 +117,7 @@ void TarnAlertView::takeOffScreen() {
     RefPtr<TarnAlertView> keep(this);
     KitHost::decreaseDialogs();
     dismissed_ = true;
+    engine::KeyDispatcher::instance().removeListener(this);
     if (spinner_) spinner_->stopAllActions();
     setVisible(false);
     removeFromParentAndCleanup(true);
@@ -162,6 +171,21 @@ void TarnAlertView::cancelClicked(engine::Ref*) {
 
 void TarnAlertView::okClicked(engine::Ref*) {
     pressed(1);
+}
+
+bool TarnAlertView::keyPressed(engine::Key key) {
+    // A waiting indicator has no button to press.
+    const bool actionShown = actionMenu_ && actionMenu_->isVisible();
+    const bool cancelShown = cancelMenu_ && cancelMenu_->isVisible();
+    if (key == engine::Key::Escape) {
+        if (cancelShown)
+            cancelClicked(nullptr);
+        else if (actionShown && !cancelMenu_)
+            okClicked(nullptr);
+    } else if (key == engine::Key::Enter && actionShown) {
+        okClicked(nullptr);
+    }
+    return true;
 }
 
 void TarnAlertView::modifyActionButtonAsConsumeCash() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowEvents.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
@@ -138,7 +139,12 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              (int)(config.designSize.width * scale), (int)(config.designSize.height * scale),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        if (window) {
+            // Any size letterboxes; below half the design size the game is unreadable.
+            SDL_SetWindowMinimumSize(window, (int)(config.designSize.width / 2),
+                                     (int)(config.designSize.height / 2));
+            renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        }
     }
     if (!renderer) {
         std::fprintf(stderr, "tower: cannot create the drawing target: %s\n", SDL_GetError());
@@ -160,6 +166,9 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     SdlInput input(sink);
     if (window) refreshWindowMapping(window, config, input);
     Lifecycle life{delegate, input};
+    WindowEvents windowEvents(input, config.designSize,
+                              {[&life] { life.toBackground(); }, [&life] { life.toForeground(); },
+                               [&delegate] { return delegate.pausesWhenUnfocused(); }});
     TextInput::instance().setKeyboardHook([](bool open) {
         if (open)
             SDL_StartTextInput();
@@ -181,27 +190,7 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        life.toBackground();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        life.toForeground();
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        refreshWindowMapping(window, config, input);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        quit = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
+            if (e.type == SDL_WINDOWEVENT && windowEvents.handle(e.window)) quit = true;
             if (!inBackground) input.handle(e);
             AutoreleasePool::current().drain();
         }
