@@ -1,5 +1,6 @@
 // Desktop shell: the only place that reads argv or the environment.
 #include "app/GameDelegate.h"
+#include "app/TowerBot.h"
 
 #include "engine/backend/sdl/Application.h"
 #include "engine/render/AssetWarnings.h"
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,7 +31,13 @@ const char* kUsage =
     "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
     "  --release F:X,Y    lift the finger at X,Y at frame F; repeatable\n"
     "  --type F:TEXT      type TEXT at frame F (\\b Backspace, \\n Return); repeatable\n"
-    "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower)\n"
+    "  --bot              headless: a player plays the game by taps and keys, checking the\n"
+    "                     world after every tick; prints a summary, fails on a broken rule\n"
+    "  --hours H          with --bot: hours of play (default 1; the clock is simulated)\n"
+    "  --seed S           with --bot: seed of the game's and the bot's random draws (default 1)\n"
+    "  --shots DIR        with --bot: a PNG of each dialog and page and of the tower each hour\n"
+    "  --data-dir DIR     where saves and settings go (default $XDG_DATA_HOME/tower;\n"
+    "                     with --bot a fresh temporary directory)\n"
     "  --assets DIR       where the game's pictures, sounds and fonts are\n"
     "  --help             show this\n";
 
@@ -88,6 +97,8 @@ int main(int argc, char** argv) {
     std::string assets = TOWER_ASSET_DIR;
     std::string demo;
     double scroll = -1;
+    bool bot = false, dataDirGiven = false;
+    TowerBot::Options botOptions;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i], value;
@@ -142,6 +153,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (!needValue()) return 2;
             dataDir = value;
+            dataDirGiven = true;
         } else if (arg == "--demo") {
             if (!needValue()) return 2;
             demo = value;
@@ -164,6 +176,26 @@ int main(int argc, char** argv) {
             if (arg == "--press") step.touch = Touch::Press;
             if (arg == "--release") step.touch = Touch::Release;
             config.script.push_back(step);
+        } else if (arg == "--bot") {
+            bot = true;
+        } else if (arg == "--hours") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n <= 0 || n > 24 * 365) {
+                std::fprintf(stderr, "tower: --hours wants a number of hours above 0, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            botOptions.hours = n;
+        } else if (arg == "--seed") {
+            if (!needValue()) return 2;
+            if (!parseNumber(value, n) || n < 0 || n != (double)(long long)n) {
+                std::fprintf(stderr, "tower: --seed wants a whole number, not '%s'\n", value.c_str());
+                return 2;
+            }
+            botOptions.seed = (uint64_t)n;
+        } else if (arg == "--shots") {
+            if (!needValue()) return 2;
+            botOptions.shotsDir = value;
         } else if (arg == "--assets") {
             if (!needValue()) return 2;
             assets = value;
@@ -178,6 +210,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "tower: no display (DISPLAY is not set); start it on a desktop or use --headless\n");
         return 1;
+    }
+
+    // A bot game never touches the player's own save.
+    std::string tempDir;
+    if (bot && !dataDirGiven) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tower-bot-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            std::fprintf(stderr, "tower: cannot make a temporary directory for the bot's game\n");
+            return 1;
+        }
+        dataDir = tempDir = tmpl;
     }
 
     auto& files = engine::FileUtils::instance();
@@ -200,5 +243,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
         return 2;
     }
-    return engine::Application::run(*game, config);
+    if (!bot) return engine::Application::run(*game, config);
+
+    auto player = std::make_unique<TowerBot>(botOptions);
+    player->attach(config);
+    int status = engine::Application::run(*game, config);
+    game.reset();
+    const int botStatus = player->finish(stdout);
+    player.reset();
+    if (!tempDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir, ec);
+    }
+    return status != 0 ? status : botStatus;
 }

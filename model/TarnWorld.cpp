@@ -310,6 +310,7 @@ bool TarnWorld::movePersontoHome(TarnPerson* person, TarnShop* shop) {
     residents_.emplace_back(person);
     adoptPerson(person);
     getShopObserver().refreshPersonIcon(*shop);
+    observer().updateHud(*this);  // the residents count
     return true;
 }
 

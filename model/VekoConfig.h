@@ -56,10 +56,13 @@ class VekoConfig {
 
     static std::string carTestDriveKey(int32_t grade);
     // The store the settings live in (start-up tells the player about its file's problems).
-    const engine::SettingsStore& settingsStore() const { return store_; }
+    const engine::SettingsStore& settingsStore() const { return store(); }
 
   private:
-    engine::SettingsStore& store_;
+    // The store given at construction, else the shared one looked up on each use: the shared
+    // store can be replaced while this object lives, and a kept reference would dangle.
+    engine::SettingsStore& store() const;
+    engine::SettingsStore* own_ = nullptr;
     bool launchedBefore_ = false;
     bool musicOff_ = false;
     bool effectOff_ = false;

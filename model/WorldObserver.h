@@ -12,7 +12,7 @@ class WorldObserver {
   public:
     virtual ~WorldObserver() = default;
 
-    // Coins or bucks changed: re-read and show both balances.
+    // Coins, bucks or residents changed: re-read and show the counters.
     virtual void updateHud(TarnWorld&) {}
     // Sound effects ("avatar_job.wav" ...); the scene drops them while effects are off.
     virtual void playEffect(const char* /*name*/) {}

@@ -131,7 +131,11 @@ void ElevatorRide::releaseDialogCount() {
 void ElevatorRide::startTaxi(engine::Ref*) {
     TarnWorld* world = layer_.getWorld();
     TarnPerson* rider = passenger();
-    if (!world || !rider || !world->getTransport() || riding_ || movingShopMode_) return;
+    TarnTransport* car = world ? world->getTransport() : nullptr;
+    if (!rider || !car || riding_ || movingShopMode_) return;
+    // Only the loaded car waiting at the lobby: a passenger still getting off after a delivery
+    // has no ride left to drive.
+    if (car->getStatus() != TPStatusStopped) return;
     if (layer_.flows().isFindingPerson()) return;
     if (KitHost::increaseDialogs() != 0) {
         KitHost::decreaseDialogs();

@@ -37,6 +37,7 @@
 #include "scene/StrokeLabel.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
+#include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
 #include "ui/kit/KitHost.h"
@@ -179,6 +180,7 @@ bool GameLayer::init(const Options& options) {
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
     flows_ = std::make_unique<TowerFlows>(*this, m_);
+    keys_ = std::make_unique<TowerKeys>(*this, m_);
 
     // The tower layer in its scroll view; the world and its floors go into it.
     worldLayer_ = WorldLayer::create(this);
@@ -394,6 +396,7 @@ void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const float dy = offset.y - lastContentOffset_.y;
     if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
+    iconBar_->followGround(m_.baseHeight + offset.y);
     lastContentOffset_ = offset;
 }
 

@@ -35,6 +35,7 @@ class ShopView;
 class TarnPerson;
 class TarnShop;
 class TarnWorld;
+class TowerKeys;
 class TowerShopObserver;
 class WorldLayer;
 struct ShopObjectDef;
@@ -272,6 +273,7 @@ class GameLayer : public engine::Layer,
     std::unique_ptr<ResidentFigures> figures_;
     std::unique_ptr<ElevatorRide> ride_;
     std::unique_ptr<TowerFlows> flows_;
+    std::unique_ptr<TowerKeys> keys_;
 
     // Children of this layer (or of the tower layer).
     ParallaxScrollNode* sky_ = nullptr;

@@ -9,7 +9,15 @@
 #include "model/TarnUtility.h"
 
 IconBar::IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize)
-    : host_(host), m_(metrics), windowSize_(windowSize) {}
+    : host_(host), m_(metrics), windowSize_(windowSize) {
+    followGround(m_.baseHeight);  // the tower starts at the lobby
+}
+
+void IconBar::followGround(float groundY) {
+    const float y = std::max(18 * m_.s + m_.baseHeight, groundY + kOverLobby * m_.s);
+    rowY_ = y;
+    for (engine::Node* icon : made_) icon->setPositionY(y);
+}
 
 engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback action) {
     auto* item = engine::MenuItemSprite::create(
@@ -20,11 +28,12 @@ engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback
     icon->setVisible(false);
     // Depth 1, added before any dialog: dialogs (also depth 1) cover the icons.
     host_->addChild(icon, 1);
+    made_.push_back(icon);
     return icon;
 }
 
 engine::Vec2 IconBar::firstSlot() const {
-    return {windowSize_.width - 18 * m_.s, 18 * m_.s + m_.baseHeight};
+    return {windowSize_.width - 18 * m_.s, rowY_};
 }
 
 float IconBar::slotX(size_t i) const {
@@ -40,7 +49,7 @@ void IconBar::show(engine::Node* icon) {
     icon->stopAllActions();
     icon->setOpacity(0);
     icon->setVisible(true);
-    icon->setPosition(slotX(icons_.size()) - 1, 18 * m_.s + m_.baseHeight);
+    icon->setPosition(slotX(icons_.size()) - 1, rowY_);
     icons_.push_back(icon);
     icon->runAction(engine::FadeIn::create(0.15f));
 }
@@ -60,7 +69,6 @@ void IconBar::fadeOutDone(engine::Ref* sender) {
     for (size_t i = 0; i < icons_.size(); ++i) {
         engine::Node* other = icons_[i];
         const float x = slotX(i);
-        if (other->getPositionX() != x)
-            other->runAction(engine::MoveTo::create(0.1f, {x, other->getPositionY()}));
+        if (other->getPositionX() != x) other->runAction(engine::MoveTo::create(0.1f, {x, rowY_}));
     }
 }

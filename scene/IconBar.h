@@ -15,9 +15,14 @@ class Ref;
 
 // The row of icons at the bottom right of the tower screen, the first at the right edge. Icons
 // fade in at the next free slot; when one fades out the others close the gap. The icons are
-// children of the host layer; the bar only places them.
+// children of the host layer; the bar only places them. The row sits 18 s above the bottom band
+// of the screen, except while the lobby is near: then it rides up with the lobby's wall, above
+// the heads of the people there, until the lobby has scrolled down out of its way.
 class IconBar {
   public:
+    // Height of the row above the ground line while the lobby is in view.
+    static constexpr float kOverLobby = 92;
+
     IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize);
 
     // A hidden icon of one picture that runs `action` when tapped, added to the host layer.
@@ -27,6 +32,10 @@ class IconBar {
     void hide(engine::Node* icon);
     // End of an icon's fade-out: it leaves the bar and the icons after it move up.
     void fadeOutDone(engine::Ref* icon);
+
+    // The tower scrolled: the ground line is at `groundY` on the screen.
+    void followGround(float groundY);
+    float rowY() const { return rowY_; }
 
     const std::vector<engine::Node*>& icons() const { return icons_; }
     // Where a new icon waits before it is shown: the first slot.
@@ -38,4 +47,6 @@ class IconBar {
     TowerMetrics m_;
     engine::Size windowSize_;
     std::vector<engine::Node*> icons_;  // in slot order
+    std::vector<engine::Node*> made_;   // every icon made here
+    float rowY_ = 0;
 };

@@ -72,9 +72,11 @@ void LobbyQueueView::build(engine::Node* worldLayer, TarnWorld& world) {
     if (TarnPerson* avatar = world.getPlayerAvatar()) {
         if (!PersonNode::of(avatar)) avatar->setUpSceneObjects(s);
         if (PersonNode* figure = PersonNode::of(avatar)) {
-            figure->setPosition(30 * s, m_.avatarY);
+            // A little further back than the queue and drawn behind it, so the owner strolls
+            // behind the newcomers rather than through them.
+            figure->setPosition(30 * s, m_.avatarY + kAvatarSetBack * s);
             if (figure->getParent()) figure->removeFromParentAndCleanup(false);
-            lobby_->addChild(figure, 1);
+            lobby_->addChild(figure, 0);
             avatar->startRandomWalking();
         }
     }

@@ -17,6 +17,9 @@ class TarnWorld;
 // queue up when the first one boards, and tells the world when a walk ends.
 class LobbyQueueView {
   public:
+    // How much higher (further back) than the queue's baseline the owner's avatar strolls.
+    static constexpr float kAvatarSetBack = 8;
+
     LobbyQueueView(GameLayer& layer, const TowerMetrics& metrics);
 
     // Builds the lobby, its walls, the elevator sign and the owner's avatar in the tower layer.

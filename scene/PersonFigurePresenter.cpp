@@ -67,8 +67,9 @@ engine::RefPtr<engine::Ref> PersonFigurePresenter::showLobbyLabel(TarnPerson& pe
     } else {
         engine::Sprite* tag = picture("elevator_tag.png");
         tag->setPosition(6 * s, 0);
+        // Narrow enough that the tags of neighbours in the queue (a walk step apart) keep a gap.
         tag->setScale(0.68f);
-        tag->setScaleX(0.66f);
+        tag->setScaleX(0.52f);
         tag->setOpacity(220);
         bar->addChild(tag);
         engine::LabelTTF* text = engine::LabelTTF::create(label.text, "faktos.ttf", (s - 1) * 10 + 15);

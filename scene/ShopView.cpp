@@ -437,7 +437,11 @@ void ShopView::showAccButton() {
         const engine::Size size = item->getContentSize();
         item->setPosition(size.width / 2, size.height / 2);
     }
-    accMenu_->setPosition(128 * s, 50 * s);
+    // It grows to full size before it settles, so it moves left as far as it takes to stay
+    // inside the room's right wall at full size.
+    const float width =
+        accMenu_->getChildren().empty() ? 0 : accMenu_->getChildren().front()->getContentSize().width;
+    accMenu_->setPosition(std::min(128 * s, kRoomInnerRight * s - width), 50 * s);
     accMenu_->setScale(0.3f);
     addChild(accMenu_, 5);
     accMenu_->runAction(
@@ -503,6 +507,9 @@ void ShopView::onSellingAnimationEnd(engine::Ref* product) {
     for (size_t i = 0; i < products.size() && i < iconSprites_.size(); ++i) {
         if (products[i].get() == product) reorderChild(iconSprites_[i], 3);
     }
+    // The picture has left the indicator: its empty background goes too until the next tick
+    // draws the floor's new status.
+    if (!curIndicator_ || !curIndicator_->isVisible()) indicatorBk_->setVisible(false);
     shop_->sellingAnimationEnded();
 }
 

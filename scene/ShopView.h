@@ -31,6 +31,8 @@ class ShopView : public engine::Node {
   public:
     static constexpr int kLastIndicatorUnset = 10;  // no status has it: the first tick redraws
     static constexpr float kAccButtonLifetime = 4.5f;
+    // The inside of the room's right wall (the right side picture starts at 246 s).
+    static constexpr float kRoomInnerRight = 246;
 
     static ShopView* create(TarnShop* shop, const TowerMetrics& metrics, FloorHost* host);
     ~ShopView() override;

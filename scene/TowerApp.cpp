@@ -6,6 +6,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/SettingsStore.h"
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/ResLibrary.h"
@@ -83,6 +84,10 @@ void TowerApp::applicationWillEnterForeground() {
     engine::AudioEngine::instance().resumeBackgroundMusic();
     hooks_->updateHud();  // the bucks balance may have changed outside the game
     handleOnActive();
+}
+
+bool TowerApp::pausesWhenUnfocused() {
+    return engine::SettingsStore::shared().getBoolForKey(kPauseWhenUnfocusedKey, true);
 }
 
 void TowerApp::handleOnActive() {

@@ -17,6 +17,10 @@ class Ref;
 // the activation steps, and keeps the open-dialog counter. One instance per process.
 class TowerApp : public engine::ApplicationDelegate, public KitHost {
   public:
+    // Settings-store key: the game pauses (music, ticks) while its window is not focused, as when
+    // minimised. On unless stored as false.
+    static constexpr const char* kPauseWhenUnfocusedKey = "pauseWhenUnfocused";
+
     // Without hooks the application runs makeTowerSceneHooks().
     explicit TowerApp(std::unique_ptr<TowerSceneHooks> hooks = nullptr);
     ~TowerApp() override;
@@ -29,6 +33,7 @@ class TowerApp : public engine::ApplicationDelegate, public KitHost {
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    bool pausesWhenUnfocused() override;
 
     // Notes what may finish while away, then the daily gift, then the daily rent when a new day
     // has begun, then the server check.

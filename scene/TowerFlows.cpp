@@ -132,6 +132,8 @@ void TowerFlows::worldTicked(double totalTime) {
         if (moreGamesCounter_ == 20) bar.show(moreGamesIcon_);
     }
 
+    // A day's gift counted while something else showed, then what finished while away.
+    showDailyGiftIfFree();
     // The world has caught up with the time away: tell what finished, once nothing else shows.
     if (welcomeMarked_) settleWelcome();
     if (welcomeDue_) showWelcomeIfFree();
@@ -304,7 +306,9 @@ void TowerFlows::gotoNextTodoShop(engine::Ref*) {
         const auto& shops = world->getShops();
         for (size_t i = 0; i < shops.size(); ++i) {
             if (shops[i]->needTapAction()) {
-                layer_.scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i) + m_.baseHeight}, true);
+                // The floor one above the floor on the ground line, so the icon bar covers only
+                // the feet of the floor below it, never a status bubble or a name plate.
+                layer_.scrollWorld2Offset({0, m_.shopHeight * static_cast<float>(i)}, true);
                 break;
             }
         }
@@ -504,12 +508,18 @@ bool TowerFlows::handleDailyGift() {
     }
     config->setLastLaunchDate(today);
     config->saveState();
-    if (layer_.noDialogOpen()) {
-        DialogFactory* dialogs = DialogFactory::get();
-        if (engine::Node* dialog = dialogs ? dialogs->createDailyGiftLayer(layer_) : nullptr)
-            layer_.addChild(dialog, 1);
-    }
+    // The day is counted now; its gift waits while an alert, a dialog or a ride holds the screen.
+    giftDue_ = true;
+    showDailyGiftIfFree();
     return true;
+}
+
+void TowerFlows::showDailyGiftIfFree() {
+    if (!giftDue_ || !layer_.noDialogOpen()) return;
+    giftDue_ = false;
+    DialogFactory* dialogs = DialogFactory::get();
+    if (engine::Node* dialog = dialogs ? dialogs->createDailyGiftLayer(layer_) : nullptr)
+        layer_.addChild(dialog, 1);
 }
 
 void TowerFlows::handleDailyRent() {

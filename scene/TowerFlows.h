@@ -107,6 +107,8 @@ class TowerFlows {
         int32_t status;
         std::vector<int32_t> products;
     };
+    // Opens the daily gift dialog of a counted day once no dialog is open.
+    void showDailyGiftIfFree();
     void markAway();
     void settleWelcome();
     void showWelcomeIfFree();
@@ -118,6 +120,7 @@ class TowerFlows {
     int32_t findState_ = FindIdle;
     engine::RefPtr<TarnPerson> personToFind_;
     float findIconTime_ = 0;
+    bool giftDue_ = false;  // a counted day's gift not shown yet
     bool moreGamesArmed_ = true;
     int32_t moreGamesCounter_ = 0;
     // Welcome back: floors marked at activation, compared after the next world tick.

@@ -215,8 +215,12 @@ void StoreComponent::sendSupportMail() {
     commands_.run("deviceidhash", &user);
     const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
                             "&body=" + percentEncoded("User: " + user + "\n\n");
+    // The desktop cannot tell whether a mail program really came up, so the player always hears
+    // where the mail goes.
     if (!urlOpener_ || !urlOpener_(url))
         tellPlayer("No mail program could be opened. Please write to " + supportAddress_ + ".");
+    else
+        tellPlayer("Opening your mail program to write to " + supportAddress_ + ".");
 }
 
 }  // namespace store

@@ -11,6 +11,9 @@ class ApplicationDelegate {
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // Asked when the desktop window loses the keyboard focus: true sends the game to the
+    // background as minimising does, until the focus comes back.
+    virtual bool pausesWhenUnfocused() { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The mouse wheel through the whole input path (SDL event → touches → dispatcher → widgets):
-// a notch scrolls a view by a fixed step at the pointer and nothing else happens.
+// a notch scrolls a view at the pointer and nothing else happens; a slow notch moves a fixed
+// step, a fast turn moves further.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,10 +30,13 @@ class WheelTest : public EngineTest {
         EngineTest::SetUp();
         input.setWindowMapping(Letterbox::fit({320, 480}, 640, 960), 640, 960);
     }
-    // One notch up (+1) or down (−1) with the pointer at window pixel (px, py).
-    void wheel(float notches, int px, int py) {
+    // One notch up (+1) or down (−1) with the pointer at window pixel (px, py), `afterMs` after
+    // the previous one (slowly unless told).
+    void wheel(float notches, int px, int py, uint32_t afterMs = 1000) {
+        clockMs += afterMs;
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
+        e.wheel.timestamp = clockMs;
         e.wheel.y = (Sint32)notches;
         e.wheel.preciseY = notches;
         e.wheel.mouseX = px;
@@ -41,6 +45,7 @@ class WheelTest : public EngineTest {
     }
     ToDispatcher sink;
     SdlInput input{sink};
+    uint32_t clockMs = 0;
 };
 
 TEST_F(WheelTest, ANotchScrollsTheViewUnderThePointerByOneStepAndStops) {
@@ -77,6 +82,55 @@ TEST_F(WheelTest, ANotchOverAButtonDoesNotPressIt) {
     EXPECT_EQ(presses, 0);
     tap({160, 240});
     EXPECT_EQ(presses, 1) << "the button still works";
+}
+
+TEST_F(WheelTest, AFasterTurnScrollsFurther) {
+    // Notches `apart` ms apart, each moving kWheelPoints × the notches of the last 200 ms / 1 s
+    // per 5 notches, at most 10 times.
+    struct Case {
+        uint32_t apart;
+        int notches;
+        float points;
+    } cases[] = {
+        {1000, 4, 4 * 30.f},               // slow: a step each
+        {100, 4, (1 + 2 + 2 + 2) * 30.f},  // two notches in any 200 ms
+        {20, 12, (55 + 10 + 10) * 30.f},   // a spin: 1, 2, … 10, then capped
+        {199, 3, (1 + 2 + 2) * 30.f},      // just inside the window
+        {200, 3, 3 * 30.f},                // just outside it
+    };
+    for (const Case& c : cases) {
+        Node* content = Node::create();
+        content->setContentSize({300, 20000});
+        ScrollView* view = ScrollView::create({300, 400}, content);
+        view->setDirection(ScrollViewDirection::Vertical);
+        scene->addChild(view);
+        view->setContentOffset({0, -12000});
+        clockMs += 5000;  // the previous case's turns are long past
+        for (int i = 0; i < c.notches; ++i) wheel(1, 320, 500, c.apart);
+        frames(60);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, -12000 - c.points) << c.apart << " ms apart";
+        view->removeFromParent();
+    }
+}
+
+TEST_F(WheelTest, TurningBackOrPausingStartsSlowAgain) {
+    Node* content = Node::create();
+    content->setContentSize({300, 20000});
+    ScrollView* view = ScrollView::create({300, 400}, content);
+    view->setDirection(ScrollViewDirection::Vertical);
+    scene->addChild(view);
+    view->setContentOffset({0, -10000});
+    for (int i = 0; i < 5; ++i) wheel(1, 320, 500, 20);  // 1 + 2 + 3 + 4 + 5 steps up
+    frames(30);
+    const float afterSpin = view->getContentOffset().y;
+    EXPECT_FLOAT_EQ(afterSpin, -10000 - 15 * SdlInput::kWheelPoints);
+    wheel(-1, 320, 500, 20);  // the other way at once: one step
+    frames(30);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, afterSpin + SdlInput::kWheelPoints);
+    wheel(-1, 320, 500, 20);
+    wheel(-1, 320, 500, 400);  // after a pause: one step again
+    frames(30);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, afterSpin + (1 + 2 + 1) * SdlInput::kWheelPoints);
 }
 
 }  // namespace

@@ -99,6 +99,37 @@ TEST(Application, FastRunStepsEveryFrameAndDrawsOnlyTheLast) {
     }
 }
 
+// An automated player's hooks: it sees every frame before the step and can end the run; only the
+// frames it asks for are drawn, and it gets each of them to read.
+TEST(Application, PlayerHooksSeeEveryFrameEndTheRunAndPickTheDrawnFrames) {
+    testsupport::AssetDir dir;
+    Counting app;
+    Application::Config c;
+    c.headless = true;
+    c.contentScale = 1;
+    c.frames = 100;
+    c.fast = true;
+    std::vector<int64_t> seen;
+    std::vector<uint64_t> stepsBefore;
+    int handedOver = 0;
+    c.beforeFrame = [&](int64_t frame) {
+        seen.push_back(frame);
+        stepsBefore.push_back(Director::getInstance()->getTotalFrames());
+        return frame < 29;  // ends before frame 29's step
+    };
+    c.drawFrame = [](int64_t frame) { return frame % 10 == 5; };
+    c.afterDraw = [&](Renderer&) { ++handedOver; };
+    EXPECT_EQ(Application::run(app, c), 0);
+    ASSERT_EQ(seen.size(), 30u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], (int64_t)i);
+        EXPECT_EQ(stepsBefore[i], i) << "called before the frame's step";
+    }
+    EXPECT_EQ(app.draws, 3) << "frames 5, 15 and 25";
+    EXPECT_EQ(handedOver, 3);
+    EXPECT_EQ(app.calls, "LB") << "ending early still sends the game to the background";
+}
+
 TEST(Application, FailuresGiveANonZeroStatus) {
     testsupport::AssetDir dir;
     Recording refuses;

@@ -17,7 +17,10 @@ class SceneLog : public WorldObserver, public ShopObserver, public PersonPresent
 
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 
+    int hudUpdates = 0;
+
     // WorldObserver
+    void updateHud(TarnWorld&) override { ++hudUpdates; }
     void playEffect(const char* name) override { add(std::string("sound ") + name); }
     void showFigureOnFloor(TarnPerson& p, TarnShop& s) override {
         add("show " + p.getName() + " " + s.getName());
@@ -254,8 +257,10 @@ TEST_F(WorldPeople, SixthNewcomerVisitsAFullApartmentAndLeaves) {
 TEST_F(WorldPeople, NewResidentMovesInAndIsShownAtHome) {
     TarnShop* home = floor("Home", ShopGenreApartment);
     TarnPerson* p = passenger("N", 0);
+    log.hudUpdates = 0;
     w->unloadNewComerAtShop(home);
     EXPECT_EQ(p->getStatus(), PersonStatusMovingIn);
+    EXPECT_GE(log.hudUpdates, 1) << "the residents count shows the newcomer at once";
     EXPECT_EQ(p->getPersonID(), 0);
     EXPECT_TRUE(home->getVisitors().empty());
     finishDelivery(p, home);

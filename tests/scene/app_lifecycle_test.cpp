@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowEvents.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/ParallaxScrollNode.h"
@@ -137,6 +142,44 @@ TEST_F(AppTest, BackgroundSavesAndPausesAndTheReturnRefreshesTheHudBeforeTheDail
     app->applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(log, (std::vector<std::string>{"hud", "gift", "rent", "server"}));
+}
+
+TEST_F(AppTest, LosingTheWindowFocusPausesLikeMinimisingUnlessSwitchedOff) {
+    struct NoTouches : TouchSink {
+        void touchesBegan(const std::vector<TouchPoint>&) override {}
+        void touchesMoved(const std::vector<TouchPoint>&) override {}
+        void touchesEnded(const std::vector<TouchPoint>&) override {}
+        void touchesCancelled(const std::vector<TouchPoint>&) override {}
+    } touches;
+    SdlInput input(touches);
+    SettingsStore::resetShared();  // this test's directory
+    launch(false);
+    WindowEvents window(
+        input, {320, 480},
+        {[this] { app->applicationDidEnterBackground(); }, [this] { app->applicationWillEnterForeground(); },
+         [this] { return app->pausesWhenUnfocused(); }});
+    auto focus = [&](bool gained) {
+        SDL_WindowEvent e{};
+        e.type = SDL_WINDOWEVENT;
+        e.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        window.handle(e);
+    };
+
+    log.clear();
+    focus(false);  // nothing stored: on
+    EXPECT_TRUE(Director::getInstance()->isPaused());
+    EXPECT_EQ(log, (std::vector<std::string>{"save"}));
+    focus(true);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    EXPECT_EQ(log, (std::vector<std::string>{"save", "hud", "gift", "server"}));
+
+    SettingsStore::shared().setBoolForKey(TowerApp::kPauseWhenUnfocusedKey, false);
+    log.clear();
+    focus(false);
+    focus(true);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
+    SettingsStore::resetShared();
 }
 
 TEST_F(AppTest, MetricsAndSheetsAfterLaunch) {

@@ -67,6 +67,9 @@ TEST_P(FloorCollect, TapPutsReadyGoodsOnSaleAndPaysForSoldOnes) {
         EXPECT_FLOAT_EQ(v->getIconSprites()[slot]->getPositionX(), 27 * slot + 11);
         EXPECT_FLOAT_EQ(v->getIconSprites()[slot]->getScale(), 0.38f);
         EXPECT_EQ(restaurant->getStatus(), ShopStatusSellingShown);
+        EXPECT_FALSE(v->getIndicatorBk()->isVisible() &&
+                     !(v->getCurIndicator() && v->getCurIndicator()->isVisible()))
+            << "no empty indicator bubble once the picture has left it";
     }
     // Every product on sale shows on the sign, not only the one that jumped there.
     for (size_t k = 0; k < c.after.size(); ++k)

@@ -240,6 +240,26 @@ TEST_F(RideTest, VipQuestionBlocksTheButtonsAndNoLeavesTheCar) {
     EXPECT_FALSE(layer->getVipBubble()->isVisible());
 }
 
+TEST_F(RideTest, VipBubbleFitsTheScreenAndItsPromiseReadsOnIt) {
+    build(3);
+    board(-1, VIPTypeFinishConstruction);
+    ride->startTaxi(nullptr);
+    engine::Sprite* bubble = layer->getVipBubble();
+    ASSERT_TRUE(bubble->isVisible());
+    const engine::Rect box = bubble->getBoundingBox();
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_LE(box.getMaxX(), 320) << "cut off at the right edge";
+
+    engine::LabelTTF* text = nullptr;
+    for (engine::Node* child : bubble->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "VIP: I'll finish the shop under construction immediately.");
+    // The bubble is a light picture: its text must be dark to be read.
+    const engine::Color3B c = text->getColor();
+    EXPECT_LT(0.299 * c.r + 0.587 * c.g + 0.114 * c.b, 128);
+}
+
 TEST_F(RideTest, AfterUnloadingTheEmptyCarReturnsToTheLobbyAndGoesIdle) {
     build(4);
     board(2);
@@ -260,6 +280,25 @@ TEST_F(RideTest, AfterUnloadingTheEmptyCarReturnsToTheLobbyAndGoesIdle) {
     EXPECT_EQ(car->getStatus(), TPStatusIdle);
     EXPECT_FLOAT_EQ(carY(), 40);
     EXPECT_EQ(returnSpeed, 240);
+}
+
+TEST_F(RideTest, ShaftTapWhileThePassengerGetsOffStartsNoSecondRide) {
+    build(3);
+    board(0);
+    ride->startTaxi(nullptr);
+    driveTo(0);
+    ASSERT_EQ(car->getStatus(), TPStatusUnloading);
+    ASSERT_NE(world->getMyNewComer(), nullptr) << "still fading out of the car";
+    ASSERT_FLOAT_EQ(layer->getContentOffset().y, 0) << "the lobby is on screen";
+
+    tap({30, 100});  // the shaft at lobby level
+    EXPECT_FALSE(ride->isRiding());
+    EXPECT_FALSE(layer->getUpButton()->isVisible());
+    ride->driveTaxiForwardPressed(nullptr);
+    EXPECT_EQ(car->getStatus(), TPStatusUnloading) << "the buttons have no ride to drive";
+
+    ASSERT_TRUE(framesUntil([&] { return car->getStatus() == TPStatusIdle; }));
+    EXPECT_TRUE(layer->noDialogOpen()) << "nothing keeps the dialogs locked out";
 }
 
 TEST_F(RideTest, KeysHoldTheButtonsOnlyDuringARide) {

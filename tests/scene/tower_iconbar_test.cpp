@@ -16,7 +16,7 @@ TEST_F(TowerSceneTest, IconBarPlacesHidesAndReshowsInTheNextFreeSlot) {
     frames(61);  // the floor needs a tap: the to-do icon comes first, at the right edge
     ASSERT_TRUE(todo->isVisible());
     EXPECT_FLOAT_EQ(todo->getPositionX(), 320 - 18 - 1);
-    EXPECT_FLOAT_EQ(todo->getPositionY(), 18 + 40);
+    EXPECT_FLOAT_EQ(todo->getPositionY(), 40 + IconBar::kOverLobby) << "over the lobby's wall at the start";
     EXPECT_LT(todo->getOpacity(), 255) << "fades in";
     frames(10);
     EXPECT_EQ(todo->getOpacity(), 255);

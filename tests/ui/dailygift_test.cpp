@@ -182,6 +182,25 @@ TEST_F(DailyGift, NewDayMakesRentDueInLivedInApartmentsOnly) {
     EXPECT_EQ(lived->getStatus(), ShopStatusOpen) << "no rent twice a day";
 }
 
+TEST_F(DailyGift, NewDayWhileAnAlertIsOpenGivesTheGiftOnceItCloses) {
+    // As at a start with a damaged save: its alert is up when the day's gift is counted.
+    TarnAlertView* notice = TarnAlertView::create({25, 80, 427, 136}, "Notice", std::nullopt, "OK");
+    notice->showInView(game);
+    EXPECT_FALSE(activate());
+    EXPECT_EQ(settings.getDailyGiftCounter(), 1) << "the day is counted";
+    frames(120);
+    EXPECT_EQ(dialog<DailyGiftLayer>(), nullptr) << "never over the alert";
+
+    pressAlertAction();
+    frames(70);
+    ASSERT_NE(dialog<DailyGiftLayer>(), nullptr) << "the counted day's gift is not lost";
+    const int32_t before = world->getTotalCoins();
+    claim();
+    EXPECT_EQ(world->getTotalCoins(), before + 2000);
+    frames(130);
+    EXPECT_EQ(dialog<DailyGiftLayer>(), nullptr) << "given once";
+}
+
 TEST(DayCount, DaysBetweenMidnightsCountsShortAndLongDaysAsOne) {
     struct Case {
         int64_t diff;

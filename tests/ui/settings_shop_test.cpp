@@ -96,6 +96,29 @@ TEST_F(ShopPagesTest, TooFewBucksForACarOffersTheBucksPage) {
     EXPECT_EQ(d->getCurrentPage(), 1);
 }
 
+TEST_F(ShopPagesTest, AnAlertOverAPageTakesTheTapsOnItAndShieldsThePageBelow) {
+    TarnWorld* w = carWorld();
+    SettingLayer* d = openAt(w, 0);
+    setBucks(8);
+    pressOnPage(cars(), itemOf(buyMenu(2)));
+    ASSERT_EQ(alerts().size(), 1u);
+    TarnAlertView* alert = alerts().back();
+    frames(12);
+    // The buy button now lies under the box: a tap there must not reach the page.
+    const engine::Rect box = alert->getBackground()->getBoundingBox();
+    engine::Node* buy = itemOf(buyMenu(2));
+    ASSERT_TRUE(alert->getBackground()->getParent()->convertToWorldSpace(box.origin).y <
+                buy->convertToWorldSpace({0, 0}).y);
+    press(buy);
+    EXPECT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(host.count, 2u);
+    press(itemOf(alert->getActionMenu()));
+    frames(40);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(host.count, 1u);
+    EXPECT_EQ(d->getCurrentPage(), 1);
+}
+
 TEST_F(ShopPagesTest, TryItWorksOncePerGradeAcrossRestarts) {
     TarnWorld* w = carWorld();
     openAt(w, 0);

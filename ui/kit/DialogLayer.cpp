@@ -5,6 +5,9 @@
 #include "engine/base/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "ui/kit/KitHost.h"
 #include "ui/kit/TarnAlertView.h"
 
@@ -12,16 +15,20 @@ DialogLayer::DialogLayer() {
     setCascadeColorEnabled(false);
 }
 
-DialogLayer::~DialogLayer() = default;
+DialogLayer::~DialogLayer() {
+    engine::KeyDispatcher::instance().removeListener(this);
+}
 
 void DialogLayer::onEnter() {
     KitHost::increaseDialogs();
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
     dismissAlertsOnExit_ = true;
+    engine::KeyDispatcher::instance().addListener(this);
     engine::Layer::onEnter();
 }
 
 void DialogLayer::onExit() {
+    engine::KeyDispatcher::instance().removeListener(this);
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     if (dismissAlertsOnExit_) dismissAllTarnAlertViews();
     KitHost::decreaseDialogs();
@@ -52,3 +59,50 @@ void DialogLayer::removeAndCleanupSelf() {
 }
 
 void DialogLayer::back2Game(engine::Ref*) {}
+
+namespace {
+
+constexpr const char* kClosePicture = "RedX.png";
+
+bool shownUpTo(const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (node == root) return true;
+    }
+    return true;
+}
+
+engine::MenuItemSprite* closeButtonUnder(engine::Node* node) {
+    if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node)) {
+        auto* picture = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+        if (picture && picture->getDisplayFrameName() == kClosePicture) return item;
+    }
+    for (engine::Node* child : node->getChildren())
+        if (engine::MenuItemSprite* found = closeButtonUnder(child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::MenuItem* DialogLayer::findCloseButton() const {
+    return closeButtonUnder(const_cast<DialogLayer*>(this));
+}
+
+void DialogLayer::closeFromKeyboard() {
+    engine::MenuItem* close = findCloseButton();
+    if (!close) {
+        back2Game(nullptr);
+        return;
+    }
+    // A close button that is switched off or hidden (the dialog is busy or closing) keeps it.
+    auto* menu = dynamic_cast<engine::Menu*>(close->getParent());
+    if (close->isEnabled() && (!menu || menu->isEnabled()) && shownUpTo(close, this)) close->activate();
+}
+
+bool DialogLayer::keyPressed(engine::Key key) {
+    if (key == engine::Key::Escape) {
+        engine::RefPtr<DialogLayer> keep(this);  // closing may let the dialog go
+        closeFromKeyboard();
+    }
+    return true;
+}

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/input/KeyDispatcher.h"
 #include "engine/nodes/Layer.h"
+
+namespace engine {
+class MenuItem;
+}
 
 // Base of the full-screen modal dialogs. While in the scene it holds one count of the
 // application's open-dialog counter and takes every touch its own menus (served earlier) do not,
 // so nothing below it reacts. When it leaves it closes the alerts on the game layer unless
-// dismissAlertsOnExit was cleared.
-class DialogLayer : public engine::Layer {
+// dismissAlertsOnExit was cleared. It also hears the keyboard first while shown: Escape closes it
+// as its close button would, and no key reaches the tower below.
+class DialogLayer : public engine::Layer, public engine::KeyListener {
   public:
     ~DialogLayer() override;
 
@@ -25,6 +31,17 @@ class DialogLayer : public engine::Layer {
     void removeAndCleanupSelf();
     // Each dialog closes itself with its own animation under this name.
     virtual void back2Game(engine::Ref* sender);
+
+    // Escape. By default it presses the dialog's close button (the red X) as a tap would, so
+    // nothing happens while that button is switched off or hidden; a dialog without one goes
+    // back to the game with back2Game.
+    virtual void closeFromKeyboard();
+    // The dialog's close button (the first red X in it), or null.
+    engine::MenuItem* findCloseButton() const;
+
+    // Keys: every press is the dialog's (modal); releases pass on, so a key held before the
+    // dialog opened is still let go below.
+    bool keyPressed(engine::Key key) override;
 
     bool getDismissAlertsOnExit() const { return dismissAlertsOnExit_; }
     void setDismissAlertsOnExit(bool on) { dismissAlertsOnExit_ = on; }

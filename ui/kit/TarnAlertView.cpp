@@ -26,7 +26,9 @@ TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::strin
     return alert.get();
 }
 
-TarnAlertView::~TarnAlertView() = default;
+TarnAlertView::~TarnAlertView() {
+    engine::KeyDispatcher::instance().removeListener(this);
+}
 
 LabelTTF* TarnAlertView::buttonLabel(const std::string& text) const {
     return LabelTTF::create(text, kFont, fontSize_);
@@ -43,21 +45,29 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     fontSize_ = (s - 1) * 10 + 18;
     okTitle_ = okTitle;
     setContentSize({w, h});
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
 
     background_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogsmall.png");
     if (!background_) background_ = TarnSpriteHolder::create();  // missing art: an empty box
     background_->setPosition(w / 2, h / 2);
     addChild(background_);
 
+    // The mascot stands in the box's lower left corner, inside the frame and above the cancel
+    // button; the message keeps clear of it.
     if (TarnSpriteHolder* person = TarnSpriteHolder::spriteHolderWithFrameOrFile("dialogperson.png")) {
-        person->setScale(0.6f);
-        person->setPosition(w * 1.2f / 15, h * 0.25f);
+        person->setScale(kMascotScale);
+        const engine::Size size{person->getContentSize().width * kMascotScale,
+                                person->getContentSize().height * kMascotScale};
+        person->setPosition(kFrameInset * s + size.width / 2, kMascotFeet * s + size.height / 2);
         background_->addChild(person);
+        mascot_ = person;
     }
 
     message_ = LabelTTF::create(message, kFont, fontSize_, {248 * s, 72 * s}, engine::TextHAlignment::Left,
                                 engine::TextVAlignment::Center);
-    message_->setPosition(w * 1.6f / 3, h * 1.3f * 0.5f);
+    message_->setPosition(w * 1.6f / 3 + kMessageShift * s, h * 1.3f * 0.5f);
     message_->setColor(kMessageColor);  // dark on the light box; white would not show
     background_->addChild(message_);
 
@@ -94,6 +104,7 @@ void TarnAlertView::showInView(engine::Node* layer) {
     if (!layer) return;
     KitHost::increaseDialogs();
     dismissed_ = false;
+    engine::KeyDispatcher::instance().addListener(this);
     layer->addChild(this, 10);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(windowSize_.width / 2, windowSize_.height / 2);
@@ -106,6 +117,7 @@ void TarnAlertView::takeOffScreen() {
     RefPtr<TarnAlertView> keep(this);
     KitHost::decreaseDialogs();
     dismissed_ = true;
+    engine::KeyDispatcher::instance().removeListener(this);
     if (spinner_) spinner_->stopAllActions();
     setVisible(false);
     removeFromParentAndCleanup(true);
@@ -123,12 +135,57 @@ void TarnAlertView::pressed(int index) {
     if (block) block->run();
 }
 
+bool TarnAlertView::onTouchBegan(engine::Touch* touch) {
+    if (dismissed_) return false;
+    RefPtr<TarnAlertView> keep(this);
+    touchedMenu_ = nullptr;
+    for (Menu* menu : {actionMenu_, cancelMenu_}) {
+        if (menu && menu->onTouchBegan(touch)) {
+            touchedMenu_ = menu;
+            break;
+        }
+    }
+    return true;  // modal: nothing below the alert hears the touch
+}
+
+void TarnAlertView::onTouchMoved(engine::Touch* touch) {
+    if (touchedMenu_) touchedMenu_->onTouchMoved(touch);
+}
+
+void TarnAlertView::onTouchEnded(engine::Touch* touch) {
+    RefPtr<TarnAlertView> keep(this);
+    RefPtr<Menu> menu = std::move(touchedMenu_);
+    touchedMenu_ = nullptr;
+    if (menu) menu->onTouchEnded(touch);
+}
+
+void TarnAlertView::onTouchCancelled(engine::Touch* touch) {
+    RefPtr<Menu> menu = std::move(touchedMenu_);
+    touchedMenu_ = nullptr;
+    if (menu) menu->onTouchCancelled(touch);
+}
+
 void TarnAlertView::cancelClicked(engine::Ref*) {
     pressed(0);
 }
 
 void TarnAlertView::okClicked(engine::Ref*) {
     pressed(1);
+}
+
+bool TarnAlertView::keyPressed(engine::Key key) {
+    // A waiting indicator has no button to press.
+    const bool actionShown = actionMenu_ && actionMenu_->isVisible();
+    const bool cancelShown = cancelMenu_ && cancelMenu_->isVisible();
+    if (key == engine::Key::Escape) {
+        if (cancelShown)
+            cancelClicked(nullptr);
+        else if (actionShown && !cancelMenu_)
+            okClicked(nullptr);
+    } else if (key == engine::Key::Enter && actionShown) {
+        okClicked(nullptr);
+    }
+    return true;
 }
 
 void TarnAlertView::modifyActionButtonAsConsumeCash() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/KeyDispatcher.h"
 #include "ui/kit/ContainerLayer.h"
 #include "ui/kit/TarnBlock.h"
 
@@ -11,19 +12,31 @@ namespace engine {
 class LabelTTF;
 class Menu;
 class Sprite;
+class Touch;
 }  // namespace engine
 class TarnAlertViewDelegate;
 class TarnSpriteHolder;
 
 // The modal alert box: a message, an optional cancel button and an action button. It holds one
 // count of the open-dialog counter from showInView until it is dismissed. A press takes it off
-// the screen, then tells the delegate, then runs the block of that button.
-class TarnAlertView : public ContainerLayer {
+// the screen, then tells the delegate, then runs the block of that button. While shown it takes
+// every touch ahead of the scroll views and menus below and serves its own buttons with them.
+// It also hears the keyboard before the dialogs and the tower: Escape presses the cancel button
+// (the only button when there is no cancel), Enter the action button; other keys stop here.
+class TarnAlertView : public ContainerLayer, public engine::KeyListener {
   public:
     static constexpr int kActionItemTag = 400;
+    // Ahead of ScrollViewEx (-99999999), which serves its touches before any menu.
+    static constexpr int kTouchPriority = -100000000;
     static constexpr float kFadeInDuration = 0.15f;
     static constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
     static constexpr engine::Color3B kMessageColor{70, 56, 40};
+    // The box's frame is this thick; the mascot stands inside it, its feet above the buttons'
+    // tops, and the message moves right to clear it.
+    static constexpr float kFrameInset = 12;
+    static constexpr float kMascotScale = 0.45f;
+    static constexpr float kMascotFeet = 21;
+    static constexpr float kMessageShift = 10;
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
@@ -44,6 +57,12 @@ class TarnAlertView : public ContainerLayer {
 
     void cancelClicked(engine::Ref* sender);
     void okClicked(engine::Ref* sender);
+    bool keyPressed(engine::Key key) override;
+
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
 
     TarnAlertViewDelegate* getDelegate() const { return delegate_; }
     void setDelegate(TarnAlertViewDelegate* d) { delegate_ = d; }  // not retained
@@ -59,6 +78,7 @@ class TarnAlertView : public ContainerLayer {
     engine::Menu* getActionMenu() const { return actionMenu_; }
     engine::Menu* getCancelMenu() const { return cancelMenu_; }
     engine::Sprite* getSpinner() const { return spinner_; }
+    engine::Sprite* getMascot() const { return mascot_; }
 
   protected:
     TarnAlertView() = default;
@@ -80,7 +100,9 @@ class TarnAlertView : public ContainerLayer {
     engine::LabelTTF* actionLabels_[2] = {nullptr, nullptr};
     engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
     engine::Sprite* spinner_ = nullptr;
-    bool dismissed_ = true;  // not shown yet
+    engine::Sprite* mascot_ = nullptr;
+    engine::RefPtr<engine::Menu> touchedMenu_;  // the button menu holding the current touch
+    bool dismissed_ = true;                     // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;
     engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowEvents.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -137,7 +139,12 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
             SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              (int)(config.designSize.width * scale), (int)(config.designSize.height * scale),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        if (window) {
+            // Any size letterboxes; below half the design size the game is unreadable.
+            SDL_SetWindowMinimumSize(window, (int)(config.designSize.width / 2),
+                                     (int)(config.designSize.height / 2));
+            renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+        }
     }
     if (!renderer) {
         std::fprintf(stderr, "tower: cannot create the drawing target: %s\n", SDL_GetError());
@@ -154,10 +161,14 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     director->setWinSize(config.designSize);
     director->setContentScaleFactor(scale);
 
+    std::optional<Vec2> held;  // where a scripted --press put the finger down
     DispatcherSink sink;
     SdlInput input(sink);
     if (window) refreshWindowMapping(window, config, input);
     Lifecycle life{delegate, input};
+    WindowEvents windowEvents(input, config.designSize,
+                              {[&life] { life.toBackground(); }, [&life] { life.toForeground(); },
+                               [&delegate] { return delegate.pausesWhenUnfocused(); }});
     TextInput::instance().setKeyboardHook([](bool open) {
         if (open)
             SDL_StartTextInput();
@@ -179,36 +190,28 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        life.toBackground();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        life.toForeground();
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        refreshWindowMapping(window, config, input);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        quit = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
+            if (e.type == SDL_WINDOWEVENT && windowEvents.handle(e.window)) quit = true;
             if (!inBackground) input.handle(e);
             AutoreleasePool::current().drain();
         }
         if (quit) break;
+        if (config.beforeFrame) {
+            const bool goOn = config.beforeFrame(frame);
+            AutoreleasePool::current().drain();
+            if (!goOn) break;
+        }
         for (const auto& step : config.script) {
             if (step.frame != frame) continue;
             if (step.tap) {
                 using Touch = Config::ScriptedInput::Touch;
                 if (step.touch != Touch::Release) sink.touchesBegan({{0, step.point}});
+                // A finger lifted elsewhere than it went down drags there first, in small steps.
+                if (step.touch == Touch::Release && held &&
+                    (held->x != step.point.x || held->y != step.point.y)) {
+                    for (int i = 1; i <= 8; ++i)
+                        sink.touchesMoved({{0, *held + (step.point - *held) * (i / 8.0f)}});
+                }
+                held = step.touch == Touch::Press ? std::optional<Vec2>(step.point) : std::nullopt;
                 if (step.touch != Touch::Press) sink.touchesEnded({{0, step.point}});
             } else {
                 playTyping(input, step.text);
@@ -223,10 +226,13 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
         last = now;
         director->step((float)dt);
         const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
-        if ((!inBackground || config.headless) && (!config.fast || config.frames < 0 || lastFrame)) {
+        bool draw = !config.fast || config.frames < 0 || lastFrame;
+        if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
+        if ((!inBackground || config.headless) && draw) {
             renderer->beginFrame({0, 0, 0, 255});
             director->drawScene(*renderer);
             renderer->present();
+            if (config.afterDraw) config.afterDraw(*renderer);
         }
         ++frame;
         if (config.frames >= 0 && frame >= config.frames) break;

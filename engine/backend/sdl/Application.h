@@ -4,10 +4,13 @@
 #include "engine/platform/ApplicationDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Renderer;
 
 // Hosts the game on the desktop: opens a window (or a headless surface), the audio device and the
 // director, tells the delegate about launch, background and foreground, and runs the frame loop:
@@ -33,6 +36,11 @@ class Application {
             std::string text;
         };
         std::vector<ScriptedInput> script;
+        // An automated player: runs before each frame's input and step (false ends the run).
+        std::function<bool(int64_t frame)> beforeFrame;
+        // Whether a frame is drawn (null: as `fast` says); `afterDraw` sees each drawn frame.
+        std::function<bool(int64_t frame)> drawFrame;
+        std::function<void(Renderer& screen)> afterDraw;
     };
 
     // Runs until the window closes, SIGTERM/SIGINT, or `frames`. Returns the process exit status

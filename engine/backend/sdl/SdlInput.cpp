@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -55,6 +58,10 @@ void SdlInput::setWindowMapping(const Letterbox& windowUnits, float windowWidth,
     winH_ = windowHeight;
 }
 
+void SdlInput::fitWindow(Size design, float windowWidth, float windowHeight) {
+    setWindowMapping(Letterbox::fit(design, windowWidth, windowHeight), windowWidth, windowHeight);
+}
+
 int SdlInput::fingerId(int64_t touchId, int64_t finger, bool create) {
     auto key = std::make_pair(touchId, finger);
     auto it = fingers_.find(key);
@@ -94,8 +101,9 @@ bool SdlInput::handle(const SDL_Event& e) {
             // Wheel up shows what is above, like dragging the content down. The drag starts at
             // the pointer where the wheel turned and is cancelled rather than lifted, so it
             // neither flings a scroll view on nor presses the button it ends on.
+            const float step = kWheelPoints * wheelFactor(e.wheel.timestamp, dy != 0 ? dy : dx);
             Vec2 start = toPoints((float)e.wheel.mouseX, (float)e.wheel.mouseY);
-            Vec2 end = start + Vec2(dx * kWheelPoints, -dy * kWheelPoints);
+            Vec2 end = start + Vec2(dx * step, -dy * step);
             const int id = -1;  // never a mouse or finger id
             sink_.touchesBegan({{id, start}});
             sink_.touchesMoved({{id, end}});
@@ -143,7 +151,9 @@ bool SdlInput::handle(const SDL_Event& e) {
                 TextInput::instance().deliverBackspace();
                 return true;
             }
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+            // Escape leaves the field as Return does; the next Escape reaches the dialog.
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+                e.key.keysym.sym == SDLK_ESCAPE) {
                 TextInput::instance().deliverReturn();
                 return true;
             }
@@ -158,6 +168,22 @@ bool SdlInput::handle(const SDL_Event& e) {
         default:
             return false;
     }
+}
+
+float SdlInput::wheelFactor(uint32_t timestampMs, float notches) {
+    // A turn the other way, or a pause, starts slow again.
+    const bool sameWay = !wheelTurns_.empty() && (wheelTurns_.back().notches > 0) == (notches > 0);
+    if (!sameWay) wheelTurns_.clear();
+    wheelTurns_.erase(std::remove_if(wheelTurns_.begin(), wheelTurns_.end(),
+                                     [timestampMs](const WheelTurn& t) {
+                                         return timestampMs < t.at || timestampMs - t.at >= kWheelWindowMs;
+                                     }),
+                      wheelTurns_.end());
+    wheelTurns_.push_back({timestampMs, notches});
+    float turned = 0;
+    for (const WheelTurn& t : wheelTurns_) turned += std::fabs(t.notches);
+    const float rate = turned * 1000.0f / kWheelWindowMs;
+    return std::clamp(rate / kWheelSlowRate, 1.0f, kWheelMaxFactor);
 }
 
 void SdlInput::cancelAll() {

@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Letterbox.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -21,22 +22,33 @@ class TouchSink {
 };
 
 // Turns SDL mouse, finger, wheel and keyboard events into touches in points and typed text.
-// While a field has the keyboard, Backspace deletes, Return closes it and Ctrl+V (Cmd+V,
-// Shift+Insert) types the clipboard's text.
+// While a field has the keyboard, Backspace deletes, Return (or Escape) closes it and Ctrl+V
+// (Cmd+V, Shift+Insert) types the clipboard's text; other keys reach the KeyDispatcher otherwise.
 // The left mouse button is touch 0; each finger gets its own id from 1. A wheel notch is a short
-// drag of kWheelPoints from the pointer that ends cancelled (no fling, no press). Window
-// coordinates pass through the window's letterbox.
+// drag from the pointer that ends cancelled (no fling, no press): kWheelPoints for a wheel turned
+// slowly, up to kWheelMaxFactor times that the faster it turns. Window coordinates pass through
+// the window's letterbox.
 class SdlInput {
   public:
     static constexpr float kWheelPoints = 30;
+    // Turning speed is the notches of the last kWheelWindowMs in one direction; up to
+    // kWheelSlowRate notches a second each notch moves kWheelPoints, faster ones move more in
+    // proportion.
+    static constexpr uint32_t kWheelWindowMs = 200;
+    static constexpr float kWheelSlowRate = 5;
+    static constexpr float kWheelMaxFactor = 10;
 
     explicit SdlInput(TouchSink& sink) : sink_(sink) {}
     // `windowUnits`: how the design area sits in the window's event coordinates.
     void setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight);
+    // The design area letterboxed into a window of that size (its event coordinates).
+    void fitWindow(Size design, float windowWidth, float windowHeight);
     // True when the event was input (touch or text).
     bool handle(const SDL_Event& e);
     // Ends every touch in progress as cancelled (going to the background).
     void cancelAll();
+    // How many kWheelPoints a turn of `notches` at `timestampMs` moves, given the turns before.
+    float wheelFactor(uint32_t timestampMs, float notches);
 
   private:
     Vec2 toPoints(float wx, float wy) const { return map_.toPoint(wx, wy); }
@@ -50,6 +62,11 @@ class SdlInput {
     std::map<std::pair<int64_t, int64_t>, int> fingers_;
     std::map<int, Vec2> fingerLast_;
     int nextFinger_ = 1;
+    struct WheelTurn {
+        uint32_t at;
+        float notches;
+    };
+    std::vector<WheelTurn> wheelTurns_;  // recent turns, all in one direction
 };
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+// The alert box as drawn: the mascot stands inside the frame, clear of the message and of both
+// buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/widgets/Menu.h"
+#include "engine/nodes/LabelTTF.h"
+#include "tests/uikit/kit_fixture.h"
+#include "ui/kit/TarnAlertView.h"
+#include "ui/kit/TarnSpriteHolder.h"
+
+using namespace engine;
+
+namespace {
+
+// A node's box in the space of one of its ancestors.
+Rect inParent(const Node* node, const Node* ancestor) {
+    const Rect b = node->getBoundingBox();
+    const Node* p = node->getParent();
+    const Vec2 lo = ancestor->convertToNodeSpace(p->convertToWorldSpace({b.getMinX(), b.getMinY()}));
+    const Vec2 hi = ancestor->convertToNodeSpace(p->convertToWorldSpace({b.getMaxX(), b.getMaxY()}));
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+using AlertLayout = kittest::KitTest;
+
+TEST_F(AlertLayout, MascotStandsInsideTheFrameClearOfTextAndButtons) {
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
+                                                 std::string("NO"), "YES");
+    alert->showInView(game);
+    TarnSpriteHolder* box = alert->getBackground();
+    ASSERT_NE(alert->getMascot(), nullptr);
+    const Rect mascot = inParent(alert->getMascot(), box);
+    const Size frame = box->getContentSize();
+    EXPECT_GE(mascot.getMinX(), TarnAlertView::kFrameInset);
+    EXPECT_GE(mascot.getMinY(), TarnAlertView::kFrameInset);
+    EXPECT_LE(mascot.getMaxY(), frame.height - TarnAlertView::kFrameInset);
+    for (Menu* menu : {alert->getCancelMenu(), alert->getActionMenu()}) {
+        const Rect button = inParent(menu->getChildren().at(0), box);
+        EXPECT_FALSE(overlap(mascot, button)) << "a button";
+    }
+    EXPECT_LE(mascot.getMaxX(), inParent(alert->getMessageLabel(), box).getMinX()) << "the message";
+    alert->dismissAlert();
+}
+
+}  // namespace
