@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/RotatedBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -16,8 +17,14 @@ int64_t cross(P a, P b, P c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+// Floor of a / b for b > 0: through a double (exact to well past these magnitudes, and quicker
+// than a 64-bit division), then checked against the remainder.
+int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = (int64_t)std::floor((double)a / (double)b);
+    const int64_t r = a - q * b;
+    if (r < 0) --q;
+    if (r >= b) ++q;
+    return q;
 }
 
 // Whether pixels on edge a→b belong to the triangle (the top-left rule, so that the two halves of
@@ -56,10 +63,9 @@ struct Blend {
 // A texel coordinate along a span: exactly num / area, stepped without dividing.
 struct Stepper {
     int64_t q, r, dq, dr, area;
-    Stepper(int64_t num, int64_t step, int64_t a) : area(a) {
-        q = floorDiv(num, a), r = num - q * a;
-        dq = floorDiv(step, a), dr = step - dq * a;
-    }
+    // The step per pixel, the same for every row.
+    Stepper(int64_t step, int64_t a) : q(0), r(0), area(a) { dq = floorDiv(step, a), dr = step - dq * a; }
+    void start(int64_t num) { q = floorDiv(num, area), r = num - q * area; }
     void next() {
         q += dq, r += dr;
         if (r >= area) r -= area, ++q;
@@ -85,25 +91,26 @@ void triangle(const Blend& b, SDL_Surface* dst, P d0, P d1, P d2, P s0, P s1, P 
     const int64_t minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int y0 = (int)std::max<int64_t>(0, minY >> 1), y1 = (int)std::min<int64_t>(dst->h, maxY >> 1);
     const int xa = (int)std::max<int64_t>(0, minX >> 1), xb = (int)std::min<int64_t>(dst->w, maxX >> 1);
+    Stepper u(stepX[0] * ux0 + stepX[1] * ux1, area), v(stepX[0] * uy0 + stepX[1] * uy1, area);
     for (int y = y0; y < y1; ++y) {
         const P start{2 * (int64_t)xa + 1, 2 * (int64_t)y + 1};
         int64_t w[3];
         int lo = xa, hi = xb;
         for (int i = 0; i < 3; ++i) {
             w[i] = cross(e[i][0], e[i][1], start) * sign;
-            const int64_t v = w[i] + bias[i], d = stepX[i];
+            const int64_t in = w[i] + bias[i], d = stepX[i];  // inside while in + t * d >= 0
             if (d > 0)
-                lo = (int)std::max<int64_t>(lo, xa + floorDiv(-v + d - 1, d));
+                lo = (int)std::max<int64_t>(lo, xa + floorDiv(-in + d - 1, d));
             else if (d < 0)
-                hi = (int)std::min<int64_t>(hi, xa + floorDiv(v, -d) + 1);
-            else if (v < 0)
+                hi = (int)std::min<int64_t>(hi, xa + floorDiv(in, -d) + 1);
+            else if (in < 0)
                 hi = lo;
         }
         if (lo >= hi) continue;
         const int64_t t = lo - xa;
         const int64_t w0 = w[0] + t * stepX[0], w1 = w[1] + t * stepX[1];
-        Stepper u(w0 * ux0 + w1 * ux1 + s2.x * area, stepX[0] * ux0 + stepX[1] * ux1, area);
-        Stepper v(w0 * uy0 + w1 * uy1 + s2.y * area, stepX[0] * uy0 + stepX[1] * uy1, area);
+        u.start(w0 * ux0 + w1 * ux1 + s2.x * area);
+        v.start(w0 * uy0 + w1 * uy1 + s2.y * area);
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
         for (int x = lo; x < hi; ++x, u.next(), v.next()) b.pixel(out + x, (int)u.q, (int)v.q);
     }
