@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/RotatedBlit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -17,10 +16,10 @@ int64_t cross(P a, P b, P c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-// Floor of a / b for b > 0: through a double (exact to well past these magnitudes, and quicker
-// than a 64-bit division), then checked against the remainder.
+// Floor of a / b for b > 0: a double division cut towards zero (within one of the answer at these
+// magnitudes, and quicker than a 64-bit division), then put right by the remainder.
 int64_t floorDiv(int64_t a, int64_t b) {
-    int64_t q = (int64_t)std::floor((double)a / (double)b);
+    int64_t q = (int64_t)((double)a / (double)b);
     const int64_t r = a - q * b;
     if (r < 0) --q;
     if (r >= b) ++q;
