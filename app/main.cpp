@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
             config.script.push_back(step);
         } else if (arg == "--bot") {
             bot = true;
+            config.headless = true;  // the bot plays offscreen
         } else if (arg == "--hours") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n <= 0 || n > 24 * 365) {
