@@ -266,9 +266,9 @@ void SdlRenderer::popTarget() {
 RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
     if (!surface) return nullptr;
     // The software renderer blends ARGB8888 onto its ARGB8888 surface with its fastest blitter.
-    // Other formats are converted straight into the texture's memory: no second copy of a sheet.
+    // Headless, every picture is converted straight into the memory of a streaming ARGB8888
+    // texture (no second copy of a sheet), which rotated draws can then read.
     SDL_Texture* t = nullptr;
-    // Headless, every picture is a streaming texture, so rotated draws can read its pixels.
     if (surface_ && !SDL_MUSTLOCK(surface) && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
                               surface->h);
