@@ -296,6 +296,21 @@ TEST_F(GeneratedAssets, EverySheetIsAReadableAtlasWithinTheSizeLimit) {
     }
 }
 
+// Nine-slice draws stretch the whole cell and know nothing of trim offsets.
+TEST_F(GeneratedAssets, NineSlicePicturesAreStoredWhole) {
+    std::set<std::string> found;
+    for (const std::string& sheet : kSheets) {
+        auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded());
+        for (const std::string name : {"bluedialog.png"}) {
+            if (!doc["frames"].contains(name)) continue;
+            found.insert(name);
+            EXPECT_FALSE(doc["frames"][name].value("trimmed", true)) << name << " in " << sheet;
+        }
+    }
+    EXPECT_EQ(found.size(), 1u);
+}
+
 TEST_F(GeneratedAssets, EveryImageNameTheGameUsesResolves) {
     size_t checked = 0;
     for (const Family& fam : imageFamilies()) {
