@@ -38,6 +38,7 @@ void BM_TowerFrame(benchmark::State& state) {
     state.counters["passenger"] = world->getTransport()->getPassenger() ? 1 : 0;
     state.counters["copies"] = stats.copies + stats.turned;
     state.counters["flipped"] = stats.flipped;
+    state.counters["rotated"] = stats.rotated;
     state.counters["geometry"] = stats.geometry;
     state.counters["geometry_kpx"] = static_cast<double>(stats.geometryPixels) / 1000;
     engine::Director::getInstance()->reset();

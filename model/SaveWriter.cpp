@@ -7,7 +7,7 @@ SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)) {}
 SaveWriter::~SaveWriter() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        idle_.wait(lock, [&] { return !busy_ && !pending_; });
+        waitIdle(lock);
         stop_ = true;
     }
     wake_.notify_all();
@@ -18,13 +18,8 @@ bool SaveWriter::submit(const std::string& path, std::string text) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!threaded_) {
         // Same order as the thread: any write under way (from before a switch) ends first.
-        idle_.wait(lock, [&] { return !busy_ && !pending_; });
-        busy_ = true;
-        lock.unlock();
-        const bool ok = write_(path, text);
-        lock.lock();
-        busy_ = false;
-        lastOk_ = ok;
+        waitIdle(lock);
+        const bool ok = write(lock, path, text);
         idle_.notify_all();
         return ok;
     }
@@ -43,19 +38,28 @@ void SaveWriter::run() {
         if (!pending_) return;  // stopping with nothing left
         auto [path, text] = std::move(*pending_);
         pending_.reset();
-        busy_ = true;
-        lock.unlock();
-        const bool ok = write_(path, text);
-        lock.lock();
-        busy_ = false;
-        lastOk_ = ok;
+        write(lock, path, text);
         if (!pending_) idle_.notify_all();
     }
 }
 
+bool SaveWriter::write(std::unique_lock<std::mutex>& lock, const std::string& path, const std::string& text) {
+    busy_ = true;
+    lock.unlock();
+    const bool ok = write_(path, text);
+    lock.lock();
+    busy_ = false;
+    lastOk_ = ok;
+    return ok;
+}
+
+void SaveWriter::waitIdle(std::unique_lock<std::mutex>& lock) {
+    idle_.wait(lock, [&] { return !busy_ && !pending_; });
+}
+
 void SaveWriter::waitIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [&] { return !busy_ && !pending_; });
+    waitIdle(lock);
 }
 
 bool SaveWriter::lastWriteSucceeded() const {
@@ -65,7 +69,7 @@ bool SaveWriter::lastWriteSucceeded() const {
 
 void SaveWriter::setThreaded(bool threaded) {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [&] { return !busy_ && !pending_; });
+    waitIdle(lock);
     threaded_ = threaded && TOWER_SAVE_WRITER_THREAD != 0;
 }
 

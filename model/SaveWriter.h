@@ -43,6 +43,10 @@ class SaveWriter {
 
   private:
     void run();
+    // Runs one write with the lock released, marked busy meanwhile; its result.
+    bool write(std::unique_lock<std::mutex>& lock, const std::string& path, const std::string& text);
+    // With the lock held: until nothing is waiting or being written.
+    void waitIdle(std::unique_lock<std::mutex>& lock);
 
     WriteFn write_;
     mutable std::mutex mutex_;

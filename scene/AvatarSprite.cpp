@@ -273,6 +273,9 @@ void AvatarSprite::turnAround() {
     param_->setTarget(param_->getTargetFinal());
     param_->setSel(param_->getSelFinal());
     param_->setObject(param_->getObjectFinal());
+    param_->setTargetFinal(nullptr);  // handed over to the walk back
+    param_->setSelFinal(nullptr);
+    param_->setObjectFinal(nullptr);
     param_->setSig("walk2exit");
     param_->setWalkCycle(kExitSteps);
     param_->setBWalkLeft(true);
@@ -309,6 +312,10 @@ void AvatarSprite::endLeg(WalkStepParam* param) {
     engine::RefPtr<engine::Ref> target(param->getTarget());
     engine::RefPtr<engine::Ref> object(param->getObject());
     const Selector sel = param->getSel();
+    // A finished leg holds on to nothing: a person kept here would outlive its visit.
+    param->setTarget(nullptr);
+    param->setObject(nullptr);
+    param->setSel(nullptr);
     if (sel) sel(target.get(), object.get());
 }
 

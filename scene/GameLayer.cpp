@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -59,12 +59,6 @@ GameLayer*& sharedSlot() {
 
 engine::Sprite* picture(const std::string& name) {
     return engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(name));
-}
-
-std::string number(int64_t v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    return buf;
 }
 
 engine::RefPtr<TarnWorld> defaultWorld() {
@@ -469,7 +463,7 @@ void GameLayer::updateHud() {
 }
 
 void GameLayer::updateNextShopPriceTag() {
-    if (priceTag_ && world_) priceTag_->setString(number(world_->coinsNeed4NextShop()));
+    if (priceTag_ && world_) priceTag_->setString(std::to_string(world_->coinsNeed4NextShop()));
 }
 
 void GameLayer::showSettingsAtPage(int32_t page) {

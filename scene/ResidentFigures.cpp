@@ -34,7 +34,11 @@ void ResidentFigures::remove(TarnPerson& person) {
     if (!figure) return;
     if (AvatarSprite* walker = PersonNode::figureOf(&person)) walker->stopWalking();
     figure->stopAllActions();
-    if (figure->getParent()) figure->removeFromParentAndCleanup(true);
+    // Cleaned up also when already taken off its floor: the walk record lets go of the person.
+    if (figure->getParent())
+        figure->removeFromParentAndCleanup(true);
+    else
+        figure->cleanup();
 }
 
 void ResidentFigures::placeAtEntry(TarnPerson& person) {

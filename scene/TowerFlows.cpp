@@ -38,18 +38,12 @@ engine::Sprite* picture(const std::string& name) {
     return engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(name));
 }
 
-std::string number(int64_t v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    return buf;
-}
-
 // Away at least this long before the welcome back note is considered.
 constexpr int64_t kWelcomeAfterSeconds = 10 * 60;
 
 // "1 floor" / "2 floors".
 std::string counted(int32_t n, const char* one, const char* many) {
-    return number(n) + " " + (n == 1 ? one : many);
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -109,7 +103,7 @@ void TowerFlows::worldTicked(double totalTime) {
     const int32_t n = world ? world->getNumOfShopNeedAction() : 0;
     if (n != todoCount_) {
         todoCount_ = n;
-        if (todoLabel_) todoLabel_->setString(number(n));
+        if (todoLabel_) todoLabel_->setString(std::to_string(n));
         if (n > 0) {
             bar.show(todoIcon_);
         } else {
@@ -591,7 +585,7 @@ void TowerFlows::showWelcomeIfFree() {
 std::string TowerFlows::welcomeBackText(int32_t sold, int32_t ready, int32_t built, int32_t rent) {
     std::vector<std::string> parts;
     if (sold > 0) parts.push_back(counted(sold, "product", "products") + " sold");
-    if (ready > 0) parts.push_back(number(ready) + " ready to sell");
+    if (ready > 0) parts.push_back(std::to_string(ready) + " ready to sell");
     if (built > 0) parts.push_back(counted(built, "floor", "floors") + " finished");
     if (rent > 0) parts.push_back("rent due in " + counted(rent, "apartment", "apartments"));
     if (parts.empty()) return {};

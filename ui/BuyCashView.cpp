@@ -88,12 +88,34 @@ bool BuyCashView::build(engine::Vec2 position) {
     return true;
 }
 
+void BuyCashView::addCardTitle(TarnSpriteHolder* card, const std::string& text) {
+    const engine::Size f = card->getContentSize();
+    auto* title = engine::LabelTTF::create(text, kFont, (s_ - 1) * 10 + 16, {122 * s_, 20 * s_},
+                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    title->setColor(engine::Color3B::black());
+    title->setPosition(f.width / 2, f.height * 0.88f);
+    card->addChild(title, 1);
+}
+
+// The card's button at its foot, and the card in grid cell `slot` (reading order).
+void BuyCashView::placeCard(TarnSpriteHolder* card, MenuItemScaleSprite* item, int tag, int slot) {
+    const engine::Size f = card->getContentSize();
+    item->setTag(tag);
+    MenuEx* menu = MenuEx::create({item});
+    menu->initWithTouchArea(frame_);
+    menu->setScale(0.5f);
+    menu->setPosition(f.width / 2, f.height * 3 / 16);
+    addMenuToContentsArray(menu);
+    card->addChild(menu, 2);
+    card->setPosition(cell(slot / 2, slot % 2));
+    content_->addChild(card);
+}
+
 void BuyCashView::addCashViewLevelFreeBuck(int index, bool free) {
     char name[32];
     std::snprintf(name, sizeof name, "bucks%d.png", free ? 4 : index);
     TarnSpriteHolder* card = holder(name);
     if (!card) return;
-    const engine::Size f = card->getContentSize();
     std::string titleText = "Free BUCKS";
     std::string buttonText = "GET FREE";
     if (!free) {
@@ -103,11 +125,7 @@ void BuyCashView::addCashViewLevelFreeBuck(int index, bool free) {
         titleText = t;
         buttonText = b;
     }
-    auto* title = engine::LabelTTF::create(titleText, kFont, (s_ - 1) * 10 + 16, {122 * s_, 20 * s_},
-                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
-    title->setColor(engine::Color3B::black());
-    title->setPosition(f.width / 2, f.height * 0.88f);
-    card->addChild(title, 1);
+    addCardTitle(card, titleText);
 
     const float font = (s_ - 1) * 10 + 28;
     MenuItemScaleSprite* item = BrixButtonItem::buttonWithTitleTargetSelector(
@@ -115,24 +133,13 @@ void BuyCashView::addCashViewLevelFreeBuck(int index, bool free) {
         holder("button_gray_2.png"),
         free ? engine::MenuCallback(this, &BuyCashView::getFreeCash)
              : engine::MenuCallback(this, &BuyCashView::buyCash));
-    item->setTag(kBucksTagBase + index);
-    MenuEx* menu = MenuEx::create({item});
-    menu->initWithTouchArea(frame_);
-    menu->setScale(0.5f);
-    menu->setPosition(f.width / 2, f.height * 3 / 16);
-    addMenuToContentsArray(menu);
-    card->addChild(menu, 2);
-
-    const int slot = index - 1;  // reading order: packs 1, 2, 3, then the free card
-    card->setPosition(cell(slot / 2, slot % 2));
-    content_->addChild(card);
+    placeCard(card, item, kBucksTagBase + index, index - 1);  // packs 1, 2, 3, then the free card
 }
 
 void BuyCashView::addMoneyViewLevel(int index) {
     if (index < 0 || index > 2) return;
     TarnSpriteHolder* card = holder("buycash.png");
     if (!card) return;
-    const engine::Size f = card->getContentSize();
     if (TarnSpriteHolder* pile = holder("coins.png")) {
         pile->setScale(0.6f);
         card->addChildAtCenter(pile);
@@ -140,28 +147,14 @@ void BuyCashView::addMoneyViewLevel(int index) {
     char t[32], b[32];
     std::snprintf(t, sizeof t, "%i %s", coins[index], "COINS");
     std::snprintf(b, sizeof b, "x%d %s", priceCoins[index], "BUY");
-    auto* title = engine::LabelTTF::create(t, kFont, (s_ - 1) * 10 + 16, {122 * s_, 20 * s_},
-                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
-    title->setColor(engine::Color3B::black());
-    title->setPosition(f.width / 2, f.height * 0.88f);
-    card->addChild(title, 1);
+    addCardTitle(card, t);
 
     const float font = (s_ - 1) * 10 + 28;
     MenuItemScaleSprite* item = BrixButtonItem::buttonWithTitleIconTargetSelector(
         label(b, font), label(b, font), {95, 25}, holder("hud_cash_s.png"), holder("hud_cash_s.png"),
         {30, 25}, holder("button_yellow_2.png"), holder("button_gray_2.png"),
         engine::MenuCallback(this, &BuyCashView::buyCoin));
-    item->setTag(kCoinTagBase + index);
-    MenuEx* menu = MenuEx::create({item});
-    menu->initWithTouchArea(frame_);
-    menu->setScale(0.5f);
-    menu->setPosition(f.width / 2, f.height * 3 / 16);
-    addMenuToContentsArray(menu);
-    card->addChild(menu, 2);
-
-    const int slot = 4 + index;
-    card->setPosition(cell(slot / 2, slot % 2));
-    content_->addChild(card);
+    placeCard(card, item, kCoinTagBase + index, 4 + index);
 }
 
 void BuyCashView::buyCash(engine::Ref* sender) {

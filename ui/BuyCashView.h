@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/kit/ControlSwitchEx.h"
 #include "ui/kit/MenuEx.h"
 #include "ui/kit/ScrollViewEx.h"
+
+class MenuItemScaleSprite;
+class TarnSpriteHolder;
 
 // The bucks and coins page: three bucks packs bought through the store, the free bucks card
 // (offer wall) and three coin packs paid with bucks.
@@ -38,6 +42,8 @@ class BuyCashView : public ScrollViewEx {
   private:
     bool build(engine::Vec2 position);
     engine::Vec2 cell(int row, int column) const;
+    void addCardTitle(TarnSpriteHolder* card, const std::string& text);
+    void placeCard(TarnSpriteHolder* card, MenuItemScaleSprite* item, int tag, int slot);
 
     float s_ = 1, contentHeight_ = 0;
     engine::Rect frame_;

@@ -12,8 +12,9 @@
 #include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
+#include "ui/OfferKit.h"
+#include "ui/PageKit.h"
 #include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnAlertView.h"
 #include "ui/kit/TarnSpriteHolder.h"
 
 using engine::LabelTTF;
@@ -27,20 +28,6 @@ const char* kPromoFont = "Frutiger_CE_65_Bold.ttf";
 constexpr engine::Color3B kRed{219, 20, 15};
 constexpr engine::Color3B kWhite{245, 245, 245};
 constexpr engine::Color3B kInk{70, 56, 40};
-
-TarnSpriteHolder* picture(const std::string& name) {
-    return TarnSpriteHolder::spriteHolderWithFrameOrFile(TarnUtility::nameAdapter(name));
-}
-
-LabelTTF* label(const std::string& text, const char* font, float size, engine::Size box = {},
-                engine::TextHAlignment align = engine::TextHAlignment::Center) {
-    if (box.width <= 0) return LabelTTF::create(text, font, size);
-    return LabelTTF::create(text, font, size, box, align, engine::TextVAlignment::Center);
-}
-
-int32_t specialPrice() {
-    return config ? config->getSPECIAL_SHOP_PRICE() : 99;
-}
 
 }  // namespace
 
@@ -66,13 +53,14 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     const float s = game_.metrics().s;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    frame_ = picture("forsaleframe.png");
+    frame_ = OfferKit::picture("forsaleframe.png");
     if (!frame_) return false;
     frame_->setPosition(win.width / 2, win.height / 2);
     addChild(frame_, 0, kFrameTag);
     const float fw = frame_->getContentSize().width, fh = frame_->getContentSize().height;
 
-    LabelTTF* name = label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
+    LabelTTF* name =
+        OfferKit::label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
     name->setColor(kRed);
     // On the title band (the frame art puts it higher than the name's usual place).
     name->setPosition(fw / 2, fh - 22);
@@ -82,46 +70,48 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     // cream of the frame.
     const float lineSize = (s - 1) * 20 + 22;
     const float lineY = fh * 8.23f / 10;
-    LabelTTF* onSale = label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
+    LabelTTF* onSale = OfferKit::label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
     onSale->setColor(kInk);
     onSale->setPosition(fw * 3.3f / 10, lineY);
     frame_->addChild(onSale, 1);
     const int64_t begin = config ? config->getShopSalePeriodBegin() : TarnUtility::getTodayBeginTime();
-    daysLeft_ = label(std::to_string(daysLeft(begin, TarnUtility::getTodayBeginTime())), kLineFont, lineSize,
-                      {60 * s, 40 * s});
+    daysLeft_ = OfferKit::label(std::to_string(daysLeft(begin, TarnUtility::getTodayBeginTime())), kLineFont,
+                                lineSize, {60 * s, 40 * s});
     daysLeft_->setColor(kRed);
     daysLeft_->setPosition(fw * 5.5f / 10, lineY);
     frame_->addChild(daysLeft_, 1);
-    LabelTTF* left = label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
+    LabelTTF* left = OfferKit::label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
     left->setColor(kInk);
     left->setPosition(fw * 7.5f / 10, lineY);
     frame_->addChild(left, 1);
 
     char title[64];
-    std::snprintf(title, sizeof title, "x%d %s", specialPrice(), "GET NOW");
+    std::snprintf(title, sizeof title, "x%d %s", OfferKit::price(), "GET NOW");
     const float buttonSize = (s - 1) * 10 + 20;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-        label(title, kTitleFont, buttonSize), label(title, kTitleFont, buttonSize), {95, 25},
-        picture("hud_cash.png"), picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"),
-        picture("button_gray_2.png"), {this, &ForSaleLayer::okBtnClicked});
+        OfferKit::label(title, kTitleFont, buttonSize), OfferKit::label(title, kTitleFont, buttonSize),
+        {95, 25}, OfferKit::picture("hud_cash.png"), OfferKit::picture("hud_cash.png"), {20, 25},
+        OfferKit::picture("button_green_2.png"), OfferKit::picture("button_gray_2.png"),
+        {this, &ForSaleLayer::okBtnClicked});
     getNowMenu_->setScale(0.84f);
     getNowMenu_->setPosition(fw * 6.2f / 10, fh * -1.3f / 10);
     frame_->addChild(getNowMenu_, 2);
     noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-        label("NO", kTitleFont, buttonSize), label("NO", kTitleFont, buttonSize), {55, 25},
-        picture("button_gray_3.png"), picture("button_gray_3.png"), {this, &ForSaleLayer::cancelBtnClicked});
+        OfferKit::label("NO", kTitleFont, buttonSize), OfferKit::label("NO", kTitleFont, buttonSize),
+        {55, 25}, OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
+        {this, &ForSaleLayer::cancelBtnClicked});
     noMenu_->setScale(0.84f);
     noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);
     frame_->addChild(noMenu_, 2);
 
-    if (TarnSpriteHolder* floor = picture(imageFile)) {
+    if (TarnSpriteHolder* floor = OfferKit::picture(imageFile)) {
         // A little smaller than the frame's inside, so the sale line and the text stay clear.
         floor->setScale(0.9f);
         floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
         frame_->addChild(floor, 1);
     }
-    LabelTTF* promo =
-        label(promoText, kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s}, engine::TextHAlignment::Left);
+    LabelTTF* promo = OfferKit::label(promoText, kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
+                                      engine::TextHAlignment::Left);
     promo->setColor({74, 113, 0});
     promo->setPosition(fw / 2, fh * 2 / 10);
     frame_->addChild(promo, 1);
@@ -131,20 +121,20 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
 }
 
 void ForSaleLayer::setupPriceOffTag() {
-    const int32_t off = (99 - specialPrice()) * 100 / 99;
+    const int32_t off = OfferKit::percentOff(OfferKit::price());
     if (off < 1 || off > 99 || !frame_) return;
-    TarnSpriteHolder* tag = picture("bonus-purple.png");
+    TarnSpriteHolder* tag = OfferKit::picture("bonus-purple.png");
     if (!tag) return;
     const engine::Vec2 at{frame_->getContentSize().width / 10, frame_->getContentSize().height * 9 / 10};
     tag->setPosition(at);
     frame_->addChild(tag, 3);
     char percent[16];
     std::snprintf(percent, sizeof percent, "%d%%", off);
-    LabelTTF* value = label(percent, kNameFont, 17);
+    LabelTTF* value = OfferKit::label(percent, kNameFont, 17);
     value->setColor(kWhite);
     value->setPosition(at.x, at.y + 4);
     frame_->addChild(value, 4);
-    LabelTTF* offLabel = label("OFF", kNameFont, 12);
+    LabelTTF* offLabel = OfferKit::label("OFF", kNameFont, 12);
     offLabel->setColor(kWhite);
     offLabel->setPosition(at.x, at.y - 11);
     frame_->addChild(offLabel, 4);
@@ -170,12 +160,8 @@ void ForSaleLayer::okBtnClicked(engine::Ref*) {
     game_.playEffect("menu_click.wav");
     if (closing_) return;
     TarnWorld* world = game_.getWorld();
-    if (!world || world->getCashCount() < specialPrice()) {
-        TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                     std::string("NO"), "YES");
-        if (!alert) return;
-        alert->setOkBlock(TarnBlock::create(this, &ForSaleLayer::alertViewOkCallBack));
-        alert->showInView(&game_);
+    if (!world || world->getCashCount() < OfferKit::price()) {
+        PageKit::askForMoreBucks([this] { alertViewOkCallBack(nullptr); }, &game_);
         return;
     }
     setDismissAlertsOnExit(false);

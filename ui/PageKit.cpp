@@ -71,12 +71,12 @@ void PageKit::playEffect(const std::string& name) {
     if (GameLayer* game = gameLayer()) game->playEffect(name);
 }
 
-void PageKit::askForMoreBucks(std::function<void()> yes) {
+void PageKit::askForMoreBucks(std::function<void()> yes, engine::Node* view) {
     TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
                                                  std::string("NO"), "YES");
     if (!alert) return;
     alert->setOkBlock(TarnBlock::create([yes = std::move(yes)](engine::Ref*) {
         if (yes) yes();
     }));
-    alert->showInView(KitHost::currentGameLayer());
+    alert->showInView(view ? view : KitHost::currentGameLayer());
 }

@@ -53,6 +53,7 @@ class PageKit {
     static GameLayer* gameLayer();
     static void playEffect(const std::string& name);
 
-    // "Not enough BUCKS. Get more BUCKS?" with NO and YES on the game layer; YES runs `yes`.
-    static void askForMoreBucks(std::function<void()> yes);
+    // "Not enough BUCKS. Get more BUCKS?" with NO and YES on `view` (the game layer when null);
+    // YES runs `yes`.
+    static void askForMoreBucks(std::function<void()> yes, engine::Node* view = nullptr);
 };

@@ -18,9 +18,9 @@
 #include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
+#include "ui/OfferKit.h"
+#include "ui/PageKit.h"
 #include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
 #include "ui/kit/TarnSpriteHolder.h"
 
 using engine::LabelTTF;
@@ -36,21 +36,6 @@ constexpr engine::Color3B kInk{70, 56, 40};
 // picture and GET NOW side by side above it, its name on the title band.
 constexpr float kOfferHeadingY = 146;
 constexpr float kOfferRowY = 232;
-
-TarnSpriteHolder* picture(const std::string& name) {
-    return TarnSpriteHolder::spriteHolderWithFrameOrFile(TarnUtility::nameAdapter(name));
-}
-
-LabelTTF* label(const std::string& text, const char* font, float size, engine::Size box = {},
-                engine::TextHAlignment align = engine::TextHAlignment::Center) {
-    if (box.width <= 0) return LabelTTF::create(text, font, size);
-    return LabelTTF::create(text, font, size, box, align, engine::TextVAlignment::Center);
-}
-
-// Percent off the full price of 99 bucks.
-int32_t discountPercent(int32_t price) {
-    return (99 - price) * 100 / 99;
-}
 
 }  // namespace
 
@@ -75,14 +60,14 @@ bool SelectShopLayer::init() {
     }
     const bool offer = promotedRow_ != nullptr;
 
-    background_ = picture(offer ? "newfloor_2.png" : "newfloor.png");
+    background_ = OfferKit::picture(offer ? "newfloor_2.png" : "newfloor.png");
     if (!background_) return false;
     background_->setPosition(W / 2, offer ? 215 * s + baseHeight : 160 * s + baseHeight + 60);
     addChild(background_);
     backgroundSize_ = background_->getContentSize();
     const float bw = backgroundSize_.width, bh = backgroundSize_.height;
 
-    if (TarnSpriteHolder* x = picture("RedX.png")) {
+    if (TarnSpriteHolder* x = OfferKit::picture("RedX.png")) {
         closeMenu_ = BrixButton::buttonWithSpriteatPositionTargetSelector(
             x, {bw * 9.4f / 10, bh * 9.5f / 10}, {this, &SelectShopLayer::closeDialog});
         background_->addChild(closeMenu_, 3);
@@ -91,8 +76,8 @@ bool SelectShopLayer::init() {
 
     // With an offer the heading sits on the cream below it and needs dark ink; without one it
     // is the title on the band.
-    LabelTTF* heading =
-        label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20}, engine::TextHAlignment::Left);
+    LabelTTF* heading = OfferKit::label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20},
+                                        engine::TextHAlignment::Left);
     heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
     heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
@@ -108,8 +93,9 @@ bool SelectShopLayer::init() {
         std::snprintf(icon, sizeof icon, "AptIcon_%d.png", g);
         const Vec2 iconPos = g == 1 ? Vec2{33, 25} : Vec2{28, 25};
         engine::Menu* menu = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-            label(name, kTitleFont, 16), label(name, kTitleFont, 16), {100, 25}, picture(icon), picture(icon),
-            iconPos, picture("button_green_2.png"), picture("button_gray_2.png"),
+            OfferKit::label(name, kTitleFont, 16), OfferKit::label(name, kTitleFont, 16), {100, 25},
+            OfferKit::picture(icon), OfferKit::picture(icon), iconPos,
+            OfferKit::picture("button_green_2.png"), OfferKit::picture("button_gray_2.png"),
             {this, &SelectShopLayer::shopTypeSelected});
         menu->setTag(kGenreMenuTag + g);
         menu->setScale(0.8f);
@@ -215,24 +201,25 @@ void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
     const float s = game_.metrics().s;
     const float bw = backgroundSize_.width, bh = backgroundSize_.height;
 
-    LabelTTF* name = label(row->name, kNameFont, (s - 1) * 14 + 16, {220, 24});
+    LabelTTF* name = OfferKit::label(row->name, kNameFont, (s - 1) * 14 + 16, {220, 24});
     name->setColor({255, 66, 0});
     name->setPosition(bw / 2, bh - 20);
     background_->addChild(name, 1);
 
-    const int32_t price = config ? config->getSPECIAL_SHOP_PRICE() : 99;
+    const int32_t price = OfferKit::price();
     char title[64];
     std::snprintf(title, sizeof title, "x%d %s", price, "GET NOW");
     const float size = (s - 1) * 10 + 18;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-        label(title, kTitleFont, size), label(title, kTitleFont, size), {90, 25}, picture("hud_cash_s.png"),
-        picture("hud_cash_s.png"), {20, 25}, picture("button_green_2.png"), picture("button_gray_2.png"),
+        OfferKit::label(title, kTitleFont, size), OfferKit::label(title, kTitleFont, size), {90, 25},
+        OfferKit::picture("hud_cash_s.png"), OfferKit::picture("hud_cash_s.png"), {20, 25},
+        OfferKit::picture("button_green_2.png"), OfferKit::picture("button_gray_2.png"),
         {this, &SelectShopLayer::okBtnClicked});
     getNowMenu_->setScale(0.72f);
     getNowMenu_->setPosition(bw * 0.74f, kOfferRowY);
     background_->addChild(getNowMenu_, 2);
 
-    if (TarnSpriteHolder* floor = picture(row->upImage)) {
+    if (TarnSpriteHolder* floor = OfferKit::picture(row->upImage)) {
         floor->setScale(0.6f);
         floor->setPosition(bw * 0.29f, kOfferRowY);
         background_->addChild(floor, 1);
@@ -241,10 +228,10 @@ void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
 }
 
 void SelectShopLayer::setupPriceOffTag() {
-    const int32_t price = config ? config->getSPECIAL_SHOP_PRICE() : 99;
-    const int32_t off = discountPercent(price);
+    const int32_t price = OfferKit::price();
+    const int32_t off = OfferKit::percentOff(price);
     if (off < 1 || off > 99 || !background_) return;
-    TarnSpriteHolder* tag = picture("bonus-purple.png");
+    TarnSpriteHolder* tag = OfferKit::picture("bonus-purple.png");
     if (!tag) return;
     const float s = game_.metrics().s;
     tag->setPosition(backgroundSize_.width * 1.4f / 10, backgroundSize_.height * 8.8f / 10);
@@ -252,12 +239,13 @@ void SelectShopLayer::setupPriceOffTag() {
     const engine::Size ts = tag->getContentSize();
     char percent[16];
     std::snprintf(percent, sizeof percent, "%d%%", off);
-    LabelTTF* value = label(percent, kNameFont, (s - 1) * 10 + 19, {300, 20});
+    LabelTTF* value = OfferKit::label(percent, kNameFont, (s - 1) * 10 + 19, {300, 20});
     value->setColor(kWhite);
     value->setAnchorPoint({0.5f, 0});
     value->setPosition(ts.width / 2, ts.height * 1.4f / 3);
     tag->addChild(value);
-    LabelTTF* offLabel = label("OFF", kNameFont, (s - 1) * 10 + 13, {300, windowSize_.height * 20 / 480});
+    LabelTTF* offLabel =
+        OfferKit::label("OFF", kNameFont, (s - 1) * 10 + 13, {300, windowSize_.height * 20 / 480});
     offLabel->setColor(kWhite);
     offLabel->setAnchorPoint({0.5f, 0});
     offLabel->setPosition(ts.width / 2, ts.height * 0.2f / 3);
@@ -269,13 +257,9 @@ void SelectShopLayer::okBtnClicked(engine::Ref*) {
     game_.playEffect("menu_click.wav");
     TarnWorld* world = game_.getWorld();
     if (!world || !promotedRow_ || closing_) return;
-    const int32_t price = config ? config->getSPECIAL_SHOP_PRICE() : 99;
+    const int32_t price = OfferKit::price();
     if (world->getCashCount() < price) {
-        TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                     std::string("NO"), "YES");
-        if (!alert) return;
-        alert->setOkBlock(TarnBlock::create(this, &SelectShopLayer::okBtnCallbackFunc));
-        alert->showInView(&game_);
+        PageKit::askForMoreBucks([this] { okBtnCallbackFunc(nullptr); }, &game_);
         return;
     }
     setDismissAlertsOnExit(false);

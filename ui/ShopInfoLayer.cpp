@@ -122,17 +122,22 @@ engine::Menu* ShopInfoLayer::getTabMenu(int i) const {
 // ---- tabs and pages ------------------------------------------------------------------------------
 
 void ShopInfoLayer::setupViews4Apartment() {
-    for (int i = 0; i < 5; ++i) {
-        if (TarnSpriteHolder* tab = PageKit::picture("tabnormal_vert.png")) {
+    placeTabRow(5, "tabnormal_vert.png", tabPosition(0) + Vec2{0, s_});
+    for (int i = 0; i < 5; ++i) setupPersonTab4Apartment(i);
+}
+
+// The backs of `count` tabs, and the marker of the chosen one at `markerAt`.
+void ShopInfoLayer::placeTabRow(int count, const char* image, Vec2 markerAt) {
+    for (int i = 0; i < count; ++i) {
+        if (TarnSpriteHolder* tab = PageKit::picture(image)) {
             tab->setPosition(tabPosition(i));
             addChild(tab);
         }
     }
     if (tabMarker_) {
-        tabMarker_->setPosition(tabPosition(0) + Vec2{0, s_});
+        tabMarker_->setPosition(markerAt);
         addChild(tabMarker_.get());
     }
-    for (int i = 0; i < 5; ++i) setupPersonTab4Apartment(i);
 }
 
 void ShopInfoLayer::placeTab(int i, TarnSpriteHolder* face) {
@@ -153,6 +158,21 @@ void ShopInfoLayer::placePage(int i, Node* page) {
     pages_[i] = page;
 }
 
+// The card of the person on tab `i`, or the vacant-slot page.
+void ShopInfoLayer::placePersonPage(int i, TarnPerson* person) {
+    Node* page = nullptr;
+    if (person) {
+        UIPersonView* card = UIPersonView::create(pageSize_, person, shop_);
+        card->setInfoLayer(this);
+        page = card;
+    } else {
+        UIEmptyView* card = UIEmptyView::create(pageSize_, shop_);
+        card->setInfoLayer(this);
+        page = card;
+    }
+    placePage(i, page);
+}
+
 void ShopInfoLayer::setupPersonTab4Apartment(int i) {
     TarnSpriteHolder* face = PageKit::picture("tabempty.png");
     TarnPerson* person = shop_->residentFromIndex(i);
@@ -167,31 +187,12 @@ void ShopInfoLayer::setupPersonTab4Apartment(int i) {
         }
     }
     placeTab(i, face);
-    Node* page = nullptr;
-    if (person) {
-        UIPersonView* card = UIPersonView::create(pageSize_, person, shop_);
-        card->setInfoLayer(this);
-        page = card;
-    } else {
-        UIEmptyView* card = UIEmptyView::create(pageSize_, shop_);
-        card->setInfoLayer(this);
-        page = card;
-    }
-    placePage(i, page);
+    placePersonPage(i, person);
 }
 
 void ShopInfoLayer::setupViews4Commercial() {
     const PageKit::Layout l = PageKit::layout();
-    for (int i = 0; i < 4; ++i) {
-        if (TarnSpriteHolder* tab = PageKit::picture("tabnormal_120.png")) {
-            tab->setPosition(tabPosition(i));
-            addChild(tab);
-        }
-    }
-    if (tabMarker_) {
-        tabMarker_->setPosition(tabPosition(0));
-        addChild(tabMarker_.get());
-    }
+    placeTabRow(4, "tabnormal_120.png", tabPosition(0));
 
     const float badgeY = l.dialogYShift + 335;
     if (TarnSpriteHolder* badge = PageKit::picture("bonus-purple.png")) {
@@ -248,17 +249,7 @@ void ShopInfoLayer::setupPersonTab4Commercial(int i) {
         }
     }
     placeTab(i, face);
-    Node* page = nullptr;
-    if (worker) {
-        UIPersonView* card = UIPersonView::create(pageSize_, worker, shop_);
-        card->setInfoLayer(this);
-        page = card;
-    } else {
-        UIEmptyView* card = UIEmptyView::create(pageSize_, shop_);
-        card->setInfoLayer(this);
-        page = card;
-    }
-    placePage(i, page);
+    placePersonPage(i, worker);
 }
 
 void ShopInfoLayer::tabTapped(engine::Ref* sender) {
@@ -395,22 +386,23 @@ void ShopInfoLayer::alertViewOkCallBack(engine::Ref*) {
 // ---- closing -------------------------------------------------------------------------------------
 
 void ShopInfoLayer::closeDialog(engine::Ref*) {
-    if (closing_) return;
-    closing_ = true;
-    unschedule(&ShopInfoLayer::perSecondRefresh);
-    runAction(engine::Sequence::create(
-        {engine::FadeOut::create(kCloseFade), engine::CallFunc::create([this] { removeAndCleanupSelf(); })}));
+    if (!fadeAway()) return;
     PageKit::playEffect("menu_click.wav");
     for (Node* page : pages_)
         if (auto* card = dynamic_cast<UIPersonView*>(page)) card->onDialogClose(this);
 }
 
 void ShopInfoLayer::back2Game(engine::Ref*) {
-    if (closing_) return;
+    fadeAway();
+}
+
+bool ShopInfoLayer::fadeAway() {
+    if (closing_) return false;
     closing_ = true;
     unschedule(&ShopInfoLayer::perSecondRefresh);
     runAction(engine::Sequence::create(
         {engine::FadeOut::create(kCloseFade), engine::CallFunc::create([this] { removeAndCleanupSelf(); })}));
+    return true;
 }
 
 void ShopInfoLayer::onExit() {

@@ -12,6 +12,7 @@ class LabelTTF;
 class Menu;
 class Sprite;
 }  // namespace engine
+class TarnPerson;
 class TarnShop;
 class TarnSpriteHolder;
 class UIShopView;
@@ -92,8 +93,12 @@ class ShopInfoLayer : public DialogLayer, public AvatarPageHost {
 
   private:
     void perSecondRefresh(float dt);
+    void placeTabRow(int count, const char* image, engine::Vec2 markerAt);
     void placeTab(int index, TarnSpriteHolder* face);
     void placePage(int index, engine::Node* page);
+    void placePersonPage(int index, TarnPerson* person);
+    // Starts the fade-out that removes the dialog; false when it is already closing.
+    bool fadeAway();
     void refreshTitle();
     void setUpgradePictures(engine::Ref* item);
 

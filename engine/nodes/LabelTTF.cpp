@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
@@ -27,6 +30,21 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 void LabelTTF::refresh() {
     Renderer* r = Renderer::current();
     req_.pixelsPerPoint = r ? r->getContentScale() : Director::getInstance()->getContentScaleFactor();
+    const bool boxed = req_.box.width > 0 && req_.box.height > 0;
+    if (boxed && r) {
+        // A boxed label is as big as its box whatever it says, so its picture can wait for the
+        // first draw: a label that is never on screen (a floor far from view) holds no texture.
+        const float d = req_.pixelsPerPoint;
+        setTexture(nullptr);
+        setContentSize({std::max(1.0f, std::round(req_.box.width * d)) / d,
+                        std::max(1.0f, std::round(req_.box.height * d)) / d});
+        pending_ = true;
+        return;
+    }
+    render(r);
+}
+
+void LabelTTF::render(Renderer* r) {
     SDL_Surface* s = TextRasterizer::render(req_);
     Size size = req_.box.width > 0 ? req_.box : Size{};
     if (s) size = {s->w / req_.pixelsPerPoint, s->h / req_.pixelsPerPoint};
@@ -76,7 +94,10 @@ void LabelTTF::setVerticalAlignment(TextVAlignment a) {
 }
 
 void LabelTTF::draw(Renderer& r, const AffineTransform& m) {
-    if (pending_) refresh();
+    if (pending_) {
+        req_.pixelsPerPoint = r.getContentScale();
+        render(&r);
+    }
     Sprite::draw(r, m);
 }
 

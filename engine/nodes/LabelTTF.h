@@ -37,9 +37,11 @@ class LabelTTF : public Sprite {
 
   private:
     LabelTTF() = default;
+    // Takes a changed request: renders the text now, or marks it for the next draw.
     void refresh();
+    void render(Renderer* r);
     TextRasterizer::Request req_;
-    bool pending_ = false;  // not drawn yet for want of a drawing target
+    bool pending_ = false;  // the picture is drawn at the next draw
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
+
 namespace {
 
 const std::string kDir = TOWER_ASSET_DIR;
@@ -23,13 +25,6 @@ const std::string kDir = TOWER_ASSET_DIR;
 const std::vector<std::string> kSheets = {
     "bigcoin", "smallcoin", "instantstock", "allwall",   "male",  "female",       "product_all",
     "alltaxi", "allshop_1", "allshop_2",    "allshop_3", "allui", "allbackground"};
-
-std::string readAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 bool fileExists(const std::string& name) {
     return std::filesystem::is_regular_file(kDir + "/" + name);
@@ -299,6 +294,21 @@ TEST_F(GeneratedAssets, EverySheetIsAReadableAtlasWithinTheSizeLimit) {
             EXPECT_EQ(it.value().value("trimmed", true), fw != sw || fh != sh) << it.key();
         }
     }
+}
+
+// Nine-slice draws stretch the whole cell and know nothing of trim offsets.
+TEST_F(GeneratedAssets, NineSlicePicturesAreStoredWhole) {
+    std::set<std::string> found;
+    for (const std::string& sheet : kSheets) {
+        auto doc = nlohmann::json::parse(readAll(kDir + "/" + sheet + ".json"), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded());
+        for (const std::string name : {"bluedialog.png"}) {
+            if (!doc["frames"].contains(name)) continue;
+            found.insert(name);
+            EXPECT_FALSE(doc["frames"][name].value("trimmed", true)) << name << " in " << sheet;
+        }
+    }
+    EXPECT_EQ(found.size(), 1u);
 }
 
 TEST_F(GeneratedAssets, EveryImageNameTheGameUsesResolves) {

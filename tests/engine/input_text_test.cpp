@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Device.h"
+#include "tests/support/NoTouches.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -53,12 +54,7 @@ TEST(TextInput, FocusedFieldGetsTheTyping) {
 }
 
 TEST(TextInput, DesktopKeyboardEventsReachTheFocusedField) {
-    struct NoTouches : engine::TouchSink {
-        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-    } sink;
+    NoTouches sink;
     engine::SdlInput backend(sink);
     auto typed = [](const char* utf8) {
         SDL_Event e{};

@@ -259,6 +259,31 @@ TEST_F(NodeTest, LabelWrapsAndTints) {
     EXPECT_GT(LabelTTF::create("x", "no-such-font-name", 10)->getContentSize().width, 0) << "default face";
 }
 
+// A boxed label keeps no picture until it is drawn (floors far off screen hold none), and a
+// changed text shows at the next draw.
+TEST_F(NodeTest, BoxedLabelPaintsWhenFirstDrawn) {
+    FontCache::instance().setFace("test", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0});
+    LabelTTF* l = LabelTTF::create("I", "test", 10, Size(80, 40), TextHAlignment::Left);
+    EXPECT_EQ(l->getContentSize(), Size(80, 40));
+    l->setAnchorPoint({0, 0});
+    l->setPosition(10, 30);
+    l->setVisible(false);
+    root->addChild(l);
+    draw();
+    EXPECT_EQ(l->getTexture(), nullptr) << "hidden: not drawn, so no picture";
+    l->setVisible(true);
+    draw();
+    ASSERT_NE(l->getTexture(), nullptr);
+    EXPECT_EQ(l->getContentSize(), Size(80, 40));
+    const auto [x0, x1] = inkColumns(*screen.r, 30, 70);
+    EXPECT_GE(x0, 10);
+    l->setString("IIIIIIII");
+    EXPECT_EQ(l->getContentSize(), Size(80, 40));
+    draw();
+    const auto [left, wider] = inkColumns(*screen.r, 30, 70);
+    EXPECT_GT(wider, x1 + 10) << "the new text is drawn";
+}
+
 TEST_F(NodeTest, NineSliceKeepsCornersUnscaled) {
     // 30 × 30 px picture (15 pt): 10 px red border, blue centre
     dir.png("panel.png", 30, 30, [](int x, int y) {

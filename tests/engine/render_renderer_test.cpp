@@ -3,6 +3,10 @@
 
 #include "engine/render/Letterbox.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 using engine::Color4B;
 using engine::Quad;
 using engine::Rect;
@@ -140,4 +144,105 @@ TEST(Letterbox, FitsAndConvertsBothWays) {
     EXPECT_EQ(lb.deltaToPoints(10, 20), Vec2(5, -10)) << "window y grows down, points grow up";
     auto degenerate = engine::Letterbox::fit({320, 480}, 0, 0);
     EXPECT_FLOAT_EQ(degenerate.unitsPerPoint, 1);
+}
+
+namespace {
+
+// A 24 × 40 picture with hard edges, soft edges and see-through stripes.
+engine::Color4B patternPixel(int x, int y) {
+    const uint8_t a = x < 2 || y > 36 ? 0 : x == 2 ? 96 : y % 7 == 3 ? 150 : 255;
+    return {(uint8_t)(x * 10), (uint8_t)(y * 6), (uint8_t)((x + y) * 3 % 256), a};
+}
+
+// The screen's pixels as 0xAARRGGBB.
+std::vector<uint32_t> pixelsOf(SDL_Surface* s) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<uint32_t> out(c->w * c->h);
+    for (int y = 0; y < c->h; ++y) std::memcpy(&out[y * c->w], (uint8_t*)c->pixels + y * c->pitch, c->w * 4);
+    SDL_FreeSurface(c);
+    return out;
+}
+
+}  // namespace
+
+// Headless, rotated draws skip SDL's triangle path; the picture must be the one SDL draws.
+TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
+    constexpr int kW = 120, kH = 100;
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < pic->h; ++y)
+        for (int x = 0; x < pic->w; ++x) {
+            const engine::Color4B c = patternPixel(x, y);
+            ((uint32_t*)((uint8_t*)pic->pixels + y * pic->pitch))[x] =
+                SDL_MapRGBA(pic->format, c.r, c.g, c.b, c.a);
+        }
+    const struct {
+        float angle, scale;
+        bool mirrored;
+        Color4B tint, ground;
+        SDL_FPoint joint;  // pixels, y down
+    } cases[] = {
+        {3, 0.86f, false, {255, 255, 255, 255}, {0, 0, 0, 255}, {60.3f, 50.7f}},
+        {-20, 1.72f, true, {255, 255, 255, 255}, {30, 90, 160, 255}, {60.3f, 50.7f}},
+        {30, 1.72f, false, {255, 200, 120, 180}, {30, 90, 160, 255}, {60.3f, 50.7f}},
+        {-45, 1.0f, false, {255, 255, 255, 255}, {200, 40, 10, 90}, {60.3f, 50.7f}},
+        {170, 0.5f, true, {90, 255, 255, 255}, {0, 0, 0, 0}, {60.3f, 50.7f}},
+        {0.4f, 2.5f, false, {255, 255, 255, 128}, {255, 255, 255, 255}, {60.3f, 50.7f}},
+        {-30, 1.72f, false, {255, 255, 255, 255}, {0, 0, 0, 255}, {4.5f, 90.2f}},  // cut by two edges
+        {25, 1.72f, true, {255, 255, 255, 255}, {0, 0, 0, 255}, {112.8f, 3.1f}},   // and the other two
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("angle " + std::to_string(c.angle) + " scale " + std::to_string(c.scale));
+        // Corners in pixels (y down), turned about a joint off the picture's centre.
+        const float rad = c.angle * 3.14159265f / 180, cs = std::cos(rad), sn = std::sin(rad);
+        const float w = 24 * c.scale * (c.mirrored ? -1 : 1), h = 40 * c.scale;
+        const SDL_FPoint joint = c.joint;
+        auto corner = [&](float u, float v) {
+            const float x = (u - 0.4f) * w, y = (v - 0.2f) * h;
+            return SDL_FPoint{joint.x + x * cs - y * sn, joint.y + x * sn + y * cs};
+        };
+        const SDL_FPoint tl = corner(0, 0), tr = corner(1, 0), bl = corner(0, 1), br = corner(1, 1);
+
+        // Reference: SDL's own software renderer and triangle path.
+        SDL_Surface* refSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ref = SDL_CreateSoftwareRenderer(refSurface);
+        SDL_SetRenderDrawColor(ref, c.ground.r, c.ground.g, c.ground.b, c.ground.a);
+        SDL_RenderClear(ref);
+        SDL_Texture* refTex = SDL_CreateTextureFromSurface(ref, pic);
+        SDL_SetTextureBlendMode(refTex, SDL_BLENDMODE_BLEND);
+        const SDL_Color col{c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+        SDL_Vertex v[4] = {{tl, col, {0, 0}}, {tr, col, {1, 0}}, {bl, col, {0, 1}}, {br, col, {1, 1}}};
+        const int idx[6] = {0, 1, 2, 1, 3, 2};
+        SDL_RenderGeometry(ref, refTex, v, 4, idx, 6);
+        SDL_RenderFlush(ref);
+        const std::vector<uint32_t> want = pixelsOf(refSurface);
+        SDL_DestroyTexture(refTex);
+        SDL_DestroyRenderer(ref);
+        SDL_FreeSurface(refSurface);
+
+        Screen s({kW, kH}, 1);
+        s.r->clear(c.ground);
+        engine::RefPtr<engine::Texture> tex = s.r->createTexture(pic, 1);
+        auto pt = [&](SDL_FPoint p) { return Vec2{p.x, kH - p.y}; };
+        s.r->drawTexture(tex.get(), Rect(0, 0, 24, 40), Quad{pt(bl), pt(br), pt(tl), pt(tr)}, c.tint,
+                         engine::BlendMode::Normal);
+        EXPECT_EQ(s.r->getDrawStats().rotated, 1);
+        SDL_Surface* shot = s.r->readScreen();
+        const std::vector<uint32_t> got = pixelsOf(shot);
+        SDL_FreeSurface(shot);
+
+        // The same pixels, give or take rounding in the blend.
+        const uint32_t ground = (uint32_t)c.ground.a << 24 | c.ground.r << 16 | c.ground.g << 8 | c.ground.b;
+        int drawn = 0, off = 0;
+        for (size_t i = 0; i < want.size(); ++i) {
+            drawn += want[i] != ground;
+            for (int shift : {0, 8, 16, 24})
+                if (std::abs((int)(want[i] >> shift & 0xff) - (int)(got[i] >> shift & 0xff)) > 1) {
+                    ++off;
+                    break;
+                }
+        }
+        EXPECT_GT(drawn, 100);
+        EXPECT_EQ(off, 0) << off << " of " << drawn << " pixels differ";
+    }
+    SDL_FreeSurface(pic);
 }

@@ -11,22 +11,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "model/SaveFile.h"
 #include "model/TarnWorld.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using WorldPtr = engine::RefPtr<TarnWorld>;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 std::string worldText(int32_t coins) {
     WorldPtr w = TarnWorld::create();

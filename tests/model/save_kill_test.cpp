@@ -14,12 +14,9 @@
 #include <random>
 #include <thread>
 
+#include "bench/BigTower.h"
 #include "engine/base/AutoreleasePool.h"
 #include "model/SaveFile.h"
-#include "model/TarnPerson.h"
-#include "model/TarnProduct.h"
-#include "model/TarnShop.h"
-#include "model/TarnWorld.h"
 
 namespace {
 
@@ -27,57 +24,7 @@ namespace fs = std::filesystem;
 using WorldPtr = engine::RefPtr<TarnWorld>;
 
 constexpr int kFloors = 600;
-constexpr int kResidents = 2400;
 constexpr int kKills = 40;
-
-WorldPtr largeTower() {
-    WorldPtr w = TarnWorld::create();
-    w->setWorldDataVersion(1);
-    w->setBestCarGrade(4);
-    w->setCarDisplayGrade(4);
-    std::vector<engine::RefPtr<TarnShop>> shops;
-    for (int i = 0; i < kFloors; ++i) {
-        engine::RefPtr<TarnShop> s = TarnShop::create();
-        const bool apartment = i % 2 == 0;
-        s->setName(apartment ? "Candy House" : "Ice Cream");
-        s->setShopGenre(apartment ? ShopGenreApartment : ShopGenreRestaurant);
-        s->setShopID(i);
-        s->setDoorNumber(i);
-        s->setShopLevel(i % 7);
-        s->setStatus(ShopStatusOpen);
-        s->setStartTime(1'700'000'000 + i);
-        s->setBuildPeriod(30 + i);
-        std::vector<engine::RefPtr<TarnProduct>> products;
-        for (int k = 1; k <= 3; ++k) {
-            engine::RefPtr<TarnProduct> p = TarnProduct::create();
-            p->setProductOrderID(k);
-            p->setStatus(ProductStatusRestocking);
-            p->setStartTime(1'700'000'000 + i * 3 + k);
-            p->setPreparePeriod(15 * k);
-            p->setSellPeriod(30 * k);
-            p->setPrice(450 * k);
-            products.push_back(p);
-        }
-        s->setProducts(std::move(products));
-        shops.push_back(s);
-    }
-    w->setShops(shops);
-    std::vector<engine::RefPtr<TarnPerson>> residents;
-    for (int id = 0; id < kResidents; ++id) {
-        auto p = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-        p->setPersonID(id);
-        p->setName("Resident " + std::to_string(id));
-        p->setHomeShopID((id / 5) * 2 % kFloors);
-        p->setWorkShopID(-1);
-        residents.push_back(p);
-    }
-    w->setResidents(residents);
-    auto owner = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
-    owner->setPersonID(-1);
-    owner->setName("Owner");
-    w->setPlayerAvatar(owner.get());
-    return w;
-}
 
 class SaveKill : public testing::Test {
   protected:
@@ -112,7 +59,7 @@ int32_t lastReported(int in, int32_t last) {
 }
 
 TEST_F(SaveKill, KilledAtRandomMomentsTheNextLoadFindsTheOldOrTheNewWorldComplete) {
-    WorldPtr w = largeTower();
+    WorldPtr w = bigtower::build(kFloors);
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(SaveFile::save(*w, path_));
     const auto saveTime = std::chrono::steady_clock::now() - t0;

@@ -21,6 +21,7 @@
 #include "model/TarnTransport.h"
 #include "model/TarnWorld.h"
 #include "model/WorldCoding.h"
+#include "tests/support/FileText.h"
 #include "SaveJsonOracle.h"
 
 namespace {
@@ -28,17 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Node = nlohmann::ordered_json;  // documents edited by the tests
 using WorldPtr = engine::RefPtr<TarnWorld>;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 engine::RefPtr<TarnPerson> makePerson(int64_t id, int32_t home, int32_t work, int32_t seed) {
     auto p = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);

@@ -25,6 +25,7 @@
 #include "scene/ResLibrary.h"
 #include "scene/TowerApp.h"
 #include "store/StoreComponent.h"
+#include "tests/support/NoTouches.h"
 #include "ui/kit/DialogLayer.h"
 
 using namespace engine;
@@ -145,12 +146,7 @@ TEST_F(AppTest, BackgroundSavesAndPausesAndTheReturnRefreshesTheHudBeforeTheDail
 }
 
 TEST_F(AppTest, LosingTheWindowFocusPausesLikeMinimisingUnlessSwitchedOff) {
-    struct NoTouches : TouchSink {
-        void touchesBegan(const std::vector<TouchPoint>&) override {}
-        void touchesMoved(const std::vector<TouchPoint>&) override {}
-        void touchesEnded(const std::vector<TouchPoint>&) override {}
-        void touchesCancelled(const std::vector<TouchPoint>&) override {}
-    } touches;
+    NoTouches touches;
     SdlInput input(touches);
     SettingsStore::resetShared();  // this test's directory
     launch(false);

@@ -76,10 +76,12 @@ TEST_F(FigureWalk, LegsEndWithTheirCallAfterTheirSteps) {
         PersonNode* node = nodeOf(p);
         const float start = node->getPositionX();
         auto rec = recorder();
+        const uint32_t refs = rec->getReferenceCount();
         c.start(figureOf(p), rec.get());
         EXPECT_EQ(figureOf(p)->getScaleX() < 0, c.faceRight);
         EXPECT_EQ(stepUntil(*rec), c.steps * kStepFrames);
         EXPECT_EQ(rec->calls, 1);
+        EXPECT_EQ(rec->getReferenceCount(), refs) << "the ended leg holds nothing";
         EXPECT_NEAR(node->getPositionX() - start, c.direction * c.steps * figureOf(p)->getStepLength(), 1e-3);
         frames(2 * kStepFrames);
         EXPECT_EQ(rec->calls, 1) << "called once";
@@ -106,6 +108,7 @@ TEST_F(FigureWalk, BuyerWalksOutPausesAndComesBack) {
     PersonNode* node = nodeOf(p);
     const float start = node->getPositionX();
     auto rec = recorder();
+    const uint32_t refs = rec->getReferenceCount();
     figure->walkOneRoundWithtarget(rec.get(), &Recorder::done, rec.get());
 
     frames(6 * kStepFrames);  // 9.6 s out
@@ -119,6 +122,7 @@ TEST_F(FigureWalk, BuyerWalksOutPausesAndComesBack) {
     EXPECT_EQ(rec->calls, 1);
     EXPECT_EQ(rec->lastObject, rec.get());
     EXPECT_NEAR(node->getPositionX(), start, 1e-3);
+    EXPECT_EQ(rec->getReferenceCount(), refs) << "the round, once walked, holds nothing";
 }
 
 TEST_F(FigureWalk, StrollNeverPicksTheStayPointItStandsOn) {

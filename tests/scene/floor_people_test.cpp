@@ -152,4 +152,30 @@ TEST_F(FloorPeople, DeliveredVisitorWalksOutAndIsRemoved) {
     EXPECT_TRUE(world->getResidents().empty());
 }
 
+// Once a visitor or a buyer has gone, nothing of the scene or the world may still hold the
+// person: a walk record or a cached step keeping it would grow the game with every passenger.
+TEST_F(FloorPeople, NothingHoldsAVisitorOrABuyerOnceTheyHaveGone) {
+    GameLayer* layer = layerOn(world);
+    engine::RefPtr<TarnPerson> visitor = boardedNewcomer();
+    ASSERT_TRUE(visitor);
+    world->unloadNewComerAtShop(work);
+    frames(60 * 18);
+    ASSERT_EQ(shownOn(visitor.get()), nullptr);
+    EXPECT_EQ(visitor->getReferenceCount(), 1u) << "only this test holds the visitor";
+
+    work->productAt(0)->setStatus(ProductStatusSelling);
+    work->productAt(0)->setStartTime(engine::Clock::now());
+    work->productAt(0)->setSellPeriod(600);
+    layer->viewForShop(*work)->setVisible(true);
+    engine::RefPtr<TarnPerson> buyer;
+    for (int s = 0; s < 40 && !buyer; ++s) {
+        seconds(1);
+        buyer = work->getCurrentBuyer();
+    }
+    ASSERT_TRUE(buyer);
+    frames(60 * 26);
+    ASSERT_EQ(work->getCurrentBuyer(), nullptr);
+    EXPECT_EQ(buyer->getReferenceCount(), 1u) << "only this test holds the buyer";
+}
+
 }  // namespace

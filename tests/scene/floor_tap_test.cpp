@@ -2,16 +2,9 @@
 // button paid in bucks.
 #include "ui/kit/TarnAlertView.h"
 #include "tests/scene/TowerSceneFixture.h"
+#include "tests/support/NodeQueries.h"
 
 namespace {
-
-// A label showing `text` anywhere below `root`, or null.
-engine::LabelTTF* findLabel(engine::Node* root, const std::string& text) {
-    if (auto* l = dynamic_cast<engine::LabelTTF*>(root); l && l->getString() == text) return l;
-    for (engine::Node* c : root->getChildren())
-        if (auto* found = findLabel(c, text)) return found;
-    return nullptr;
-}
 
 template <typename T>
 std::vector<T*> childrenOf(engine::Node* root) {

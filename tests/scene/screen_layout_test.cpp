@@ -14,6 +14,7 @@
 #include "scene/LobbyQueueView.h"
 #include "scene/PersonNode.h"
 #include "tests/scene/TowerSceneFixture.h"
+#include "tests/support/NoTouches.h"
 
 namespace {
 
@@ -128,12 +129,7 @@ class IconRows : public TowerSceneTest {
         keyboard.handle(e);
         frames(30);
     }
-    struct NoTouches : engine::TouchSink {
-        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-    } touches;
+    NoTouches touches;
     engine::SdlInput keyboard{touches};
 };
 

@@ -9,35 +9,19 @@
 #include "scene/HomeScrollView.h"
 #include "scene/TowerKeys.h"
 #include "tests/scene/TowerSceneFixture.h"
-#include "ui/kit/KitHost.h"
+#include "tests/support/KitHostTest.h"
+#include "tests/support/NoTouches.h"
 #include "ui/kit/TarnAlertView.h"
 
 namespace {
 
-struct CountingHost : KitHost {
-    unsigned count = 0;
-    engine::Node* layer = nullptr;
-    unsigned increaseDialogLayerCount() override { return count++; }
-    unsigned decreaseDialogLayerCount() override { return count > 0 ? count-- : 0; }
-    engine::Node* gameLayer() override { return layer; }
-};
-
-struct NoTouches : engine::TouchSink {
-    void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-    void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-    void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-    void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-};
-
-class TowerKeysTest : public TowerSceneTest {
+class TowerKeysTest : public KitHostTest<TowerSceneTest> {
   protected:
     void SetUp() override {
         layer = layerOn(tower(12));
         host.layer = layer;
-        KitHost::set(&host);
         frames(1);
     }
-    void TearDown() override { KitHost::set(nullptr); }
     void press(SDL_Keycode sym) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -49,7 +33,6 @@ class TowerKeysTest : public TowerSceneTest {
     float offset() const { return layer->getContentOffset().y; }
     float top() const { return -layer->getScrollView()->minContainerOffset().y; }
 
-    CountingHost host;
     NoTouches touches;
     engine::SdlInput keyboard{touches};
     GameLayer* layer = nullptr;

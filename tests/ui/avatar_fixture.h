@@ -1,8 +1,7 @@
 #pragma once
 
-// The tower scene with the dialog factory installed and a host keeping the open-dialog count, the
-// owner's avatar set up as each test wants it, and helpers to open the avatar dialog from the
-// lobby and to press the page's parts on the screen.
+// The tower scene with the owner's avatar set up as each test wants it, and helpers to open the
+// avatar dialog from the lobby and to press the page's parts on the screen.
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,28 +13,15 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "scene/WorldLayer.h"
-#include "tests/scene/TowerSceneFixture.h"
+#include "tests/support/NoTouches.h"
+#include "tests/support/TowerDialogTest.h"
 #include "ui/CaretTextField.h"
 #include "ui/OwnerAvatarLayer.h"
 #include "ui/TowerDialogFactory.h"
 #include "ui/UIAvatarScrollView.h"
 #include "ui/UICustomAvatarView.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
 
 namespace avatartest {
-
-struct CountingHost : KitHost {
-    unsigned count = 0;
-    engine::Node* layer = nullptr;
-    unsigned increaseDialogLayerCount() override { return count++; }
-    unsigned decreaseDialogLayerCount() override {
-        const unsigned before = count;
-        if (count > 0) --count;
-        return before;
-    }
-    engine::Node* gameLayer() override { return layer; }
-};
 
 // Remembers which store pages the scene asked for (the store dialog is not built here).
 struct RecordingFactory : TowerDialogFactory {
@@ -55,7 +41,7 @@ struct Look {
     const char* name = "Pello Marsk";
 };
 
-class AvatarTest : public TowerSceneTest {
+class AvatarTest : public TowerDialogTest {
   protected:
     void SetUp() override {
         DialogFactory::set(&factory);
@@ -63,14 +49,11 @@ class AvatarTest : public TowerSceneTest {
         avatar = TarnPerson::create();
         world->setPlayerAvatar(avatar);
         dress(Look{});
-        layer = layerOn(world);
-        host.layer = layer;
-        KitHost::set(&host);
+        attach(world);
         frames(1);
     }
     void TearDown() override {
-        KitHost::set(nullptr);
-        DialogFactory::set(nullptr);
+        DialogFactory::set(nullptr);  // the test's factory goes before the scene does
         engine::TextInput::instance().closeKeyboard();
     }
 
@@ -82,40 +65,17 @@ class AvatarTest : public TowerSceneTest {
 
     // Taps the lobby and lets the strip settle; the dialog, or null.
     OwnerAvatarLayer* openOwnerDialog(int settleFrames = 30) {
-        tap(layer->getWorldLayer()->convertToWorldSpace({66 + 127, 40 + 60}));
+        tap(game->getWorldLayer()->convertToWorldSpace({66 + 127, 40 + 60}));
         frames(settleFrames);
         return dialog();
     }
-    OwnerAvatarLayer* dialog() const {
-        for (engine::Node* c : layer->getChildren())
-            if (auto* d = dynamic_cast<OwnerAvatarLayer*>(c)) return d;
-        return nullptr;
-    }
+    OwnerAvatarLayer* dialog() const { return TowerDialogTest::dialog<OwnerAvatarLayer>(); }
     // The page of a host made by the test, else the owner dialog's.
     UICustomAvatarView* page() const {
         if (hostedPage) return hostedPage;
         return dialog() ? dialog()->getPage() : nullptr;
     }
-    std::vector<TarnAlertView*> alerts() const {
-        std::vector<TarnAlertView*> out;
-        for (engine::Node* c : layer->getChildren())
-            if (auto* a = dynamic_cast<TarnAlertView*>(c); a && !a->isDismissed()) out.push_back(a);
-        return out;
-    }
 
-    // The middle of a node on the screen.
-    static engine::Vec2 middle(const engine::Node* node) {
-        const engine::Rect box = node->getBoundingBox();
-        const engine::Node* parent = node->getParent();
-        const engine::Vec2 c{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-        return parent ? parent->convertToWorldSpace(c) : c;
-    }
-    // Presses the one button of a menu.
-    void press(engine::Menu* menu) {
-        ASSERT_NE(menu, nullptr);
-        ASSERT_FALSE(menu->getChildren().empty());
-        tap(middle(menu->getChildren().front()));
-    }
     // Brings cell `k` under the frame by tapping it (it must be next to the frame).
     void tapCell(int k) {
         UIAvatarScrollView* strip = page()->getScrollView();
@@ -129,7 +89,7 @@ class AvatarTest : public TowerSceneTest {
     }
     // Touches the female or the male toggle.
     void touchSex(bool female) {
-        tap(middle(female ? page()->getFemaleToggle() : page()->getMaleToggle()));
+        tap(centreOf(female ? page()->getFemaleToggle() : page()->getMaleToggle()));
         frames(30);
     }
     void closeWithX() {
@@ -159,18 +119,11 @@ class AvatarTest : public TowerSceneTest {
         keyboard.handle(e);
     }
 
-    struct NoTouches : engine::TouchSink {
-        void touchesBegan(const std::vector<engine::TouchPoint>&) override {}
-        void touchesMoved(const std::vector<engine::TouchPoint>&) override {}
-        void touchesEnded(const std::vector<engine::TouchPoint>&) override {}
-        void touchesCancelled(const std::vector<engine::TouchPoint>&) override {}
-    } noTouches;
+    NoTouches noTouches;
     engine::SdlInput keyboard{noTouches};
     RecordingFactory factory;
-    CountingHost host;
     TarnWorld* world = nullptr;
     TarnPerson* avatar = nullptr;
-    GameLayer* layer = nullptr;
     UICustomAvatarView* hostedPage = nullptr;
 };
 

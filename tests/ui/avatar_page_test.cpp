@@ -261,7 +261,7 @@ TEST_F(AvatarTest, DressModeOkAppliesAndReloadsTheTab) {
     ASSERT_NE(page, nullptr);
     dressHost.page = hostedPage = page;
     page->setPersonTab2Reload(3);
-    layer->addChild(page, 1);
+    game->addChild(page, 1);
     frames(30);
     ASSERT_NE(page->getOkMenu(), nullptr);
     tapCell(1);
@@ -280,7 +280,7 @@ TEST_F(AvatarTest, DressModeYesToMoreBucksClosesTheHost) {
     auto* page = UICustomAvatarView::create({282, 224}, {19, 95}, resident.get(), &dressHost, true);
     ASSERT_NE(page, nullptr);
     dressHost.page = hostedPage = page;
-    layer->addChild(page, 1);
+    game->addChild(page, 1);
     frames(30);
     tapCell(1);
     press(page->getBuyMenu());

@@ -1,45 +1,22 @@
 #pragma once
 
-// The tower scene headless under the real application object (it keeps the open-dialog count and
-// runs the activation steps), with the dialog factory and a settings object installed. Taps go
-// through the touch dispatcher at screen points.
+// The tower scene with the real dialogs under the real application object (it keeps the
+// open-dialog count and runs the activation steps), with a settings object installed.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/widgets/Menu.h"
-#include "engine/widgets/MenuItem.h"
-#include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
 #include "model/VekoConfig.h"
 #include "scene/TowerApp.h"
 #include "scene/TowerSceneHooks.h"
 #include "scene/WorldLayer.h"
-#include "tests/scene/TowerSceneFixture.h"
-#include "ui/TowerDialogFactory.h"
-#include "ui/kit/TarnAlertView.h"
+#include "tests/support/TowerDialogTest.h"
 
 namespace flowstest {
 
-// A label showing `text` anywhere below `root`, or null.
-inline engine::LabelTTF* findLabel(engine::Node* root, const std::string& text) {
-    if (!root) return nullptr;
-    if (auto* l = dynamic_cast<engine::LabelTTF*>(root); l && l->getString() == text) return l;
-    for (engine::Node* c : root->getChildren())
-        if (auto* found = findLabel(c, text)) return found;
-    return nullptr;
-}
-
-template <typename T>
-T* findChild(engine::Node* root) {
-    if (!root) return nullptr;
-    for (engine::Node* c : root->getChildren())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
-class FlowsTest : public TowerSceneTest {
+class FlowsTest : public TowerDialogTest {
   protected:
     // The application's view of the scene: the test's tower layer.
     struct Hooks : TowerSceneHooks {
@@ -64,27 +41,13 @@ class FlowsTest : public TowerSceneTest {
         config = &settings;
         settings.loadState();
         settings.setSPECIAL_SHOP_PRICE(89);
-        TowerDialogFactory::install();
     }
     ~FlowsTest() override {
+        // The scene goes while the application and the settings it reaches are still alive.
         engine::Director::getInstance()->reset();
-        DialogFactory::set(nullptr);
         config = nullptr;
     }
 
-    static void setBucks(int32_t n) {
-        const int32_t now = StoreBridge::getCurrencyBalance(StoreBridge::kBucksCurrency);
-        if (now > n) StoreBridge::removeCurrencyAmount(StoreBridge::kBucksCurrency, now - n);
-        if (now < n) StoreBridge::addCurrencyAmount(StoreBridge::kBucksCurrency, n - now);
-    }
-    static int32_t bucks() { return StoreBridge::getCurrencyBalance(StoreBridge::kBucksCurrency); }
-
-    // The scene on `world`, ticked once so every floor shows its status.
-    GameLayer* show(TarnWorld* world) {
-        game = layerOn(world);
-        seconds(1);
-        return game;
-    }
     // The daily gift is already counted today, so activation opens nothing by itself.
     void giftCountedToday() {
         settings.setLastLaunchDate(TarnUtility::getTodayBeginTime());
@@ -103,42 +66,6 @@ class FlowsTest : public TowerSceneTest {
                          m.shopHeight * (static_cast<float>(game->getWorld()->getShops().size()) + 1.5f)};
     }
 
-    template <typename T>
-    T* dialog() const {
-        return findChild<T>(game);
-    }
-    TarnAlertView* alert() const {
-        for (engine::Node* c : game->getChildren())
-            if (auto* a = dynamic_cast<TarnAlertView*>(c); a && !a->isDismissed()) return a;
-        return nullptr;
-    }
-    std::string alertText() const {
-        TarnAlertView* a = alert();
-        return a && a->getMessageLabel() ? a->getMessageLabel()->getString() : std::string();
-    }
-
-    static engine::Vec2 centreOf(engine::Node* n) {
-        const engine::Size sz = n->getContentSize();
-        return n->convertToWorldSpace({sz.width / 2, sz.height / 2});
-    }
-    // Presses the only item of a menu at its screen point.
-    void press(engine::Menu* menu) {
-        ASSERT_NE(menu, nullptr);
-        auto* item = findChild<engine::MenuItem>(menu);
-        ASSERT_NE(item, nullptr);
-        tap(centreOf(item));
-    }
-    void pressAlertAction() {
-        ASSERT_NE(alert(), nullptr);
-        press(alert()->getActionMenu());
-        frames(20);
-    }
-    void pressAlertCancel() {
-        ASSERT_NE(alert(), nullptr);
-        press(alert()->getCancelMenu());
-        frames(20);
-    }
-
     // Draws the screen into the test's temporary directory (looked at by eye).
     void shot(const std::string& name) {
         frames(30);
@@ -152,7 +79,6 @@ class FlowsTest : public TowerSceneTest {
 
     VekoConfig settings;
     TowerApp app;
-    GameLayer* game = nullptr;
 };
 
 }  // namespace flowstest

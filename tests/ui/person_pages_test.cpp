@@ -35,6 +35,27 @@ class PersonPagesTest : public FloorDialogTest {
         p->setStartTime(clock.get() - ((p->getPreparePeriod() + floor->preparePeriodAdjust()) * 60 - left));
     }
     UIPersonView* card(int tab) { return dynamic_cast<UIPersonView*>(dialog()->getPage(tab)); }
+    // Presses the leave button of the card on tab `tab`.
+    void leave(int tab) {
+        press(card(tab)->getLeaveMenu());
+        frames(10);
+    }
+    // Presses the action of the vacant slot on tab `tab`: the hiring list, or null.
+    UIPersonListView* hiringList(int tab) {
+        auto* vacant = dynamic_cast<UIEmptyView*>(dialog()->getPage(tab));
+        if (!vacant) return nullptr;
+        press(vacant->getActionMenu());
+        frames(30);
+        return findChild<UIPersonListView>(dialog()->getPage(tab));
+    }
+    // Taps the first candidate of that list; the list, or null.
+    UIPersonListView* tapFirstCandidate(int tab) {
+        UIPersonListView* list = hiringList(tab);
+        if (!list) return nullptr;
+        tapRow(list->getListView(), 0);
+        frames(10);
+        return list;
+    }
     void openDialog(int floor) {
         game->openShopInfo(*game->viewAtIndex(floor));
         frames(10);
@@ -44,57 +65,65 @@ class PersonPagesTest : public FloorDialogTest {
     TarnShop *home = nullptr, *diner = nullptr, *other = nullptr;
 };
 
-TEST_F(PersonPagesTest, FireWithNothingRestockingIsImmediate) {
+// Firing the diner's only worker from its card, with slot 0 restocking or not.
+struct FireCase {
+    const char* name;
+    int64_t restockLeft;   // seconds of the restock to go, 0: nothing restocking
+    int32_t bucks;         // before
+    const char* question;  // what the leave button asks, null: fired at once
+    const char* afterYes;  // the alert YES brings, null: none
+    bool fired;
+    int32_t bucksAfter;
+};
+
+class Fire : public PersonPagesTest, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(Fire, TheLeaveButtonOfAWorker) {
+    const FireCase& c = GetParam();
     build();
     TarnPerson* a = worker("Ada", diner);
+    if (c.restockLeft) restocking(diner, c.restockLeft);
+    setBucks(c.bucks);
     show(world);
     openDialog(1);
     pressTab(1);
-    press(card(1)->getLeaveMenu());
-    frames(10);
-    EXPECT_EQ(alert(), nullptr);
+    leave(1);
+    if (!c.question) {
+        EXPECT_EQ(alert(), nullptr);
+    } else {
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->getMessageLabel()->getString(), c.question);
+        EXPECT_NE(findLabel(alert(), "x2  Fire"), nullptr);
+        pressAlertAction();
+    }
+    if (c.afterYes) {
+        ASSERT_NE(alert(), nullptr) << "the not-enough alert follows";
+        EXPECT_EQ(alert()->getMessageLabel()->getString(), c.afterYes);
+    }
+    EXPECT_EQ(bucks(), c.bucksAfter);
+    if (!c.fired) {
+        EXPECT_EQ(a->getWorkShopID(), diner->getShopID());
+        return;
+    }
     EXPECT_EQ(a->getWorkShopID(), -1);
     EXPECT_TRUE(diner->getWorkers().empty());
+    if (c.restockLeft) {
+        EXPECT_EQ(diner->productAt(0)->getStatus(), ProductStatusReady);
+    }
     EXPECT_NE(dynamic_cast<UIEmptyView*>(dialog()->getPage(1)), nullptr);
-}
-
-TEST_F(PersonPagesTest, FiringTheOnlyStockingWorkerCostsTheRestock) {
-    build();
-    TarnPerson* a = worker("Ada", diner);
-    restocking(diner, 70 * 60);
-    setBucks(2);
-    show(world);
-    openDialog(1);
-    pressTab(1);
-    press(card(1)->getLeaveMenu());
-    frames(10);
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->getMessageLabel()->getString(), "Ada is stocking products. Hurry and fire now?");
-    EXPECT_NE(findLabel(alert(), "x2  Fire"), nullptr);
-    pressAlertAction();
-    EXPECT_EQ(bucks(), 0);
-    EXPECT_EQ(diner->productAt(0)->getStatus(), ProductStatusReady);
-    EXPECT_EQ(a->getWorkShopID(), -1);
     UIShopView* page = dialog()->getProductsPage();
     for (int k = 1; k < 3; ++k) EXPECT_EQ(page->getMode(k), UIShopView::ModeNeedWorkers) << k;
 }
 
-TEST_F(PersonPagesTest, FireWithoutEnoughBucksKeepsTheWorker) {
-    build();
-    TarnPerson* a = worker("Ada", diner);
-    restocking(diner, 70 * 60);
-    setBucks(1);
-    show(world);
-    openDialog(1);
-    pressTab(1);
-    press(card(1)->getLeaveMenu());
-    frames(10);
-    pressAlertAction();
-    ASSERT_NE(alert(), nullptr) << "the not-enough alert follows";
-    EXPECT_EQ(alert()->getMessageLabel()->getString(), "Not enough BUCKS. Get more BUCKS?");
-    EXPECT_EQ(a->getWorkShopID(), diner->getShopID());
-    EXPECT_EQ(bucks(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Diner, Fire,
+    ::testing::Values(FireCase{"NothingRestockingIsImmediate", 0, 0, nullptr, nullptr, true, 0},
+                      FireCase{"TheOnlyStockingWorkerCostsTheRestock", 70 * 60, 2,
+                               "Ada is stocking products. Hurry and fire now?", nullptr, true, 0},
+                      FireCase{"WithoutEnoughBucksKeepsTheWorker", 70 * 60, 1,
+                               "Ada is stocking products. Hurry and fire now?",
+                               "Not enough BUCKS. Get more BUCKS?", false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonPagesTest, FiringTabOneOfThreeMovesTheOthersUp) {
     build();
@@ -104,8 +133,7 @@ TEST_F(PersonPagesTest, FiringTabOneOfThreeMovesTheOthersUp) {
     show(world);
     openDialog(1);
     pressTab(1);
-    press(card(1)->getLeaveMenu());
-    frames(10);
+    leave(1);
     ASSERT_NE(card(1), nullptr);
     EXPECT_EQ(card(1)->getPerson(), b);
     ASSERT_NE(card(2), nullptr);
@@ -121,8 +149,7 @@ TEST_F(PersonPagesTest, EvictingAStockingWorkerNamesItsWorkplace) {
     setBucks(1);
     show(world);
     openDialog(0);
-    press(card(0)->getLeaveMenu());
-    frames(10);
+    leave(0);
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->getMessageLabel()->getString(),
               "Ada is stocking products in " + diner->getName() + ". Hurry and evict now?");
@@ -134,8 +161,7 @@ TEST_F(PersonPagesTest, EvictingAStockingWorkerNamesItsWorkplace) {
     ASSERT_NE(card(0), nullptr);
     EXPECT_EQ(card(0)->getPerson(), idle) << "the next resident moves up";
 
-    press(card(0)->getLeaveMenu());  // unemployed: at once
-    frames(10);
+    leave(0);  // unemployed: at once
     EXPECT_EQ(alert(), nullptr);
     EXPECT_TRUE(home->getResidents().empty());
     for (int t = 0; t < 5; ++t) EXPECT_NE(dynamic_cast<UIEmptyView*>(dialog()->getPage(t)), nullptr) << t;
@@ -213,12 +239,8 @@ TEST_F(PersonPagesTest, HiringOnTabThreeFillsTabTwo) {
     show(world);
     openDialog(1);
     pressTab(3);
-    press(dynamic_cast<UIEmptyView*>(dialog()->getPage(3))->getActionMenu());
+    ASSERT_NE(tapFirstCandidate(3), nullptr);
     frames(30);
-    auto* list = findChild<UIPersonListView>(dialog()->getPage(3));
-    ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(40);
     EXPECT_EQ(diner->workerFromIndex(1), ivo);
     ASSERT_NE(card(2), nullptr);
     EXPECT_EQ(card(2)->getPerson(), ivo);
@@ -233,12 +255,8 @@ TEST_F(PersonPagesTest, MovingAStockingWorkerPaysToFinishTheOldFloor) {
     setBucks(1);
     show(world);
     openDialog(1);
-    press(dynamic_cast<UIEmptyView*>(dialog()->getPage(1))->getActionMenu());
-    frames(30);
-    auto* list = findChild<UIPersonListView>(dialog()->getPage(1));
+    UIPersonListView* list = tapFirstCandidate(1);
     ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(10);
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->getMessageLabel()->getString(),
               "Eve is stocking products in " + other->getName() + ". Hurry and hire now?");
@@ -257,12 +275,8 @@ TEST_F(PersonPagesTest, NoOnTheMoveQuestionKeepsTheWorker) {
     TarnPerson* eve = worker("Eve", other);
     show(world);
     openDialog(1);
-    press(dynamic_cast<UIEmptyView*>(dialog()->getPage(1))->getActionMenu());
-    frames(30);
-    auto* list = findChild<UIPersonListView>(dialog()->getPage(1));
+    UIPersonListView* list = tapFirstCandidate(1);
     ASSERT_NE(list, nullptr);
-    tapRow(list->getListView(), 0);
-    frames(10);
     ASSERT_NE(alert(), nullptr);
     EXPECT_NE(findLabel(alert(), "YES"), nullptr);
     pressAlertCancel();

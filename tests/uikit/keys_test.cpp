@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widgets/Menu.h"
+#include "tests/support/NoTouches.h"
 #include "tests/uikit/kit_fixture.h"
 #include "ui/kit/BrixButton.h"
 #include "ui/kit/DialogLayer.h"
@@ -23,13 +24,6 @@ using namespace engine;
 using kittest::KitTest;
 
 namespace {
-
-struct NoTouches : TouchSink {
-    void touchesBegan(const std::vector<TouchPoint>&) override {}
-    void touchesMoved(const std::vector<TouchPoint>&) override {}
-    void touchesEnded(const std::vector<TouchPoint>&) override {}
-    void touchesCancelled(const std::vector<TouchPoint>&) override {}
-};
 
 // A dialog with a red X that closes it, or without one (then back2Game closes it).
 class XDialog : public DialogLayer {

@@ -15,23 +15,11 @@
 #include "engine/storage/FileUtils.h"
 #include "tests/engine/widgets_touch.h"
 #include "tests/support/AssetScreen.h"
-#include "ui/kit/KitHost.h"
+#include "tests/support/KitHostTest.h"
 
 namespace kittest {
 
-struct CountingHost : KitHost {
-    unsigned count = 0;
-    engine::Node* layer = nullptr;
-    unsigned increaseDialogLayerCount() override { return count++; }
-    unsigned decreaseDialogLayerCount() override {
-        const unsigned before = count;
-        if (count > 0) --count;
-        return before;
-    }
-    engine::Node* gameLayer() override { return layer; }
-};
-
-class KitTest : public ::testing::Test {
+class KitTest : public KitHostTest<> {
   protected:
     void SetUp() override {
         assets = std::make_unique<AssetScreen>(std::initializer_list<const char*>{"allui.plist"});
@@ -43,11 +31,9 @@ class KitTest : public ::testing::Test {
         game = engine::Layer::create();
         scene->addChild(game);
         host.layer = game;
-        KitHost::set(&host);
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
-        KitHost::set(nullptr);
         assets.reset();
     }
     static constexpr float kFrame = 1.0f / 60;
@@ -59,7 +45,6 @@ class KitTest : public ::testing::Test {
     engine::SdlRenderer* screen = nullptr;
     engine::Scene* scene = nullptr;
     engine::Layer* game = nullptr;
-    CountingHost host;
 };
 
 }  // namespace kittest

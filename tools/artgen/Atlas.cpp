@@ -37,10 +37,10 @@ Atlas::Cut Atlas::visibleBox(const Canvas& img) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Atlas::add(const std::string& frame, Canvas img) {
+void Atlas::add(const std::string& frame, Canvas img, bool whole) {
     const int w = img.width(), h = img.height();
     Cut cut{0, 0, w, h};
-    if (trimmed_ && !img.empty()) {
+    if (trimmed_ && !whole && !img.empty()) {
         cut = visibleBox(img);
         if (cut.w != w || cut.h != h) img = img.crop(cut.x, cut.y, cut.w, cut.h);
     }
@@ -49,35 +49,43 @@ void Atlas::add(const std::string& frame, Canvas img) {
 
 bool Atlas::write(const std::string& dir) const {
     std::vector<size_t> order(frames_.size());
-    long long area = 0;
     int widest = 1;
     for (size_t i = 0; i < frames_.size(); ++i) {
         order[i] = i;
-        area += (long long)(frames_[i].img.width() + kPad) * (frames_[i].img.height() + kPad);
         widest = std::max(widest, frames_[i].img.width() + kPad);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return frames_[a].img.height() > frames_[b].img.height(); });
-    int width = 256;
-    while (width < kMaxSide && (width < widest || (long long)width * width < area * 1.15)) width *= 2;
-
-    std::vector<Placed> placed;
-    int x = 0, y = 0, shelf = 0;
-    for (size_t i : order) {
-        const Canvas& img = frames_[i].img;
-        if (x + img.width() > width) {
-            x = 0;
-            y += shelf + kPad;
-            shelf = 0;
+    // Shelves, tallest frames first, at the width that gives the smallest sheet.
+    auto pack = [&](int width, std::vector<Placed>& out) {
+        out.clear();
+        int x = 0, y = 0, shelf = 0;
+        for (size_t i : order) {
+            const Canvas& img = frames_[i].img;
+            if (x + img.width() > width) {
+                x = 0;
+                y += shelf + kPad;
+                shelf = 0;
+            }
+            out.push_back({i, x, y});
+            x += img.width() + kPad;
+            shelf = std::max(shelf, img.height());
         }
-        placed.push_back({i, x, y});
-        x += img.width() + kPad;
-        shelf = std::max(shelf, img.height());
+        return y + shelf;
+    };
+    std::vector<Placed> placed, trial;
+    int width = 0, height = 0;
+    long long best = -1;
+    for (int w = (widest + 7) & ~7; w <= kMaxSide; w += 8) {
+        const int h = pack(w, trial);
+        if (h <= kMaxSide && (best < 0 || (long long)w * h < best)) {
+            best = (long long)w * h, width = w, height = h;
+            placed.swap(trial);
+        }
     }
-    int height = y + shelf;
-    if (width > kMaxSide || height > kMaxSide) {
-        std::fprintf(stderr, "artgen: sheet %s needs %dx%d pixels, more than %d\n", name_.c_str(), width,
-                     height, kMaxSide);
+    if (best < 0) {
+        std::fprintf(stderr, "artgen: sheet %s does not fit in %d x %d pixels\n", name_.c_str(), kMaxSide,
+                     kMaxSide);
         return false;
     }
 

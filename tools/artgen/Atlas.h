@@ -8,7 +8,8 @@
 
 namespace artgen {
 
-// One sprite sheet: named frames (already at 2x pixel density) packed on shelves into "<name>.png"
+// One sprite sheet: named frames (already at 2x pixel density) packed on shelves, at the width
+// that makes the smallest sheet, into "<name>.png"
 // with a JSON-hash "<name>.json" beside it. A trimmed sheet stores each frame cut to its visible
 // pixels, with the cut's place in the whole picture (spriteSourceSize) and the picture's size
 // (sourceSize), so a sprite still lays the frame out on its whole canvas.
@@ -23,7 +24,8 @@ class Atlas {
 
     explicit Atlas(std::string name, bool trimmed = false) : name_(std::move(name)), trimmed_(trimmed) {}
     const std::string& name() const { return name_; }
-    void add(const std::string& frame, Canvas img);
+    // `whole` keeps the frame uncut on a trimmed sheet (nine-slice pictures need their whole cell).
+    void add(const std::string& frame, Canvas img, bool whole = false);
     size_t size() const { return frames_.size(); }
     // Packs and writes both files into dir; false when the frames do not fit or a file cannot be written.
     bool write(const std::string& dir) const;

@@ -1008,7 +1008,7 @@ namespace artgen {
 
 void drawProductSheet(Sink& sink) {
     static const int rows[6] = {26, 8, 8, 7, 7, 9};
-    sink.beginSheet("product_all");
+    sink.beginSheet("product_all", true);
     for (int g = 1; g <= 6; ++g) {
         sink.family(g == 1 ? "apartment slot pictures" : "products, genre " + std::to_string(g));
         for (int t = 0; t < rows[g - 1]; ++t)

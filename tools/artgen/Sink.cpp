@@ -36,6 +36,15 @@ void Sink::put(const std::string& frame, const Canvas& half) {
     keep(frame, half);
 }
 
+void Sink::putWhole(const std::string& frame, const Canvas& half) {
+    if (!sheet_) {
+        loose(frame, half);
+        return;
+    }
+    sheet_->add(frame, half.scaled2(), true);
+    keep(frame, half);
+}
+
 void Sink::loose(const std::string& file, const Canvas& half) {
     if (!savePng(half.scaled2(), dir_ + "/" + file)) ok_ = false;
     keep(file, half);

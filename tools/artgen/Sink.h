@@ -22,12 +22,15 @@ class Sink {
     Sink(std::string dir, bool keepGallery) : dir_(std::move(dir)), keep_(keepGallery) {}
 
     // Starts a new sheet; the previous one is written first. A trimmed sheet cuts each frame to
-    // its visible pixels (for sprites only: nine-slice and digit pictures need their whole cells).
+    // its visible pixels (for sprites only: nine-slice and digit pictures need their whole cells,
+    // so they go in with putWhole or into loose files).
     void beginSheet(const std::string& name, bool trimmed = false);
     // Writes the open sheet, if any. False when a sheet or file could not be written.
     bool finish();
     void family(const std::string& title);
     void put(const std::string& frame, const Canvas& half);
+    // A frame kept whole on a trimmed sheet: a nine-slice picture, whose draws need the whole cell.
+    void putWhole(const std::string& frame, const Canvas& half);
     void loose(const std::string& file, const Canvas& half);
     bool ok() const { return ok_; }
     const std::string& dir() const { return dir_; }

@@ -271,7 +271,7 @@ Canvas digitStrip(int cellW, int cellH, Col face, Col edge, int count) {
 }
 
 void uiSheet(Sink& sink) {
-    sink.beginSheet("allui");
+    sink.beginSheet("allui", true);
     sink.family("HUD");
     sink.put("hud_coin.png", coinIcon(30));
     sink.put("hud_coin_s.png", coinIcon(22));
@@ -424,7 +424,7 @@ void uiSheet(Sink& sink) {
     sink.put("newfloor.png", panel(310, 240, rgb(0xf39a3b), true));
     sink.put("newfloor_2.png", panel(310, 330, rgb(0xf39a3b), true));
     sink.put("forsaleframe.png", panel(300, 300, rgb(0xe2453c), true));
-    sink.put("bluedialog.png", panel(320, 68, rgb(0x4c8fe0), false));
+    sink.putWhole("bluedialog.png", panel(320, 68, rgb(0x4c8fe0), false));  // nine-slice
     sink.put("personnotfoundbk.png", speechBubble(250, 56, false));
     sink.put("dialogbubble_vert.png", speechBubble(270, 80, true));
     sink.put("dialogperson.png", mascot());
@@ -523,7 +523,7 @@ void uiSheet(Sink& sink) {
 }
 
 void taxiSheet(Sink& sink) {
-    sink.beginSheet("alltaxi");
+    sink.beginSheet("alltaxi", true);
     sink.family("elevator cars 1..5 and their shop icons");
     for (int g = 1; g <= 5; ++g) {
         sink.put("elevator_" + std::to_string(g) + ".png", elevatorCar(g));
@@ -579,7 +579,7 @@ void drawTaxiSheet(Sink& sink) {
 }
 
 void drawEffectSheets(Sink& sink) {
-    sink.beginSheet("bigcoin");
+    sink.beginSheet("bigcoin", true);
     sink.family("big coin (24 frames)");
     for (int i = 1; i <= 24; ++i) {
         // rises, spins and fades out over its 2.4 s
@@ -591,7 +591,7 @@ void drawEffectSheets(Sink& sink) {
         std::snprintf(name, sizeof name, "bigcoin%04d.png", i);
         sink.put(name, f);
     }
-    sink.beginSheet("smallcoin");
+    sink.beginSheet("smallcoin", true);
     sink.family("small coins (22 frames)");
     for (int i = 1; i <= 22; ++i) {
         Canvas f(64, 80);
@@ -606,7 +606,7 @@ void drawEffectSheets(Sink& sink) {
         std::snprintf(name, sizeof name, "smallcoin-%04d.png", i);
         sink.put(name, f);
     }
-    sink.beginSheet("instantstock");
+    sink.beginSheet("instantstock", true);
     sink.family("instant restock sparkle (7 frames)");
     for (int i = 1; i <= 7; ++i) {
         char name[32];

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/backend/sdl/RotatedBlit.h"
+
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -161,6 +163,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         SDL_RenderCopyExF(ren_, h, &s, &d, angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
+    if (blend == BlendMode::Normal && drawRotatedOnSurface(h, src, tl, tr, bl, br, tint)) return;
     ++stats_.geometry;
     {
         const float xs[4] = {tl.x, tr.x, bl.x, br.x}, ys[4] = {tl.y, tr.y, bl.y, br.y};
@@ -175,6 +178,27 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     SDL_Vertex v[4] = {{tl, c, {u0, v0}}, {tr, c, {u1, v0}}, {bl, c, {u0, v1}}, {br, c, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(ren_, h, v, 4, idx, 6);
+}
+
+bool SdlRenderer::drawRotatedOnSurface(SDL_Texture* h, const Rect& src, SDL_FPoint tl, SDL_FPoint tr,
+                                       SDL_FPoint bl, SDL_FPoint br, Color4B tint) {
+    // Only onto the headless screen, whose pixels are ours, from a streaming texture we can read.
+    if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, hgt = 0;
+    if (SDL_QueryTexture(h, &format, &access, &w, &hgt) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
+    if (s.x < 0 || s.y < 0 || s.x + s.w > w || s.y + s.h > hgt) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(h, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(ren_);  // what was drawn before lies under this
+    blitRotated(pixels, pitch, s, surface_, tl, tr, bl, br, SDL_Color{tint.r, tint.g, tint.b, tint.a});
+    SDL_UnlockTexture(h);
+    ++stats_.rotated;
+    return true;
 }
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
@@ -242,10 +266,10 @@ void SdlRenderer::popTarget() {
 RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) {
     if (!surface) return nullptr;
     // The software renderer blends ARGB8888 onto its ARGB8888 surface with its fastest blitter.
-    // Other formats are converted straight into the texture's memory: no second copy of a sheet.
+    // Headless, every picture is converted straight into the memory of a streaming ARGB8888
+    // texture (no second copy of a sheet), which rotated draws can then read.
     SDL_Texture* t = nullptr;
-    if (surface_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) &&
-        !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    if (surface_ && !SDL_MUSTLOCK(surface) && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
                               surface->h);
         void* pixels = nullptr;

@@ -8,6 +8,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_FPoint;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -50,7 +51,8 @@ class SdlRenderer : public Renderer {
         int copies = 0;    // plain rectangle copies
         int flipped = 0;   // mirrored rectangle copies (a slower path)
         int turned = 0;    // quarter-turned copies of rotated sheet cells
-        int geometry = 0;  // any other angle: the slow triangle path
+        int rotated = 0;   // any other angle, onto the headless screen by our own blit
+        int geometry = 0;  // any other angle elsewhere: the slow triangle path
         int fills = 0;
         long long geometryPixels = 0;  // area of the geometry draws' bounding boxes
     };
@@ -66,6 +68,9 @@ class SdlRenderer : public Renderer {
     };
     Mapping mapping() const;
     void applyBlend(SDL_Texture* tex, BlendMode blend);
+    // A rotated draw straight onto the headless screen; false when it has to go through SDL.
+    bool drawRotatedOnSurface(SDL_Texture* h, const Rect& src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
+                              SDL_FPoint br, Color4B tint);
 
     SDL_Renderer* ren_;
     SDL_Surface* surface_;  // headless only
