@@ -189,6 +189,7 @@ void UISettingView::supportClicked(engine::Ref*) {
 
 void UISettingView::exportClicked(engine::Ref*) {
     if (GameLayer* game = GameLayer::existingSharedGameLayer()) game->saveWorld();  // the tower as it is now
+    SaveFile::waitForWrites();
     auto contents = engine::FileUtils::readFile(SaveFile::defaultPath());
     if (!contents || !engine::FileTransfer::offerDownload(SaveFile::kFileName, *contents))
         tellPlayer("The save could not be exported.");

@@ -95,6 +95,9 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
     for (size_t i = 0; i < sheets.size(); ++i) sheets[i].name = sheetNames[i];
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     threads = std::min<unsigned>(threads, static_cast<unsigned>(sheets.size()));
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threads = 1;  // no threads in the browser build: the main thread reads every sheet itself
+#endif
 
     // Workers take sheets in order; the main thread uploads each as soon as it and all before it
     // are decoded, so few decoded pictures wait at a time.
