@@ -14,8 +14,9 @@ PACKAGES=(cmake g++ make pkg-config
     nlohmann-json3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox)
 
-# The browser build: the compiler, the module its optimizer needs, and Chromium for the tests.
-WEB_PACKAGES=(emscripten node-acorn python3 xz-utils)
+# The browser build: the compiler, the module its optimizer needs, fontTools to cut the CJK font
+# down, and Chromium for the tests.
+WEB_PACKAGES=(emscripten node-acorn python3 python3-fonttools xz-utils)
 WEB_TEST_PACKAGES=(chromium)
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -108,6 +109,7 @@ case "$cmd" in
     webtest)
         web_build
         ensure_packages "${WEB_TEST_PACKAGES[@]}"
+        command -v npm >/dev/null || ensure_packages npm
         cmake --build "$ROOT/build/release" -j "$JOBS" --target tower  # the desktop reference frame
         (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --silent)
         TOWER_WEB_DIR="$ROOT/build/web/web" TOWER_DESKTOP="$ROOT/build/release/app/tower" \
