@@ -60,6 +60,7 @@ int32_t lastReported(int in, int32_t last) {
 
 TEST_F(SaveKill, KilledAtRandomMomentsTheNextLoadFindsTheOldOrTheNewWorldComplete) {
     WorldPtr w = bigtower::build(kFloors);
+    w->setTotalCoins(0);  // the saves count coins up from here, so a backup never holds more
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(SaveFile::save(*w, path_));
     const auto saveTime = std::chrono::steady_clock::now() - t0;
