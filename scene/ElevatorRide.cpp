@@ -67,14 +67,13 @@ void ElevatorRide::buildControls() {
     layer_.addChild(arrow_, 2);
     upButton_ = BrixButton::buttonWithImageTrackSelected(
         picture("elevator_up.png"), {W / 2 - 35, 75},
-        engine::MenuCallback(this, &ElevatorRide::driveTaxiForward),
+        nullptr,  // held, not tapped: the press and the release do the work
         engine::MenuCallback(this, &ElevatorRide::driveTaxiForwardPressed),
         engine::MenuCallback(this, &ElevatorRide::driveTaxiForwardReleased));
     upButton_->setVisible(false);
     layer_.addChild(upButton_, 2);
     downButton_ = BrixButton::buttonWithImageTrackSelected(
-        picture("elevator_down.png"), {W / 2 + 35, 75},
-        engine::MenuCallback(this, &ElevatorRide::driveTaxiBack),
+        picture("elevator_down.png"), {W / 2 + 35, 75}, nullptr,
         engine::MenuCallback(this, &ElevatorRide::driveTaxiBackPressed),
         engine::MenuCallback(this, &ElevatorRide::driveTaxiBackReleased));
     downButton_->setVisible(false);
@@ -165,9 +164,6 @@ void ElevatorRide::startTaxi(engine::Ref*) {
     }
     layer_.scrollWorld2Offset({0, 0}, true);
 }
-
-void ElevatorRide::driveTaxiForward(engine::Ref*) {}
-void ElevatorRide::driveTaxiBack(engine::Ref*) {}
 
 void ElevatorRide::driveTaxiForwardPressed(engine::Ref*) {
     TarnWorld* world = layer_.getWorld();

@@ -43,8 +43,6 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     // The car has a passenger waiting: the reminder icon shows, with its sound.
     void showTaxiNotification();
     void startTaxi(engine::Ref* sender);
-    void driveTaxiForward(engine::Ref* sender);
-    void driveTaxiBack(engine::Ref* sender);
     void driveTaxiForwardPressed(engine::Ref* sender);
     void driveTaxiForwardReleased(engine::Ref* sender);
     void driveTaxiBackPressed(engine::Ref* sender);

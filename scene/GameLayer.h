@@ -143,8 +143,6 @@ class GameLayer : public engine::Layer,
     void showTaxiNotification() { ride_->showTaxiNotification(); }
     void startTaxi(engine::Ref* sender) { ride_->startTaxi(sender); }
     // The ride's up, down and close buttons (the ride drives them).
-    void driveTaxiForward(engine::Ref* sender) { ride_->driveTaxiForward(sender); }
-    void driveTaxiBack(engine::Ref* sender) { ride_->driveTaxiBack(sender); }
     void driveTaxiForwardPressed(engine::Ref* sender) { ride_->driveTaxiForwardPressed(sender); }
     void driveTaxiForwardReleased(engine::Ref* sender) { ride_->driveTaxiForwardReleased(sender); }
     void driveTaxiBackPressed(engine::Ref* sender) { ride_->driveTaxiBackPressed(sender); }

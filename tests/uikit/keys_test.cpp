@@ -136,6 +136,16 @@ TEST_F(KeysTest, EscapeClosesADialogAsItsCloseButtonWould) {
         << "presses stay with the dialog; releases pass";
 }
 
+TEST_F(KeysTest, EscapeTakesADialogWithoutItsOwnWayBackOffTheScreen) {
+    struct Plain : DialogLayer {};
+    RefPtr<DialogLayer> plain = RefPtr<DialogLayer>::adopt(new Plain());
+    game->addChild(plain.get(), 1);
+    ASSERT_EQ(host.count, 1u);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(plain->getParent(), nullptr) << "no red X and no closing of its own: it simply leaves";
+    EXPECT_EQ(host.count, 0u);
+}
+
 TEST_F(KeysTest, TheNewestAlertOrDialogAnswersFirst) {
     XDialog* dialog = XDialog::create(&log, true);
     game->addChild(dialog, 1);

@@ -58,7 +58,10 @@ void DialogLayer::removeAndCleanupSelf() {
     removeFromParentAndCleanup(true);
 }
 
-void DialogLayer::back2Game(engine::Ref*) {}
+// A dialog without a closing animation of its own simply leaves.
+void DialogLayer::back2Game(engine::Ref*) {
+    removeAndCleanupSelf();
+}
 
 namespace {
 

@@ -29,7 +29,8 @@ class DialogLayer : public engine::Layer, public engine::KeyListener {
     void dismissAllTarnAlertViews();
     // Hides the dialog and removes it from its parent with cleanup.
     void removeAndCleanupSelf();
-    // Each dialog closes itself with its own animation under this name.
+    // Back to the game: each dialog closes itself with its own animation under this name; the
+    // base just removes the dialog.
     virtual void back2Game(engine::Ref* sender);
 
     // Escape. By default it presses the dialog's close button (the red X) as a tap would, so

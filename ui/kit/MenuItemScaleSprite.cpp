@@ -31,7 +31,7 @@ void MenuItemScaleSprite::selected() {
     else
         normalScale_ = getScale();
     scaleTo(normalScale_ * kPressedFactor);
-    if (getCallback() && selectedCallback_) selectedCallback_(this);
+    if (selectedCallback_) selectedCallback_(this);  // carries its own target
 }
 
 void MenuItemScaleSprite::unselected() {
