@@ -14,36 +14,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/storage/JsonLimits.h"
 #include "model/SaveFile.h"
 #include "model/SaveJson.h"
 #include "model/TarnShop.h"
 #include "model/TarnWorld.h"
 #include "tests/model/SaveJsonOracle.h"
-
-namespace {
-
-bool deeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -53,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
     const bool theirs = !general.is_discarded();
     if (ours && !theirs) std::abort();
-    if (!ours && theirs && !deeperThan(text, SaveJson::kMaxDepth)) std::abort();
+    if (!ours && theirs && engine::JsonLimits::nestingWithin(text, SaveJson::kMaxDepth)) std::abort();
     if (ours && toGeneral(doc, doc.root()) != general) std::abort();
 
     engine::Random::seed(1);  // a document without an avatar draws a new one
