@@ -3,9 +3,9 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/widgets/Menu.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

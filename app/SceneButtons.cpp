@@ -10,9 +10,9 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableViewCell.h"
-#include "ui/kit/DialogLayer.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/DialogLayer.h"
+#include "uikit/MenuEx.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

@@ -36,11 +36,11 @@
 #include "scene/TowerFlows.h"
 #include "scene/WorldLayer.h"
 #include "ui/SettingLayer.h"
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ScrollViewEx.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UIPersonListView.h"
-#include "ui/kit/DialogLayer.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/DialogLayer.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

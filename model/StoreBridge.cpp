@@ -71,7 +71,7 @@ void StoreBridge::buyCurrencyPack(const std::string& productId) {
     if (auto* c = component()) c->buyCurrencyPack(productId);
 }
 
-void StoreBridge::getTapjoyFreeCash() {
+void StoreBridge::showOfferWall() {
     if (auto* c = component()) c->showOfferWall();
 }
 

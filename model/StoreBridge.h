@@ -29,7 +29,7 @@ class StoreBridge {
     static std::string productIdForPack(int packNumber);
     // Returns at once; the store credits the bucks when the purchase completes.
     static void buyCurrencyPack(const std::string& productId);
-    static void getTapjoyFreeCash();
+    static void showOfferWall();
 
     static void easyJavaCall(const std::string& command);
     static std::string easyJavaStringCall(const std::string& command);

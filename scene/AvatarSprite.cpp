@@ -7,8 +7,8 @@
 #include "engine/base/Random.h"
 #include "model/TarnPerson.h"
 #include "scene/RandomDelayTime.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

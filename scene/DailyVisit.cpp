@@ -11,7 +11,7 @@
 #include "model/VekoConfig.h"
 #include "scene/DialogFactory.h"
 #include "scene/GameLayer.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

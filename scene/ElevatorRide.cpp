@@ -18,10 +18,10 @@
 #include "scene/IconBar.h"
 #include "scene/ShopView.h"
 #include "scene/TowerFlows.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

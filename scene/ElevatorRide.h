@@ -5,7 +5,7 @@
 #include "engine/input/KeyDispatcher.h"
 #include "model/GameDate.h"
 #include "scene/TowerMetrics.h"
-#include "ui/kit/TarnAlertViewDelegate.h"
+#include "uikit/TarnAlertViewDelegate.h"
 
 namespace engine {
 class LabelAtlas;

@@ -18,7 +18,7 @@
 #include "scene/AvatarSprite.h"
 #include "scene/GameLayer.h"
 #include "scene/IconBar.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

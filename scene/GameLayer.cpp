@@ -40,8 +40,8 @@
 #include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
 
 using engine::Vec2;
 

@@ -13,8 +13,8 @@
 #include "model/TarnWorld.h"
 #include "scene/DialogFactory.h"
 #include "scene/GameLayer.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

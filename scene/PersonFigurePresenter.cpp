@@ -10,7 +10,7 @@
 #include "model/TarnUtility.h"
 #include "scene/AvatarSprite.h"
 #include "scene/PersonNode.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

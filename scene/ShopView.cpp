@@ -23,7 +23,7 @@
 #include "scene/AvatarSprite.h"
 #include "scene/FloorSubtree.h"
 #include "scene/PersonNode.h"
-#include "ui/kit/BrixButton.h"
+#include "uikit/BrixButton.h"
 
 using engine::Vec2;
 

@@ -6,7 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "scene/TowerSceneHooks.h"
-#include "ui/kit/KitHost.h"
+#include "uikit/KitHost.h"
 
 namespace engine {
 class Ref;

@@ -13,8 +13,8 @@
 #include "scene/GameLayer.h"
 #include "scene/IconBar.h"
 #include "scene/ShopView.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ void TowerFlows::showMoreGameImp(engine::Ref*) {
     // The icon sits under an open dialog but its menu still hears taps there.
     if (!layer_.noDialogOpen()) return;
     layer_.iconBar().hide(moreGamesIcon_);
-    StoreBridge::easyJavaCall("showchartboost");
+    StoreBridge::easyJavaCall("showinterstitial");
 }
 
 void TowerFlows::scrollWorldOnMovingShop(int32_t, int32_t index) {

@@ -194,7 +194,7 @@ void StoreComponent::registerCommands() {
         note("server command check: nothing pending in the sandbox");
         return std::string();
     });
-    commands_.add("showchartboost", [this] {
+    commands_.add("showinterstitial", [this] {
         ++interstitialShows_;
         tellPlayer("More games are not available on this computer.");
         return std::string();

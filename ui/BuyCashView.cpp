@@ -8,13 +8,13 @@
 #include "model/StoreBridge.h"
 #include "model/TarnWorld.h"
 #include "scene/GameLayer.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/MenuItemScaleSprite.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/KitHost.h"
+#include "uikit/MenuEx.h"
+#include "uikit/MenuItemScaleSprite.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 const char* kFont = "UbuntuTitling-Bold.ttf";
@@ -168,12 +168,12 @@ void BuyCashView::purchaseItemWithIndexBuyCashView(int pack) {
 }
 
 void BuyCashView::getFreeCash(engine::Ref*) {
-    showTapjoyOffer();
+    showOfferWall();
     play("menu_click.wav");
 }
 
-void BuyCashView::showTapjoyOffer() {
-    StoreBridge::getTapjoyFreeCash();
+void BuyCashView::showOfferWall() {
+    StoreBridge::showOfferWall();
 }
 
 void BuyCashView::buyCoin(engine::Ref* sender) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
+#include "uikit/ScrollViewEx.h"
 
 class MenuItemScaleSprite;
 class TarnSpriteHolder;
@@ -31,7 +31,7 @@ class BuyCashView : public ScrollViewEx {
     // Starts the purchase of bucks pack 0..2; the store credits it later.
     void purchaseItemWithIndexBuyCashView(int pack);
     void getFreeCash(engine::Ref* sender);
-    void showTapjoyOffer();
+    void showOfferWall();
     void buyCoin(engine::Ref* sender);
     // The store reported a finished purchase or a refund.
     void setCurrencyBalanceLabel();

@@ -10,14 +10,14 @@
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
 #include "ui/SettingLayer.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/MenuItemScaleSprite.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/KitHost.h"
+#include "uikit/MenuEx.h"
+#include "uikit/MenuItemScaleSprite.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnBlock.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 const char* kFont = "UbuntuTitling-Bold.ttf";

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
+#include "uikit/ScrollViewEx.h"
 
 namespace engine {
 class Menu;

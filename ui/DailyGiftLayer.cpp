@@ -12,8 +12,8 @@
 #include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::LabelTTF;
 
@@ -165,5 +165,5 @@ void DailyGiftLayer::claimDailyGift(engine::Ref*) {
 void DailyGiftLayer::visitWebOfferWall(engine::Ref* sender) {
     if (claimed_) return;
     claimDailyGift(sender);
-    StoreBridge::getTapjoyFreeCash();
+    StoreBridge::showOfferWall();
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "ui/kit/DialogLayer.h"
-#include "ui/kit/TarnBlock.h"
+#include "uikit/DialogLayer.h"
+#include "uikit/TarnBlock.h"
 
 namespace engine {
 class LabelTTF;

@@ -3,7 +3,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "model/TarnUtility.h"
 #include "model/VekoConfig.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnSpriteHolder.h"
 
 int32_t OfferKit::price() {
     return config ? config->getSPECIAL_SHOP_PRICE() : kFullPrice;

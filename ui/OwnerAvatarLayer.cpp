@@ -9,9 +9,9 @@
 #include "scene/GameLayer.h"
 #include "ui/TowerAccess.h"
 #include "ui/UICustomAvatarView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 constexpr const char* kFont = "UbuntuTitling-Bold.ttf";

@@ -2,7 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "ui/AvatarPageHost.h"
-#include "ui/kit/DialogLayer.h"
+#include "uikit/DialogLayer.h"
 
 namespace engine {
 class Menu;

@@ -8,10 +8,10 @@
 #include "engine/nodes/Node.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnBlock.h"
+#include "uikit/TarnSpriteHolder.h"
 
 PageKit::Layout PageKit::layout() {
     Layout l;

@@ -20,8 +20,8 @@
 #include "scene/GameLayer.h"
 #include "ui/OfferKit.h"
 #include "ui/PageKit.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::LabelTTF;
 using engine::Vec2;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Types.h"
-#include "ui/kit/DialogLayer.h"
+#include "uikit/DialogLayer.h"
 
 namespace engine {
 class Menu;

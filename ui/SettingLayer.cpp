@@ -14,10 +14,10 @@
 #include "ui/BuyVehicleView.h"
 #include "ui/UIMoreAppView.h"
 #include "ui/UISettingView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 const char* const kTabIcons[SettingLayer::kTabCount] = {"hud_elevator.png", "hud_bux.png", "hud_menu.png",

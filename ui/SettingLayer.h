@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/kit/DialogLayer.h"
+#include "uikit/DialogLayer.h"
 
 namespace engine {
 class Menu;

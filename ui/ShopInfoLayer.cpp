@@ -17,9 +17,9 @@
 #include "ui/UIEmptyView.h"
 #include "ui/UIPersonView.h"
 #include "ui/UIShopView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::Node;
 using engine::Vec2;

@@ -1,7 +1,7 @@
 #include "ui/TowerAccess.h"
 
 #include "scene/GameLayer.h"
-#include "ui/kit/KitHost.h"
+#include "uikit/KitHost.h"
 
 GameLayer* TowerAccess::gameLayer() {
     if (auto* layer = dynamic_cast<GameLayer*>(KitHost::currentGameLayer())) return layer;

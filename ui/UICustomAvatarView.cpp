@@ -16,12 +16,12 @@
 #include "ui/CaretTextField.h"
 #include "ui/TowerAccess.h"
 #include "ui/UIAvatarScrollView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/SpriteWrapper.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/KitHost.h"
+#include "uikit/SpriteWrapper.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnBlock.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

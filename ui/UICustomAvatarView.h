@@ -8,7 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/widgets/ScrollViewDelegate.h"
 #include "model/TarnPerson.h"
-#include "ui/kit/ContainerLayer.h"
+#include "uikit/ContainerLayer.h"
 
 namespace engine {
 class LabelTTF;

@@ -12,8 +12,8 @@
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UIPersonListView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/TarnSpriteHolder.h"
 
 UIEmptyView* UIEmptyView::create(engine::Size cardSize, TarnShop* shop) {
     auto* card = new UIEmptyView();

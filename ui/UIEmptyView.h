@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "ui/kit/ContainerLayer.h"
+#include "uikit/ContainerLayer.h"
 
 namespace engine {
 class Menu;

@@ -7,9 +7,9 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "model/StoreBridge.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 const char* kFont = "UbuntuTitling-Bold.ttf";

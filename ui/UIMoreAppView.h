@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
+#include "uikit/ScrollViewEx.h"
 
 // The more-games page: a list of other games, one row each. A tap (not a drag) on a row sends
 // that entry's platform command.

@@ -14,10 +14,10 @@
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UIPersonView.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnBlock.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 constexpr engine::Color3B kBrown{98, 61, 34};

@@ -4,8 +4,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/widgets/TableViewDataSource.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/TarnAlertViewDelegate.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/TarnAlertViewDelegate.h"
 
 namespace engine {
 class LabelTTF;

@@ -12,11 +12,11 @@
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
 #include "ui/UICustomAvatarView.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnBlock.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnBlock.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::Vec2;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "ui/kit/ContainerLayer.h"
+#include "uikit/ContainerLayer.h"
 
 namespace engine {
 class Menu;

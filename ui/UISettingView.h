@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
+#include "uikit/ScrollViewEx.h"
 
 namespace engine {
 class LabelTTF;

@@ -21,9 +21,9 @@
 #include "scene/ShopView.h"
 #include "ui/PageKit.h"
 #include "ui/ShopInfoLayer.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::Node;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/RefPtr.h"
-#include "ui/kit/ContainerLayer.h"
+#include "uikit/ContainerLayer.h"
 
 class ShopInfoLayer;
 class TarnShop;

@@ -97,7 +97,7 @@ TEST_F(WorldMoney, PlatformCommandsThroughTheBridge) {
     EXPECT_EQ(hash.size(), 16u);
     EXPECT_EQ(StoreBridge::easyJavaStringCall("deviceidhash"), hash);
     StoreBridge::easyJavaCall("checkservercmd");
-    StoreBridge::getTapjoyFreeCash();
+    StoreBridge::showOfferWall();
     EXPECT_EQ(StoreBridge::component()->serverChecks(), 1);
     EXPECT_EQ(StoreBridge::component()->offerWallShows(), 1);
     EXPECT_EQ(StoreBridge::easyJavaStringCall("nosuchcommand"), "");

@@ -26,7 +26,7 @@
 #include "scene/TowerApp.h"
 #include "store/StoreComponent.h"
 #include "tests/support/NoTouches.h"
-#include "ui/kit/DialogLayer.h"
+#include "uikit/DialogLayer.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Random.h"
 #include "tests/scene/figure_fixture.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace figuretest {
 namespace {

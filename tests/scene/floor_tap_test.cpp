@@ -1,6 +1,6 @@
 // Tapping floors on the screen: collecting and putting on sale, rent, and the finish-construction
 // button paid in bucks.
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 #include "tests/scene/TowerSceneFixture.h"
 #include "tests/support/NodeQueries.h"
 

@@ -7,7 +7,7 @@
 #include "engine/input/KeyDispatcher.h"
 #include "scene/ElevatorRide.h"
 #include "tests/scene/TowerSceneFixture.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

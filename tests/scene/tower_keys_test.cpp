@@ -11,7 +11,7 @@
 #include "tests/scene/TowerSceneFixture.h"
 #include "tests/support/KitHostTest.h"
 #include "tests/support/NoTouches.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/text/TextRasterizer.h"
 #include "model/SaveFile.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 #include "tests/scene/TowerSceneFixture.h"
 
 namespace {

@@ -31,7 +31,7 @@ TEST(PlatformCommands, SandboxActionsAreHarmlessAndCounted) {
     store::StoreComponent c;
     c.setUrlOpener([](const std::string&) { return true; });
     EXPECT_TRUE(c.runCommand("checkservercmd"));
-    EXPECT_TRUE(c.runCommand("showchartboost"));
+    EXPECT_TRUE(c.runCommand("showinterstitial"));
     EXPECT_TRUE(c.runCommand("sendsupportemail"));
     c.showOfferWall();
     EXPECT_EQ(c.serverChecks(), 1);
@@ -158,7 +158,7 @@ TEST(PlatformCommands, ServicesTheDesktopLacksTellThePlayer) {
     store::StoreComponent c;
     std::vector<std::string> told;
     c.setNoticeListener([&](const std::string& text) { told.push_back(text); });
-    c.runCommand("showchartboost");
+    c.runCommand("showinterstitial");
     c.showOfferWall();
     c.runCommand("checkservercmd");  // runs by itself at each start: nothing to say
     EXPECT_EQ(told, (std::vector<std::string>{"More games are not available on this computer.",

@@ -4,7 +4,7 @@
 // alerts are shown in. KitHostTest installs one for the whole test over any fixture.
 #include <gtest/gtest.h>
 
-#include "ui/kit/KitHost.h"
+#include "uikit/KitHost.h"
 
 namespace engine {
 class Node;

@@ -7,7 +7,7 @@
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Node.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 // A label showing `text` anywhere below `root`, or null.
 inline engine::LabelTTF* findLabel(engine::Node* root, const std::string& text) {

@@ -13,7 +13,7 @@
 #include "tests/support/KitHostTest.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/TowerDialogFactory.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 class TowerDialogTest : public KitHostTest<TowerSceneTest> {
   protected:

@@ -9,7 +9,7 @@ namespace {
 TEST_F(FlowsTest, MoreGamesIconSendsItsCommandUnlessADialogIsOpen) {
     int sent = 0;
     ASSERT_NE(StoreBridge::component(), nullptr);
-    StoreBridge::component()->addCommand("showchartboost", [&sent] {
+    StoreBridge::component()->addCommand("showinterstitial", [&sent] {
         ++sent;
         return std::string();
     });

@@ -5,7 +5,7 @@
 #include "tests/ui/settings_fixture.h"
 #include "ui/BuyCashView.h"
 #include "ui/BuyVehicleView.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/widgets/Menu.h"
 #include "engine/nodes/LabelTTF.h"
 #include "tests/uikit/kit_fixture.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using namespace engine;
 

@@ -9,10 +9,10 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "kit_fixture.h"
-#include "ui/kit/DialogLayer.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnAlertViewDelegate.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnAlertViewDelegate.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using namespace engine;
 using namespace kittest;

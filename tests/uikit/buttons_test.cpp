@@ -8,12 +8,12 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/nodes/LabelTTF.h"
 #include "kit_fixture.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
-#include "ui/kit/ScrollViewEx.h"
-#include "ui/kit/SpriteWrapper.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
+#include "uikit/ScrollViewEx.h"
+#include "uikit/SpriteWrapper.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using namespace engine;
 using namespace kittest;

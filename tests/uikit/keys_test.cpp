@@ -14,11 +14,11 @@
 #include "engine/widgets/Menu.h"
 #include "tests/support/NoTouches.h"
 #include "tests/uikit/kit_fixture.h"
-#include "ui/kit/BrixButton.h"
-#include "ui/kit/DialogLayer.h"
-#include "ui/kit/TarnAlertView.h"
-#include "ui/kit/TarnAlertViewDelegate.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButton.h"
+#include "uikit/DialogLayer.h"
+#include "uikit/TarnAlertView.h"
+#include "uikit/TarnAlertViewDelegate.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using namespace engine;
 using kittest::KitTest;

@@ -1,4 +1,4 @@
-#include "ui/kit/BrixButtonItem.h"
+#include "uikit/BrixButtonItem.h"
 
 using engine::MenuCallback;
 using engine::Node;

@@ -1,4 +1,4 @@
-#include "ui/kit/ColorOpacity.h"
+#include "uikit/ColorOpacity.h"
 
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LayerColor.h"
@@ -7,8 +7,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/ControlSwitch.h"
 #include "engine/widgets/MenuItem.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/DialogLayer.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/DialogLayer.h"
 
 bool hasColorOpacityProtocol(const engine::Node* n) {
     using namespace engine;

@@ -1,4 +1,4 @@
-#include "ui/kit/DialogLayer.h"
+#include "uikit/DialogLayer.h"
 
 #include <vector>
 
@@ -8,8 +8,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertView.h"
 
 DialogLayer::DialogLayer() {
     setCascadeColorEnabled(false);

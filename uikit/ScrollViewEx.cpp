@@ -1,10 +1,10 @@
-#include "ui/kit/ScrollViewEx.h"
+#include "uikit/ScrollViewEx.h"
 
 #include "engine/base/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
-#include "ui/kit/ControlSwitchEx.h"
-#include "ui/kit/MenuEx.h"
+#include "uikit/ControlSwitchEx.h"
+#include "uikit/MenuEx.h"
 
 ScrollViewEx* ScrollViewEx::create(engine::Size viewSize, engine::Node* container) {
     auto* view = new ScrollViewEx(viewSize);

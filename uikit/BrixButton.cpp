@@ -1,4 +1,4 @@
-#include "ui/kit/BrixButton.h"
+#include "uikit/BrixButton.h"
 
 #include "engine/widgets/Menu.h"
 

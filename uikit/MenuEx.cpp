@@ -1,4 +1,4 @@
-#include "ui/kit/MenuEx.h"
+#include "uikit/MenuEx.h"
 
 #include "engine/input/Touch.h"
 

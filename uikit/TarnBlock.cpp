@@ -1,4 +1,4 @@
-#include "ui/kit/TarnBlock.h"
+#include "uikit/TarnBlock.h"
 
 TarnBlock* TarnBlock::create(std::function<void(engine::Ref*)> call, engine::Ref* argument) {
     auto* b = new TarnBlock(std::move(call), argument);

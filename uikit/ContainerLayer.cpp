@@ -1,6 +1,6 @@
-#include "ui/kit/ContainerLayer.h"
+#include "uikit/ContainerLayer.h"
 
-#include "ui/kit/ColorOpacity.h"
+#include "uikit/ColorOpacity.h"
 
 ContainerLayer* ContainerLayer::create() {
     auto* layer = new ContainerLayer();

@@ -1,8 +1,8 @@
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/TarnSpriteHolder.h"
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "ui/kit/ColorOpacity.h"
+#include "uikit/ColorOpacity.h"
 
 TarnSpriteHolder::TarnSpriteHolder() {
     setCascadeOpacityEnabled(false);  // children get the value handed to them, once

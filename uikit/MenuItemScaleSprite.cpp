@@ -1,4 +1,4 @@
-#include "ui/kit/MenuItemScaleSprite.h"
+#include "uikit/MenuItemScaleSprite.h"
 
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/SpriteWrapper.h"
+#include "uikit/SpriteWrapper.h"
 
 SpriteWrapper* SpriteWrapper::spriteWithScrollView(engine::ScrollView* view) {
     auto* s = new SpriteWrapper();

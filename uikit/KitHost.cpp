@@ -1,4 +1,4 @@
-#include "ui/kit/KitHost.h"
+#include "uikit/KitHost.h"
 
 namespace {
 KitHost* g_host = nullptr;

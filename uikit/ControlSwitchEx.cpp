@@ -1,8 +1,8 @@
-#include "ui/kit/ControlSwitchEx.h"
+#include "uikit/ControlSwitchEx.h"
 
 #include "engine/input/Touch.h"
 #include "engine/widgets/WidgetUtil.h"
-#include "ui/kit/MenuEx.h"
+#include "uikit/MenuEx.h"
 
 ControlSwitchEx* ControlSwitchEx::create(engine::Node* mask, engine::Node* on, engine::Node* off,
                                          engine::Node* thumb, engine::Node* onLabel, engine::Node* offLabel) {

@@ -1,4 +1,4 @@
-#include "ui/kit/TarnAlertView.h"
+#include "uikit/TarnAlertView.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RotateBy.h"
@@ -6,10 +6,10 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
-#include "ui/kit/BrixButtonItem.h"
-#include "ui/kit/KitHost.h"
-#include "ui/kit/TarnAlertViewDelegate.h"
-#include "ui/kit/TarnSpriteHolder.h"
+#include "uikit/BrixButtonItem.h"
+#include "uikit/KitHost.h"
+#include "uikit/TarnAlertViewDelegate.h"
+#include "uikit/TarnSpriteHolder.h"
 
 using engine::LabelTTF;
 using engine::Menu;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/BrixButtonItem.h"
+#include "uikit/BrixButtonItem.h"
 
 namespace engine {
 class Menu;

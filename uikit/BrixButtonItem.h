@@ -2,7 +2,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/widgets/MenuCallback.h"
-#include "ui/kit/MenuItemScaleSprite.h"
+#include "uikit/MenuItemScaleSprite.h"
 
 class TarnSpriteHolder;
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/KeyDispatcher.h"
-#include "ui/kit/ContainerLayer.h"
-#include "ui/kit/TarnBlock.h"
+#include "uikit/ContainerLayer.h"
+#include "uikit/TarnBlock.h"
 
 namespace engine {
 class LabelTTF;
