@@ -19,7 +19,8 @@ bool looksLikeASave(const std::string& contents) {
 SaveImport::Result SaveImport::replaceSave(const std::string& contents, const std::string& path) {
     const std::string unchanged = " Your tower was not changed.";
     if (contents.empty()) return {false, "That file is empty." + unchanged};
-    if (contents.size() > kMaxBytes) return {false, "That file is too large to be a tower save." + unchanged};
+    if (contents.size() > SaveFile::kMaxFileBytes)
+        return {false, "That file is too large to be a tower save." + unchanged};
     engine::RefPtr<TarnWorld> world = looksLikeASave(contents) ? SaveFile::parseWorld(contents) : nullptr;
     if (!world) return {false, "That file is not a tower save, or it is damaged." + unchanged};
     if (!SaveFile::save(*world, path)) return {false, "The save could not be written." + unchanged};

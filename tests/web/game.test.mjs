@@ -1,7 +1,8 @@
 // The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as h from './harness.mjs';
@@ -293,8 +294,23 @@ test('"Export save" downloads gameWorld.dat holding the tower as it is', async (
   await context.close();
 });
 
+// Counts the bytes the page reads from files the player picks, however it reads them.
+function countFileReads() {
+  window.towerFileBytesRead = 0;
+  const count = (proto, names) => names.forEach((name) => {
+    const read = proto[name];
+    proto[name] = function (blob) {
+      window.towerFileBytesRead += (this instanceof Blob ? this : blob).size;
+      return read.apply(this, arguments);
+    };
+  });
+  count(Blob.prototype, ['arrayBuffer', 'text', 'stream']);
+  count(FileReader.prototype, ['readAsArrayBuffer', 'readAsText', 'readAsBinaryString', 'readAsDataURL']);
+}
+
 test('an imported file that is not a tower save changes nothing and says why', async () => {
   const { context, page } = await freshPage();
+  await page.addInitScript(countFileReads);
   const nextChooser = catchFileChoosers(page);
   await h.openGame(page, server.url, '', 10);
   await clearStartDialogs(page);
@@ -304,18 +320,25 @@ test('an imported file that is not a tower save changes nothing and says why', a
     ['a save cut short', save.slice(0, save.length / 2)],
     ['another of the game\'s files', await h.readDataFile(page, 'wallet.json')],
     ['an empty file', ''],
+    ['a whole save padded with spaces to 50 MB', null],
   ];
+  // Past the size the save reader accepts, refused by its size before the page reads it.
+  const padded = path.join(mkdtempSync(path.join(tmpdir(), 'tower-import-')), 'gameWorld.dat');
+  writeFileSync(padded, save + ' '.repeat((50 << 20) - save.length));
   for (const [what, contents] of damaged) {
     await openSaveSection(page);
     await h.waitForStorage(page);
     const before = await storedFiles(page);
     const started = await page.evaluate(() => Module.startFiles);
     const shown = await h.canvasPng(page);
+    const readBefore = await page.evaluate(() => window.towerFileBytesRead);
     const chooser = nextChooser();
     await page.mouse.click(...importButton);
-    await (await chooser).setFiles({ name: 'gameWorld.dat', mimeType: 'application/octet-stream',
-      buffer: Buffer.from(contents) });
+    await (await chooser).setFiles(contents === null ? padded
+      : { name: 'gameWorld.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(contents) });
     await page.waitForTimeout(800);
+    if (contents === null)
+      assert.equal(await page.evaluate(() => window.towerFileBytesRead), readBefore, `${what}: the page read it`);
     const told = await h.comparePngs(browser, shown, await h.canvasPng(page),
       { region: { x: 20, y: 340, width: 600, height: 260 } });
     assert.ok(told.differingShare > 0.3, `${what}: no message for the player`);
@@ -328,6 +351,7 @@ test('an imported file that is not a tower save changes nothing and says why', a
       { region: { x: 20, y: 340, width: 600, height: 260 } });
     assert.ok(gone.differingShare > 0.3, `${what}: the message does not go`);
   }
+  rmSync(path.dirname(padded), { recursive: true, force: true });
   await context.close();
 });
 

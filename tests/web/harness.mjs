@@ -185,3 +185,33 @@ export async function settledCanvas(browser, page, region, timeoutMs = 10000) {
   }
   return last;
 }
+
+// A file as the browser storage of `page`'s origin holds it (what the next start reads), without
+// going through a running game: { mtime, text } or null. The game's files live in IndexedDB under
+// their path in /data; what a closing page could not store yet waits in localStorage.
+export async function storedFile(page, name) {
+  return page.evaluate((n) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    let none = false;  // no such database yet: opening would make one
+    open.onupgradeneeded = () => {
+      none = true;
+      open.transaction.abort();
+    };
+    open.onerror = () => (none ? resolve(null) : reject(open.error));
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/' + n);
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => {
+        db.close();
+        const e = get.result;
+        resolve(e ? { mtime: new Date(e.timestamp).getTime(), text: new TextDecoder().decode(e.contents) } : null);
+      };
+    };
+  }), name);
+}
+
+export async function unsyncedCopy(page) {
+  return page.evaluate(() => localStorage.getItem('tower-unsynced-files'));
+}
