@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopGenre.h"
 #include "model/TarnShop.h"
@@ -219,9 +220,13 @@ void TarnGenerator::randomVIPType(TarnPerson* person) {
 }
 
 std::string TarnGenerator::randomFindPersonFormat() {
-    static const char* const kOpenings[5] = {
-        "The post office has a letter for ", "There is a package for ",    "A relative wants to see ",
-        "The doctor is looking for ",        "The doctor is looking for ",
+    // The name, then her or him; translated where it is shown.
+    static const char* const kFormats[5] = {
+        engine::N_("The post office has a letter for %s, can you help find %s?"),
+        engine::N_("There is a package for %s, can you help find %s?"),
+        engine::N_("A relative wants to see %s, can you help find %s?"),
+        engine::N_("The doctor is looking for %s, can you help find %s?"),
+        engine::N_("The doctor is looking for %s, can you help find %s?"),
     };
-    return std::string(kOpenings[draw(5)]) + "%s, can you help find %s?";
+    return kFormats[draw(5)];
 }

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -95,7 +96,7 @@ void HudLayer::listenToStore() {
         g_listening->updateHud();
         // The player cancelled it themselves; a declined payment gets an answer.
         if (!cancelled)
-            g_listening->tellPlayer("The purchase could not be completed. No BUCKS were charged.");
+            g_listening->tellPlayer(engine::tr("The purchase could not be completed. No BUCKS were charged."));
     });
     StoreBridge::setNoticeListener([](const std::string& message) {
         if (g_listening) g_listening->tellPlayer(message);
@@ -105,7 +106,7 @@ void HudLayer::listenToStore() {
 void HudLayer::tellPlayer(const std::string& message) {
     engine::Node* layer = game_ ? static_cast<engine::Node*>(game_) : KitHost::currentGameLayer();
     if (!layer) return;
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
+    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         alert->showInView(layer);
 }
 
