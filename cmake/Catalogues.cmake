@@ -15,7 +15,7 @@ set(potList "${CMAKE_BINARY_DIR}/po/sources.txt")
 string(REPLACE ";" "\n" potListText "${catalogueSources}")
 file(WRITE "${potList}" "${potListText}\n")
 add_custom_command(OUTPUT "${TOWER_POT}"
-    COMMAND "${TOWER_XGETTEXT}" --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trn:1,2
+    COMMAND "${TOWER_XGETTEXT}" --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trn:1,2 --keyword=trc:1c,2
         --keyword=N_ --add-comments=TRANSLATORS: --no-wrap --package-name=tower
         --directory=${PROJECT_SOURCE_DIR} --files-from=${potList} --output=${TOWER_POT}
     DEPENDS ${catalogueSources} "${potList}"

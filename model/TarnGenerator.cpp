@@ -83,6 +83,17 @@ TarnGenerator* TarnGenerator::sharedInstance() {
 }
 
 TarnGenerator::TarnGenerator() : chinese_(VekoConfig::isChineseLocale()) {
+    loadLists();
+}
+
+void TarnGenerator::useChineseNames(bool chinese) {
+    if (chinese == chinese_) return;
+    chinese_ = chinese;
+    loadLists();
+}
+
+void TarnGenerator::loadLists() {
+    missing_.clear();
     static const char* const kFiles[2][3] = {
         {"male.txt", "female.txt", "lastname.txt"},
         {"male_zh_CN.txt", "female_zh_CN.txt", "lastname_zh_CN.txt"},

@@ -224,7 +224,7 @@ PersonPresenter::LobbyLabel TarnPerson::lobbyLabel() const {
     if (isRichVisitor_) {
         label.coinIcon = true;
     } else {
-        label.text = isVIP() ? std::string("VIP") : format("%d", targetDoorNumber_ + 2);
+        label.text = isVIP() ? engine::tr("VIP") : format("%d", targetDoorNumber_ + 2);
     }
     return label;
 }

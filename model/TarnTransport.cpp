@@ -118,7 +118,7 @@ void TarnTransport::updateWithNewComer(TarnPerson* person) {
     person->prepare4Vehicle(true);
     if (p) p->placePassenger(*this, *person, true);
     if (person->isVIP()) {
-        tagText_ = "VIP";
+        tagText_ = engine::tr("VIP");
     } else {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", person->getTargetDoorNumber() + 2);

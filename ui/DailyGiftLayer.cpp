@@ -74,8 +74,9 @@ bool DailyGiftLayer::init() {
             x, {bw - 18, bh - 16}, {this, &DailyGiftLayer::claimDailyGift});
         background_->addChild(closeMenu_, 3);
     }
-    LabelTTF* title = LabelTTF::create("Daily Gift", "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
-                                       engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    LabelTTF* title =
+        LabelTTF::create(engine::tr("Daily Gift"), "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
+                         engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(kWhite);
     title->setPosition(bw / 2, bh - 20);
     background_->addChild(title, 1);
@@ -133,8 +134,8 @@ bool DailyGiftLayer::init() {
     okMenu_->setPosition(bw * 0.3f, 44);
     background_->addChild(okMenu_, 2);
     freeMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-        label(engine::tr("FREE"), buttonSize, kWhite), label(engine::tr("FREE"), buttonSize, kWhite), {68, 25},
-        picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
+        label(engine::tr("FREE"), buttonSize, kWhite), label(engine::tr("FREE"), buttonSize, kWhite),
+        {68, 25}, picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
         picture("button_gray_3.png"), {this, &DailyGiftLayer::visitWebOfferWall});
     freeMenu_->setScale(0.84f);
     freeMenu_->setPosition(bw * 0.7f, 44);

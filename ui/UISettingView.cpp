@@ -1,6 +1,7 @@
 #include "ui/UISettingView.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
 #include "engine/backend/sdl/Application.h"
 #include "engine/platform/FileTransfer.h"
 #include "engine/storage/FileUtils.h"
@@ -12,6 +13,7 @@
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
+#include "scene/TowerApp.h"
 #include "ui/SettingLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/ContainerLayer.h"
@@ -58,7 +60,8 @@ void tellPlayer(const std::string& message) {
     const std::vector<engine::Node*> children = game->getChildren();
     for (engine::Node* child : children)
         if (auto* dialog = dynamic_cast<SettingLayer*>(child)) dialog->back2Game(nullptr);
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         alert->showInView(game);
 }
 
@@ -76,12 +79,12 @@ UISettingView* UISettingView::create(engine::Size size, engine::Vec2 origin) {
 }
 
 ControlSwitchEx* UISettingView::makeSwitch(int tag, bool off, const engine::Rect& area) {
-    ControlSwitchEx* sw =
-        ControlSwitchEx::create(TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
-                                switchLabel(engine::tr("ON")), switchLabel(engine::tr("OFF")));
+    ControlSwitchEx* sw = ControlSwitchEx::create(
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
+        switchLabel(engine::trc("switch", "ON")), switchLabel(engine::trc("switch", "OFF")));
     if (!sw) return nullptr;
     sw->setTag(tag);
     sw->setOn(!off);  // state 0 is ON, state 1 OFF
@@ -138,16 +141,19 @@ bool UISettingView::build(engine::Vec2 origin) {
         line->setPosition(W / 2, H - 236);
         content->addChild(line);
     }
-    user_ = text(engine::textf(engine::tr("User: %1$s"), StoreBridge::easyJavaStringCall("deviceidhash")), 14, {0.5f, 1}, {W / 2, H - 246});
+    user_ = text(engine::textf(engine::tr("User: %1$s"), StoreBridge::easyJavaStringCall("deviceidhash")), 14,
+                 {0.5f, 1}, {W / 2, H - 246});
     content->addChild(user_);
 
     // The save file, where the platform lets the player keep a copy (the browser).
     if (engine::FileTransfer::available()) {
         content->addChild(text(engine::tr("Save File"), 16, {0.5f, 1}, {W / 2, H - 282}));
-        auto* exportItem = titledButton("button_blue_3.png", "button_blue_3_pressed.png", engine::tr("Export save"), 16,
-                                        engine::MenuCallback(this, &UISettingView::exportClicked));
-        auto* importItem = titledButton("button_green_3.png", "button_green_3_pressed.png", engine::tr("Import save"), 16,
-                                        engine::MenuCallback(this, &UISettingView::importClicked));
+        auto* exportItem =
+            titledButton("button_blue_3.png", "button_blue_3_pressed.png", engine::tr("Export save"), 16,
+                         engine::MenuCallback(this, &UISettingView::exportClicked));
+        auto* importItem =
+            titledButton("button_green_3.png", "button_green_3_pressed.png", engine::tr("Import save"), 16,
+                         engine::MenuCallback(this, &UISettingView::importClicked));
         if (exportItem && importItem) {
             exportItem->setPosition(-62, 0);
             importItem->setPosition(62, 0);
@@ -160,9 +166,52 @@ bool UISettingView::build(engine::Vec2 origin) {
         }
     }
 
+    // The language, below everything else. Each choice is written in its own language.
+    const float languageTop = saveMenu_ ? H - 372 : H - 282;
+    content->addChild(text(engine::tr("Language"), 16, {0.5f, 1}, {W / 2, languageTop}));
+    const bool chinese = VekoConfig::isChineseLocale();
+    auto* english = titledButton(chinese ? "button_blue_3.png" : "button_green_3.png",
+                                 chinese ? "button_blue_3_pressed.png" : "button_green_3_pressed.png",
+                                 "English", 16, engine::MenuCallback(this, &UISettingView::languageClicked));
+    auto* zh = titledButton(chinese ? "button_green_3.png" : "button_blue_3.png",
+                            chinese ? "button_green_3_pressed.png" : "button_blue_3_pressed.png", "中文", 16,
+                            engine::MenuCallback(this, &UISettingView::languageClicked));
+    if (english && zh) {
+        english->setTag(static_cast<int>(VekoConfig::Language::English));
+        zh->setTag(static_cast<int>(VekoConfig::Language::Chinese));
+        english->setPosition(-62, 0);
+        zh->setPosition(62, 0);
+        MenuEx* languageMenu = MenuEx::create({english, zh});
+        languageMenu->initWithTouchArea(area);
+        languageMenu->setPosition(W / 2, languageTop - 48);
+        addMenuToContentsArray(languageMenu);
+        content->addChild(languageMenu);
+        languageMenu_ = languageMenu;
+    }
+
     setContainer(content);
     setContentOffset({0, size.height - H});  // the top of the page
     return true;
+}
+
+void UISettingView::languageClicked(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (!item || !config) return;
+    const auto language = static_cast<VekoConfig::Language>(item->getTag());
+    const bool chinese = language == VekoConfig::Language::Chinese;
+    if (chinese == VekoConfig::isChineseLocale() && config->getLanguageChoice() == language) return;
+    config->setLanguageChoice(language);
+    TowerApp::applyLanguage();
+    // Every text of the dialog is written when it is built: it opens anew, at this page.
+    GameLayer* game = GameLayer::existingSharedGameLayer();
+    for (engine::Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* dialog = dynamic_cast<SettingLayer*>(node)) {
+            engine::RefPtr<SettingLayer> keep(dialog);
+            dialog->back2Game(nullptr);
+            if (game) game->showSettingsAtPage(2);
+            break;
+        }
+    }
 }
 
 void UISettingView::switchValueChanged(engine::Ref* sender) {

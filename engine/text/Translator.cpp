@@ -55,7 +55,8 @@ std::string Translator::translate(const std::string& english) const {
     return english;
 }
 
-std::string Translator::translatePlural(const std::string& one, const std::string& many, unsigned long n) const {
+std::string Translator::translatePlural(const std::string& one, const std::string& many,
+                                        unsigned long n) const {
     if (catalog_) {
         if (const std::string* t = catalog_->findPlural(one, n)) return *t;
         misses_.insert(one);
@@ -75,6 +76,13 @@ void Translator::removeListener(int id) {
 
 std::string tr(const std::string& english) {
     return Translator::instance().translate(english);
+}
+
+std::string trc(const std::string& context, const std::string& english) {
+    // A compiled catalogue keys such a text as context, the byte 4, then the text.
+    const std::string key = context + '\x04' + english;
+    const std::string shown = Translator::instance().translate(key);
+    return shown == key ? english : shown;
 }
 
 std::string trn(const std::string& one, const std::string& many, unsigned long n) {
@@ -97,7 +105,8 @@ std::string formatText(const std::string& pattern, const std::vector<std::string
         // %[N$][flags and width][length]conversion
         size_t j = i + 1;
         size_t number = 0;
-        while (j < pattern.size() && std::isdigit((unsigned char)pattern[j])) number = number * 10 + (pattern[j++] - '0');
+        while (j < pattern.size() && std::isdigit((unsigned char)pattern[j]))
+            number = number * 10 + (pattern[j++] - '0');
         size_t index = next;
         const bool numbered = j < pattern.size() && pattern[j] == '$' && number > 0;
         if (numbered) {
@@ -106,8 +115,10 @@ std::string formatText(const std::string& pattern, const std::vector<std::string
         } else {
             j = i + 1;
         }
-        while (j < pattern.size() && pattern[j] != '\0' && std::strchr("-+ #0123456789.hlLjzt", pattern[j])) ++j;
-        if (j < pattern.size() && pattern[j] != '\0' && std::strchr("sdiu", pattern[j]) && index < args.size()) {
+        while (j < pattern.size() && pattern[j] != '\0' && std::strchr("-+ #0123456789.hlLjzt", pattern[j]))
+            ++j;
+        if (j < pattern.size() && pattern[j] != '\0' && std::strchr("sdiu", pattern[j]) &&
+            index < args.size()) {
             out += args[index];
             if (!numbered) ++next;
             i = j;

@@ -49,6 +49,9 @@ class Translator {
 
 // The shown form of an English text, in the current language.
 std::string tr(const std::string& english);
+// The same English word meaning different things (a switch's "OFF", a price tag's "OFF") gets a
+// context to tell the translations apart.
+std::string trc(const std::string& context, const std::string& english);
 // The form of a counted text for n (`one` and `many` are English's two forms).
 std::string trn(const std::string& one, const std::string& many, unsigned long n);
 // Marks an English text kept in a table for extraction; it is translated where it is shown.

@@ -60,7 +60,8 @@ TEST(PluralRuleTest, FormulasPickTheirForms) {
         {"nplurals=1; plural=0;", {{0, 0}, {1, 0}, {5, 0}}},
         {"nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}}},
         {"nplurals=2; plural=n>1;", {{0, 0}, {1, 0}, {2, 1}}},
-        {" nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+        {" nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 "
+         ": 2);",
          {{1, 0}, {11, 2}, {21, 0}, {3, 1}, {13, 2}, {24, 1}, {5, 2}}},
         {"nplurals=6; plural=n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5;",
          {{0, 0}, {1, 1}, {2, 2}, {5, 3}, {50, 4}, {101, 5}}},
@@ -77,12 +78,14 @@ TEST(PluralRuleTest, FormulasPickTheirForms) {
 }
 
 TEST(PluralRuleTest, BrokenFormulasAreRefused) {
-    for (const char* forms : {"", "plural=n!=1;", "nplurals=2;", "nplurals=0; plural=0;", "nplurals=2; plural=n !=;",
-                              "nplurals=2; plural=(n != 1;", "nplurals=2; plural=n ? 1;", "nplurals=2; plural=x;",
-                              "nplurals=2; plural=n = 1;"})
+    for (const char* forms :
+         {"", "plural=n!=1;", "nplurals=2;", "nplurals=0; plural=0;", "nplurals=2; plural=n !=;",
+          "nplurals=2; plural=(n != 1;", "nplurals=2; plural=n ? 1;", "nplurals=2; plural=x;",
+          "nplurals=2; plural=n = 1;"})
         EXPECT_EQ(PluralRule::parse(forms), nullptr) << forms;
     // deep nesting is refused rather than exhausting the stack
-    std::string deep = "nplurals=2; plural=" + std::string(100000, '(') + "n" + std::string(100000, ')') + ";";
+    std::string deep =
+        "nplurals=2; plural=" + std::string(100000, '(') + "n" + std::string(100000, ')') + ";";
     EXPECT_EQ(PluralRule::parse(deep), nullptr);
     EXPECT_EQ(PluralRule().formFor(1), 0);
     EXPECT_EQ(PluralRule().formFor(2), 1);
@@ -137,7 +140,8 @@ TEST(TextFormatTest, PlaceholdersByPositionAndInOrder) {
         std::vector<std::string> args;
         const char* out;
     } cases[] = {
-        {"Thanks for finding %1$s. You are rewarded %2$d COINS!", {"Ada", "70"},
+        {"Thanks for finding %1$s. You are rewarded %2$d COINS!",
+         {"Ada", "70"},
          "Thanks for finding Ada. You are rewarded 70 COINS!"},
         {"奖励%2$d金币，感谢找到%1$s！", {"Ada", "70"}, "奖励70金币，感谢找到Ada！"},
         {"%s has %d", {"Ada", "3"}, "Ada has 3"},
@@ -158,6 +162,7 @@ TEST(TranslatorTest, SwitchesLanguageTellsListenersAndRecordsMisses) {
     const int id = t.addListener([&] { ++calls; });
     auto catalog = Catalog::fromMo(moBytes({{"", "Plural-Forms: nplurals=1; plural=0;\n"},
                                             {"OK", "好"},
+                                            {std::string("switch") + '\x04' + "OFF", "关"},
                                             {std::string("%d floor") + '\0' + "%d floors", "%d 层"}}));
     ASSERT_TRUE(catalog);
     t.setCatalog("zh_CN", *catalog);
@@ -165,9 +170,12 @@ TEST(TranslatorTest, SwitchesLanguageTellsListenersAndRecordsMisses) {
     EXPECT_EQ(t.language(), "zh_CN");
     EXPECT_EQ(engine::tr("OK"), "好");
     EXPECT_EQ(engine::trn("%d floor", "%d floors", 4), "%d 层");
+    EXPECT_EQ(engine::trc("switch", "OFF"), "关");
+    EXPECT_EQ(engine::trc("tag", "OFF"), "OFF");
     EXPECT_EQ(engine::tr("Not in it"), "Not in it");
     EXPECT_EQ(engine::trn("%d car", "%d cars", 2), "%d cars");
-    EXPECT_EQ(t.misses(), (std::set<std::string>{"Not in it", "%d car"}));
+    EXPECT_EQ(t.misses(),
+              (std::set<std::string>{std::string("tag") + '\x04' + "OFF", "Not in it", "%d car"}));
 
     // a language whose catalogue cannot be found falls back to English and says so
     EXPECT_FALSE(t.setLanguage("xx_NONE"));

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/../.."
 build=${1:-build/release}
 cmake --build "$build" --target catalogues
 for po in po/*.po; do
-    msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching "$po" "$build/po/tower.pot"
+    msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching --no-location "$po" "$build/po/tower.pot"
 done
