@@ -93,7 +93,8 @@ std::string SaveFile::saveProblem(const std::string& path) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
-        return engine::textf(engine::tr("cannot write in the folder of %1$s (%2$s)"), path, std::strerror(errno));
+        return engine::textf(engine::tr("cannot write in the folder of %1$s (%2$s)"), path,
+                             std::strerror(errno));
     ::close(fd);
     std::remove(tmp.c_str());
     return {};

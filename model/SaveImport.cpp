@@ -24,6 +24,7 @@ SaveImport::Result SaveImport::replaceSave(const std::string& contents, const st
         return {false, engine::tr("That file is too large to be a tower save.") + unchanged};
     engine::RefPtr<TarnWorld> world = looksLikeASave(contents) ? SaveFile::parseWorld(contents) : nullptr;
     if (!world) return {false, engine::tr("That file is not a tower save, or it is damaged.") + unchanged};
-    if (!SaveFile::save(*world, path)) return {false, engine::tr("The save could not be written.") + unchanged};
+    if (!SaveFile::save(*world, path))
+        return {false, engine::tr("The save could not be written.") + unchanged};
     return {true, engine::tr("The tower from that file is now your tower.")};
 }

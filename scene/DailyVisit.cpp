@@ -19,7 +19,6 @@ namespace {
 // Away at least this long before the welcome back note is considered.
 constexpr int64_t kWelcomeAfterSeconds = 10 * 60;
 
-
 }  // namespace
 
 DailyVisit::DailyVisit(GameLayer& layer, const TowerMetrics& metrics) : layer_(layer), m_(metrics) {}
@@ -124,7 +123,8 @@ void DailyVisit::showWelcomeIfFree() {
     const std::string text = welcomeBackText(welcomeSold_, welcomeReady_, welcomeBuilt_, welcomeRent_);
     welcomeSold_ = welcomeReady_ = welcomeBuilt_ = welcomeRent_ = 0;
     if (text.empty()) return;
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
         alert->modifyFontSize((m_.s - 1) * 10 + 16);
         alert->showInView(&layer_);
     }
@@ -136,7 +136,8 @@ std::string DailyVisit::welcomeBackText(int32_t sold, int32_t ready, int32_t bui
     if (sold > 0) parts.push_back(textf(trn("%1$d product sold", "%1$d products sold", sold), sold));
     if (ready > 0) parts.push_back(textf(trn("%1$d ready to sell", "%1$d ready to sell", ready), ready));
     if (built > 0) parts.push_back(textf(trn("%1$d floor finished", "%1$d floors finished", built), built));
-    if (rent > 0) parts.push_back(textf(trn("rent due in %1$d apartment", "rent due in %1$d apartments", rent), rent));
+    if (rent > 0)
+        parts.push_back(textf(trn("rent due in %1$d apartment", "rent due in %1$d apartments", rent), rent));
     if (parts.empty()) return {};
     std::string list;
     for (size_t i = 0; i < parts.size(); ++i) {

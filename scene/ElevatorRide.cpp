@@ -357,8 +357,8 @@ void ElevatorRide::elevatorStoppedAtIndex(int32_t index) {
         return;
     }
     if (rider->getTargetDoorNumber() >= 0 || vipAlertOpen_) return;
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr(kVipQuestion), engine::tr("NO"),
-                                                 engine::tr("YES"));
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr(kVipQuestion),
+                                                 engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setDelegate(this);
     if (alert->getBackground()) alert->shiftYPos2(alert->getBackground()->getPositionY() + 56);

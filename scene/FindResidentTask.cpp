@@ -93,7 +93,8 @@ void FindResidentTask::chooseFindResidentOrNot(engine::Ref*) {
         if (personToFind_) {
             const std::string& name = personToFind_->getName();
             const std::string pronoun = personToFind_->getSex() != 0 ? engine::tr("her") : engine::tr("him");
-            const std::string text = engine::textf(engine::tr(TarnGenerator::randomFindPersonFormat()), name, pronoun);
+            const std::string text =
+                engine::textf(engine::tr(TarnGenerator::randomFindPersonFormat()), name, pronoun);
             TarnAlertView* alert =
                 TarnAlertView::create({25, 80, 427, 136}, text, engine::tr("NO"), engine::tr("YES"));
             if (alert) {
@@ -129,7 +130,8 @@ void FindResidentTask::startFindResidentTask(TarnPerson* person) {
         notFoundBubble_->setVisible(true);
     }
     if (notFoundLabel_)
-        notFoundLabel_->setString(engine::textf(engine::tr("%1$s is NOT in this building."), person->getName()));
+        notFoundLabel_->setString(
+            engine::textf(engine::tr("%1$s is NOT in this building."), person->getName()));
     if (findFigure_) findFigure_->removeFromParent();
     findFigure_ = AvatarSprite::create(person, true);
     if (findFigure_) {
@@ -175,11 +177,12 @@ bool FindResidentTask::floorTapped(engine::Vec2 p, int32_t index) {
             notFoundBubble_->setVisible(false);
         }
         const int32_t reward = 50 + static_cast<int32_t>(engine::Random::next() % 50);
-        const std::string text = engine::textf(
-            engine::trn("Thanks for finding %1$s. You are rewarded %2$d COIN!",
-                        "Thanks for finding %1$s. You are rewarded %2$d COINS!", reward),
-            person.getName(), reward);
-        if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
+        const std::string text =
+            engine::textf(engine::trn("Thanks for finding %1$s. You are rewarded %2$d COIN!",
+                                      "Thanks for finding %1$s. You are rewarded %2$d COINS!", reward),
+                          person.getName(), reward);
+        if (TarnAlertView* alert =
+                TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
             alert->modifyFontSize((m_.s - 1) * 10 + 16);
             alert->setOkBlock(
                 TarnBlock::create([this, reward](engine::Ref*) { endFindResidentTask(reward); }));

@@ -96,7 +96,8 @@ void HudLayer::listenToStore() {
         g_listening->updateHud();
         // The player cancelled it themselves; a declined payment gets an answer.
         if (!cancelled)
-            g_listening->tellPlayer(engine::tr("The purchase could not be completed. No BUCKS were charged."));
+            g_listening->tellPlayer(
+                engine::tr("The purchase could not be completed. No BUCKS were charged."));
     });
     StoreBridge::setNoticeListener([](const std::string& message) {
         if (g_listening) g_listening->tellPlayer(message);
@@ -106,7 +107,8 @@ void HudLayer::listenToStore() {
 void HudLayer::tellPlayer(const std::string& message) {
     engine::Node* layer = game_ ? static_cast<engine::Node*>(game_) : KitHost::currentGameLayer();
     if (!layer) return;
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         alert->showInView(layer);
 }
 

@@ -46,7 +46,7 @@ class LobbyQueueView {
   private:
     GameLayer& layer_;
     TowerMetrics m_;
-    engine::Sprite* lobby_ = nullptr;  // child of the tower layer
+    engine::Sprite* lobby_ = nullptr;        // child of the tower layer
     engine::RefPtr<engine::LabelTTF> name_;  // the lobby's sign, rewritten when the language changes
     int languageListener_ = 0;
 };

@@ -32,11 +32,14 @@ std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r)
     // Whole sentences, so each language words them its own way: what happened to the save file
     // (far too large, unreadable, missing) by what came of it.
     static const char* const kLines[3][4] = {
-        {engine::N_("Your saved tower is far too large to be a real save. The previous save was loaded instead."),
-         engine::N_("Your saved tower is far too large to be a real save and its backup could not be read, so a "
-                    "new tower was begun."),
-         engine::N_("Your saved tower is far too large to be a real save, nor could its backup, so a new tower "
-                    "was begun."),
+        {engine::N_(
+             "Your saved tower is far too large to be a real save. The previous save was loaded instead."),
+         engine::N_(
+             "Your saved tower is far too large to be a real save and its backup could not be read, so a "
+             "new tower was begun."),
+         engine::N_(
+             "Your saved tower is far too large to be a real save, nor could its backup, so a new tower "
+             "was begun."),
          engine::N_("Your saved tower is far too large to be a real save, so a new tower was begun.")},
         {engine::N_("Your saved tower could not be read. The previous save was loaded instead."),
          engine::N_("Your saved tower could not be read and its backup could not be read, so a new tower was "
@@ -44,7 +47,8 @@ std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r)
          engine::N_("Your saved tower could not be read, nor could its backup, so a new tower was begun."),
          engine::N_("Your saved tower could not be read, so a new tower was begun.")},
         {engine::N_("Your saved tower was missing. The previous save was loaded instead."),
-         engine::N_("Your saved tower was missing and its backup could not be read, so a new tower was begun."),
+         engine::N_(
+             "Your saved tower was missing and its backup could not be read, so a new tower was begun."),
          engine::N_("Your saved tower was missing, nor could its backup, so a new tower was begun."),
          engine::N_("Your saved tower was missing, so a new tower was begun.")},
     };
@@ -72,7 +76,8 @@ std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r)
     }
     if (!r.cannotSave.empty()) {
         lines.push_back(engine::textf(
-            engine::tr("Progress cannot be saved: %1$s. Play is lost when the game ends; fix this and restart."),
+            engine::tr(
+                "Progress cannot be saved: %1$s. Play is lost when the game ends; fix this and restart."),
             r.cannotSave));
     }
     return lines;
@@ -82,26 +87,31 @@ std::vector<std::string> StartupReport::settingsLines(const engine::SettingsStor
     std::vector<std::string> lines;
     const bool tooLarge = store.damagedTooLarge();
     if (store.blocked()) {
-        lines.push_back(engine::textf(engine::tr("Settings cannot be saved: %1$s is not a file."), store.path()));
+        lines.push_back(
+            engine::textf(engine::tr("Settings cannot be saved: %1$s is not a file."), store.path()));
     } else if (store.damagedInPlace()) {
         lines.push_back(engine::textf(
-            tooLarge ? engine::tr("Your settings were far too large and could not be moved aside from %1$s; they "
-                                  "start afresh and are not saved.")
-                     : engine::tr("Your settings could not be read and could not be moved aside from %1$s; they "
-                                  "start afresh and are not saved."),
+            tooLarge
+                ? engine::tr("Your settings were far too large and could not be moved aside from %1$s; they "
+                             "start afresh and are not saved.")
+                : engine::tr("Your settings could not be read and could not be moved aside from %1$s; they "
+                             "start afresh and are not saved."),
             store.path()));
     } else if (!store.damagedFileKeptAs().empty()) {
         lines.push_back(engine::textf(
-            tooLarge ? engine::tr("Your settings were far too large and start afresh; the old file was kept as %1$s.")
-                     : engine::tr("Your settings could not be read and start afresh; the old file was kept as %1$s."),
+            tooLarge
+                ? engine::tr(
+                      "Your settings were far too large and start afresh; the old file was kept as %1$s.")
+                : engine::tr(
+                      "Your settings could not be read and start afresh; the old file was kept as %1$s."),
             fileName(store.damagedFileKeptAs())));
     }
     return lines;
 }
 
 std::string StartupReport::missingPicturesText(const std::string& folder) {
-    return engine::textf(engine::tr("The game's pictures are missing from %1$s. Make them with ./tower.sh build"),
-                         folder);
+    return engine::textf(
+        engine::tr("The game's pictures are missing from %1$s. Make them with ./tower.sh build"), folder);
 }
 
 std::string StartupReport::assetsLine() {

@@ -109,7 +109,8 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
     if (!world) return;
     const float fontSize = (m_.s - 1) * 10 + 16;
     const auto alertOk = [this, fontSize](const char* text) {
-        TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr(text), std::nullopt, engine::tr("OK"));
+        TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, engine::tr(text), std::nullopt, engine::tr("OK"));
         if (alert) alert->modifyFontSize(fontSize);
         return alert;
     };
@@ -124,8 +125,9 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
     }
     const auto& shops = world->getShops();
     if (!shops.empty() && shops.back()->getStatus() == ShopStatusUnderConstruction) {
-        if (TarnAlertView* alert = alertOk(engine::N_("Please wait for the last shop under construction to finish. Tap "
-                                                      "the shop to accelerate it using CASH.")))
+        if (TarnAlertView* alert =
+                alertOk(engine::N_("Please wait for the last shop under construction to finish. Tap "
+                                   "the shop to accelerate it using CASH.")))
             alert->showInView(&layer_);
         return;
     }
@@ -142,8 +144,9 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
             engine::Spawn::create({engine::ScaleTo::create(0.15f, 1), engine::FadeIn::create(0.15f)}));
         return;
     }
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough coins. Get more coins?"),
-                                                 engine::tr("NO"), engine::tr("YES"));
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough coins. Get more coins?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->modifyFontSize(fontSize);
     GameLayer* layer = &layer_;
@@ -173,8 +176,9 @@ void TowerFlows::openShopInfo(ShopView& floor) {
 }
 
 void TowerFlows::showNotEnoughBucks() {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
-                                                 engine::tr("NO"), engine::tr("YES"));
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     GameLayer* layer = &layer_;
     alert->setOkBlock(TarnBlock::create([layer](engine::Ref*) { layer->showSettingsAtPage(1); }));

@@ -56,7 +56,8 @@ void CurrencyWallet::load() {
         // A folder where the file belongs: every write would fail, so say so at start.
         canWrite_ = false;
         problem_ = engine::textf(
-            engine::tr("Bucks cannot be saved: %1$s is not a file; bucks bought now are lost at exit."), path_);
+            engine::tr("Bucks cannot be saved: %1$s is not a file; bucks bought now are lost at exit."),
+            path_);
         return;
     }
     if (!engine::FileUtils::isFileExist(path_)) return;
@@ -73,19 +74,21 @@ void CurrencyWallet::load() {
     if (damagedAs_.empty()) {
         // The damaged file is still in place: leave it alone rather than replace it.
         canWrite_ = false;
-        problem_ = engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet and could "
-                                                       "not be moved aside from %1$s; the balance starts at 0 and "
-                                                       "bucks are not saved.")
-                                          : engine::tr("Your bucks wallet could not be read and could not be moved "
-                                                       "aside from %1$s; the balance starts at 0 and bucks are not "
-                                                       "saved."),
-                                 path_);
+        problem_ =
+            engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet and could "
+                                                "not be moved aside from %1$s; the balance starts at 0 and "
+                                                "bucks are not saved.")
+                                   : engine::tr("Your bucks wallet could not be read and could not be moved "
+                                                "aside from %1$s; the balance starts at 0 and bucks are not "
+                                                "saved."),
+                          path_);
     } else {
-        problem_ = engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet; it was "
-                                                       "kept as %1$s and the balance starts at 0.")
-                                          : engine::tr("Your bucks wallet could not be read; it was kept as %1$s "
-                                                       "and the balance starts at 0."),
-                                 damagedAs_);
+        problem_ =
+            engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet; it was "
+                                                "kept as %1$s and the balance starts at 0.")
+                                   : engine::tr("Your bucks wallet could not be read; it was kept as %1$s "
+                                                "and the balance starts at 0."),
+                          damagedAs_);
     }
 }
 

@@ -220,7 +220,8 @@ void StoreComponent::sendSupportMail() {
     // The desktop cannot tell whether a mail program really came up, so the player always hears
     // where the mail goes.
     if (!urlOpener_ || !urlOpener_(url))
-        tellPlayer(engine::textf(engine::tr("No mail program could be opened. Please write to %1$s."), supportAddress_));
+        tellPlayer(engine::textf(engine::tr("No mail program could be opened. Please write to %1$s."),
+                                 supportAddress_));
     else
         tellPlayer(engine::textf(engine::tr("Opening your mail program to write to %1$s."), supportAddress_));
 }

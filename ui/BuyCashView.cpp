@@ -39,7 +39,8 @@ engine::LabelTTF* label(const std::string& text, float size) {
 void alert(const std::string& message) {
     GameLayer* game = tower();
     if (!game) return;
-    if (TarnAlertView* a = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("YES")))
+    if (TarnAlertView* a =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("YES")))
         a->showInView(game);
 }
 

@@ -135,7 +135,9 @@ void BuyVehicleView::addCarView(const std::string& name, int32_t grade) {
     card->addChild(buyMenu, 2);
     if (best >= grade) updateButton2UseState(item, grade);
 
-    auto tryTitle = [&] { return engine::LabelTTF::create(engine::tr("Try It"), "Faktos", (s_ - 1) * 10 + 12); };
+    auto tryTitle = [&] {
+        return engine::LabelTTF::create(engine::tr("Try It"), "Faktos", (s_ - 1) * 10 + 12);
+    };
     MenuItemScaleSprite* tryItem = BrixButtonItem::buttonWithTitleTargetSelector(
         tryTitle(), tryTitle(), {25, 25}, holder("testdrive.png"), holder("testdrive.png"),
         engine::MenuCallback(this, &BuyVehicleView::testDrive));
@@ -214,8 +216,9 @@ void BuyVehicleView::useOrBuy(engine::Ref* sender) {
     if (grade > w->getBestCarGrade()) {
         if (grade > w->getBestCarGrade() + 1) return;  // locked: only the next car up is for sale
         if (!w->consumeCashreason(TarnTransport::cashNeededForGrade(grade), "BuyCar")) {
-            TarnAlertView* alert = TarnAlertView::create(
-                {25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"), engine::tr("NO"), engine::tr("YES"));
+            TarnAlertView* alert =
+                TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                                      engine::tr("NO"), engine::tr("YES"));
             if (alert) {
                 SettingLayer* dialog = settings_;
                 alert->setOkBlock(TarnBlock::create([dialog](engine::Ref*) {
@@ -257,9 +260,11 @@ void BuyVehicleView::testDrive(engine::Ref* sender) {
     GameLayer* game = tower();
     if (game) game->startTestDriving(grade);
     refreshCarViews();
-    const std::string text = engine::textf(engine::tr("Now you can test drive the %1$s for four minutes. Enjoy!"),
-                                           engine::tr(TarnTransport::nameFromGrade(grade)));
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
+    const std::string text =
+        engine::textf(engine::tr("Now you can test drive the %1$s for four minutes. Enjoy!"),
+                      engine::tr(TarnTransport::nameFromGrade(grade)));
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
         SettingLayer* dialog = settings_;
         alert->setOkBlock(TarnBlock::create([dialog](engine::Ref*) {
             if (dialog) dialog->back2Game(nullptr);

@@ -60,8 +60,8 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     addChild(frame_, 0, kFrameTag);
     const float fw = frame_->getContentSize().width, fh = frame_->getContentSize().height;
 
-    LabelTTF* name =
-        OfferKit::label(engine::tr(row.name), kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
+    LabelTTF* name = OfferKit::label(engine::tr(row.name), kNameFont, (s - 1) * 24 + 25,
+                                     {win.width * 6 / 10, win.height / 10});
     name->setColor(kRed);
     // On the title band (the frame art puts it higher than the name's usual place).
     name->setPosition(fw / 2, fh - 22);
@@ -98,8 +98,8 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     frame_->addChild(getNowMenu_, 2);
     noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
         OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize),
-        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize),
-        {55, 25}, OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
+        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize), {55, 25},
+        OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
         {this, &ForSaleLayer::cancelBtnClicked});
     noMenu_->setScale(0.84f);
     noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);

@@ -73,8 +73,9 @@ void PageKit::playEffect(const std::string& name) {
 }
 
 void PageKit::askForMoreBucks(std::function<void()> yes, engine::Node* view) {
-    TarnAlertView* alert = TarnAlertView::create(
-        {25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"), engine::tr("NO"), engine::tr("YES"));
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setOkBlock(TarnBlock::create([yes = std::move(yes)](engine::Ref*) {
         if (yes) yes();

@@ -77,8 +77,8 @@ bool SelectShopLayer::init() {
 
     // With an offer the heading sits on the cream below it and needs dark ink; without one it
     // is the title on the band.
-    LabelTTF* heading = OfferKit::label(engine::tr("Shop to build"), kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20},
-                                        engine::TextHAlignment::Left);
+    LabelTTF* heading = OfferKit::label(engine::tr("Shop to build"), kTitleFont, (s - 1) * 10 + 18,
+                                        {bw * 0.8f, 20}, engine::TextHAlignment::Left);
     heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
     heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
@@ -244,8 +244,8 @@ void SelectShopLayer::setupPriceOffTag() {
     value->setAnchorPoint({0.5f, 0});
     value->setPosition(ts.width / 2, ts.height * 1.4f / 3);
     tag->addChild(value);
-    LabelTTF* offLabel =
-        OfferKit::label(engine::tr("OFF"), kNameFont, (s - 1) * 10 + 13, {300, windowSize_.height * 20 / 480});
+    LabelTTF* offLabel = OfferKit::label(engine::tr("OFF"), kNameFont, (s - 1) * 10 + 13,
+                                         {300, windowSize_.height * 20 / 480});
     offLabel->setColor(kWhite);
     offLabel->setAnchorPoint({0.5f, 0});
     offLabel->setPosition(ts.width / 2, ts.height * 0.2f / 3);

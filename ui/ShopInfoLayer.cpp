@@ -100,7 +100,8 @@ bool ShopInfoLayer::initWithShop(TarnShop* shop) {
     PageKit::placeMenu(upgradeMenu_, {bg.width * 1.8f / 10, bg.height * -0.43f / 10}, 0.84f);
     upgradeMenu_->setVisible(shop->getShopLevel() < kTopLevel);
     holder->addChild(upgradeMenu_);
-    moveMenu_ = bucksButton(engine::textf(engine::tr("x%1$d MOVE"), 1), 85, {this, &ShopInfoLayer::moveBtnClicked});
+    moveMenu_ =
+        bucksButton(engine::textf(engine::tr("x%1$d MOVE"), 1), 85, {this, &ShopInfoLayer::moveBtnClicked});
     PageKit::placeMenu(moveMenu_, {bg.width * 6.7f / 10, bg.height * -0.43f / 10}, 0.84f);
     holder->addChild(moveMenu_);
 

@@ -60,10 +60,12 @@ void plainLook(TarnPerson& p) {
 }  // namespace
 
 const std::array<const char*, UICustomAvatarView::kCostumes>& UICustomAvatarView::costumeNames(int32_t sex) {
-    static const std::array<const char*, kCostumes> male = {engine::N_("King Bertow"), engine::N_("Viking Ranolf"), engine::N_("Knight Lancelot"),
-                                                            engine::N_("Chef Delicious"), engine::N_("Ninja Kesumo")};
-    static const std::array<const char*, kCostumes> female = {engine::N_("Queen Elvane"), engine::N_("Flight Lady"), engine::N_("Viking Wenlo"),
-                                                              engine::N_("Bunny Bunny"), engine::N_("Ninja Yunara")};
+    static const std::array<const char*, kCostumes> male = {
+        engine::N_("King Bertow"), engine::N_("Viking Ranolf"), engine::N_("Knight Lancelot"),
+        engine::N_("Chef Delicious"), engine::N_("Ninja Kesumo")};
+    static const std::array<const char*, kCostumes> female = {
+        engine::N_("Queen Elvane"), engine::N_("Flight Lady"), engine::N_("Viking Wenlo"),
+        engine::N_("Bunny Bunny"), engine::N_("Ninja Yunara")};
     return sex == 0 ? male : female;
 }
 
@@ -99,23 +101,24 @@ bool UICustomAvatarView::init(engine::Size size, engine::Vec2 origin, TarnPerson
     buyMenu_ = placeButton(
         BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
             title(priced(kCostumePrice, engine::N_("x%1$d GET IT")), b),
-            title(priced(kCostumePrice, engine::N_("x%1$d GET IT")), b), {90, 25},
-            picture("hud_cash.png"), picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"),
-            picture("button_gray_2.png"), {this, &UICustomAvatarView::buyAvatarClicked}),
+            title(priced(kCostumePrice, engine::N_("x%1$d GET IT")), b), {90, 25}, picture("hud_cash.png"),
+            picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"), picture("button_gray_2.png"),
+            {this, &UICustomAvatarView::buyAvatarClicked}),
         at(0.4f * W, 0.1f * H));
     buyMenu_->setVisible(false);
     addChild(buyMenu_);
     randomMenu_ = placeButton(
         BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
             title(priced(kRandomPrice, engine::N_("x%1$d Random")), b),
-            title(priced(kRandomPrice, engine::N_("x%1$d Random")), b), {90, 25},
-            picture("hud_coin_s.png"), picture("hud_coin_s.png"), {20, 25}, picture("button_yellow_2.png"),
-            picture("button_gray_2.png"), {this, &UICustomAvatarView::randomAvatarClicked}),
+            title(priced(kRandomPrice, engine::N_("x%1$d Random")), b), {90, 25}, picture("hud_coin_s.png"),
+            picture("hud_coin_s.png"), {20, 25}, picture("button_yellow_2.png"), picture("button_gray_2.png"),
+            {this, &UICustomAvatarView::randomAvatarClicked}),
         at(0.4f * W, 0.1f * H));
     addChild(randomMenu_);
     useMenu_ = placeButton(engine::Menu::create({BrixButtonItem::buttonWithTitleTargetSelector(
-                               title(engine::tr("Use"), b), title(engine::tr("Use"), b), {80, 25}, picture("button_yellow_2.png"),
-                               picture("button_gray_2.png"), {this, &UICustomAvatarView::useAvatarClicked})}),
+                               title(engine::tr("Use"), b), title(engine::tr("Use"), b), {80, 25},
+                               picture("button_yellow_2.png"), picture("button_gray_2.png"),
+                               {this, &UICustomAvatarView::useAvatarClicked})}),
                            at(0.4f * W, 0.1f * H));
     useMenu_->setVisible(false);
     addChild(useMenu_);
@@ -343,8 +346,9 @@ void UICustomAvatarView::buyAvatarClicked(engine::Ref*) {
 }
 
 void UICustomAvatarView::notEnoughBucks() {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
-                                                 engine::tr("NO"), engine::tr("YES"));
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     engine::Node* game = KitHost::currentGameLayer();
     if (!alert || !game) return;
     AvatarPageHost* host = host_;

@@ -74,9 +74,9 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
     }
     addChild(actionMenu_, 1);
 
-    engine::LabelTTF* title = PageKit::boxLabel(apartment ? engine::tr("VACANT") : engine::tr("JOB AVAILABLE"), PageKit::kDisplayFont,
-                                                PageKit::fontSize(16, 18), {300 * s, 26 * s},
-                                                engine::TextHAlignment::Left, {130, 85, 21});
+    engine::LabelTTF* title = PageKit::boxLabel(
+        apartment ? engine::tr("VACANT") : engine::tr("JOB AVAILABLE"), PageKit::kDisplayFont,
+        PageKit::fontSize(16, 18), {300 * s, 26 * s}, engine::TextHAlignment::Left, {130, 85, 21});
     title->setPosition(W * 5.6f / 10, H * 8.5f / 10);
     addChild(title);
     return true;

@@ -19,9 +19,11 @@ const char* kFont = "UbuntuTitling-Bold.ttf";
 const std::vector<UIMoreAppView::Entry>& UIMoreAppView::defaultEntries() {
     static const std::vector<Entry> entries = {
         {"moreapp_1.png", engine::N_("Pocket Harbor"),
-         engine::N_("Build a busy harbor, one pier at a time, and keep the ferries on time."), "visitapp.harbor"},
+         engine::N_("Build a busy harbor, one pier at a time, and keep the ferries on time."),
+         "visitapp.harbor"},
         {"moreapp_2.png", engine::N_("Night Bakery"),
-         engine::N_("Bake through the night and fill the shelves before the town wakes up."), "visitapp.bakery"},
+         engine::N_("Bake through the night and fill the shelves before the town wakes up."),
+         "visitapp.bakery"},
     };
     return entries;
 }
@@ -61,8 +63,9 @@ bool UIMoreAppView::build(engine::Vec2 origin) {
     ContainerLayer* content = ContainerLayer::create();
     content->setContentSize({W, H});
 
-    auto* title = engine::LabelTTF::create(engine::tr("More Games"), kFont, (s_ - 1) * 12 + 22, {250 * s_, 30 * s_},
-                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    auto* title =
+        engine::LabelTTF::create(engine::tr("More Games"), kFont, (s_ - 1) * 12 + 22, {250 * s_, 30 * s_},
+                                 engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(engine::Color3B::black());
     title->setAnchorPoint({0.5f, 1});
     title->setPosition(W / 2, H - 5 * s_);

@@ -123,8 +123,8 @@ void UIPersonView::showPersonBasicInfo() {
 
     const float size = PageKit::fontSize(10, 15);
     auto row = [&](float y, const char* caption, const std::string& value, engine::Color3B color) {
-        engine::LabelTTF* c = PageKit::boxLabel(engine::tr(caption), PageKit::kTitleFont, size, {88 * s, 20 * s},
-                                                engine::TextHAlignment::Right, kGrey);
+        engine::LabelTTF* c = PageKit::boxLabel(engine::tr(caption), PageKit::kTitleFont, size,
+                                                {88 * s, 20 * s}, engine::TextHAlignment::Right, kGrey);
         c->setPosition(W * 3.3f / 10, y);
         addChild(c);
         engine::LabelTTF* v = PageKit::boxLabel(value, PageKit::kTitleFont, size, {150 * s, 20 * s},
@@ -150,7 +150,8 @@ void UIPersonView::showPersonSkills() {
     for (int i = 0; i < 5; ++i) {
         const Vec2 p{std::trunc(W * 3.2f / 10), std::trunc(H * 4.3f / 10) - H * i / 11};
         const char* genre = ObjectDefs::shopName4Gerne(i + 2);
-        addSkillViewAtPoint(p, person_->getSkills()[i], genre ? engine::tr(genre) : std::string(), i, i == highlighted);
+        addSkillViewAtPoint(p, person_->getSkills()[i], genre ? engine::tr(genre) : std::string(), i,
+                            i == highlighted);
     }
 }
 

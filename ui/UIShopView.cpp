@@ -96,8 +96,8 @@ Node* UIShopView::newView4Product(int k) {
     const float H = static_cast<float>(rowHeight_);
     const float s = s_;
 
-    engine::LabelTTF* name = PageKit::boxLabel(engine::tr(p->getName()), "Frutiger_CE_65_Bold.ttf", 15, {136 * s, 20 * s},
-                                               engine::TextHAlignment::Left, kBrown);
+    engine::LabelTTF* name = PageKit::boxLabel(engine::tr(p->getName()), "Frutiger_CE_65_Bold.ttf", 15,
+                                               {136 * s, 20 * s}, engine::TextHAlignment::Left, kBrown);
     name->setAnchorPoint({0, 0});
     name->setPosition(W * -0.6f / 10, H * 6.9f / 10);
     row->addChild(name);
@@ -115,8 +115,8 @@ Node* UIShopView::newView4Product(int k) {
         tag->setPosition(W * 2.8f / 10, H * 3.6f / 10);
         row->addChild(tag);
     }
-    engine::LabelTTF* earns = PageKit::boxLabel(engine::tr("Earns"), PageKit::kTitleFont, 14, {60 * s, 25 * s},
-                                                engine::TextHAlignment::Center, kBrown);
+    engine::LabelTTF* earns = PageKit::boxLabel(engine::tr("Earns"), PageKit::kTitleFont, 14,
+                                                {60 * s, 25 * s}, engine::TextHAlignment::Center, kBrown);
     earns->setPosition(W * 3.2f / 10, H * 4.3f / 10);
     row->addChild(earns);
     engine::LabelTTF* price =
@@ -136,9 +136,10 @@ Node* UIShopView::newView4Product(int k) {
     const float buttonFont = PageKit::fontSize(10, 17);
     engine::MenuItemSprite* restockItem = BrixButtonItem::buttonWithTitleIconSupportDisabled(
         PageKit::label(engine::tr("RESTOCK"), PageKit::kTitleFont, buttonFont),
-        PageKit::label(engine::tr("RESTOCK"), PageKit::kTitleFont, buttonFont), {90, 25}, PageKit::picture("truck.png"),
-        PageKit::picture("truck_gray.png"), {25, 25}, PageKit::picture("button_yellow_2.png"),
-        PageKit::picture("button_gray_2.png"), {this, &UIShopView::restockGoods});
+        PageKit::label(engine::tr("RESTOCK"), PageKit::kTitleFont, buttonFont), {90, 25},
+        PageKit::picture("truck.png"), PageKit::picture("truck_gray.png"), {25, 25},
+        PageKit::picture("button_yellow_2.png"), PageKit::picture("button_gray_2.png"),
+        {this, &UIShopView::restockGoods});
     engine::Menu* restock = engine::Menu::create({restockItem});
     PageKit::placeMenu(restock, buttonPlace, 0.8f);
     row->addChild(restock, 1, kRestockMenuTag + k);
@@ -149,8 +150,9 @@ Node* UIShopView::newView4Product(int k) {
         PageKit::kTitleFont, 13, {72 * s, 14 * s}, engine::TextHAlignment::Center, {255, 127, 0});
     time->setPosition(W * 8.35f / 10, H * 7.5f / 10);
     row->addChild(time, 0, kTimeTag);
-    engine::LabelTTF* status = PageKit::boxLabel(engine::tr("TIME LEFT"), PageKit::kTitleFont, 13, {70 * s, 14 * s},
-                                                 engine::TextHAlignment::Center, {255, 127, 0});
+    engine::LabelTTF* status =
+        PageKit::boxLabel(engine::tr("TIME LEFT"), PageKit::kTitleFont, 13, {70 * s, 14 * s},
+                          engine::TextHAlignment::Center, {255, 127, 0});
     status->setPosition(W * 6.15f / 10, H * 7.5f / 10);
     row->addChild(status, 0, kStatusTag);
 

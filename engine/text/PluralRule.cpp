@@ -15,11 +15,16 @@ struct PluralRule::Expr {
 
     unsigned long eval(unsigned long n) const {
         switch (kind) {
-            case Number: return value;
-            case Var: return n;
-            case Not: return !a->eval(n);
-            case Choice: return a->eval(n) ? b->eval(n) : c->eval(n);
-            case Binary: break;
+            case Number:
+                return value;
+            case Var:
+                return n;
+            case Not:
+                return !a->eval(n);
+            case Choice:
+                return a->eval(n) ? b->eval(n) : c->eval(n);
+            case Binary:
+                break;
         }
         const unsigned long x = a->eval(n);
         if (op == "&&") return x && b->eval(n);
