@@ -29,55 +29,54 @@ StartupReport StartupReport::gather() {
 }
 
 std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r) {
-    // Whole sentences, so each language words them its own way: what happened to the save file
-    // (far too large, unreadable, missing) by what came of it.
-    static const char* const kLines[3][4] = {
-        {engine::N_(
-             "Your saved tower is far too large to be a real save. The previous save was loaded instead."),
-         engine::N_(
-             "Your saved tower is far too large to be a real save and its backup could not be read, so a "
-             "new tower was begun."),
-         engine::N_(
-             "Your saved tower is far too large to be a real save, nor could its backup, so a new tower "
-             "was begun."),
-         engine::N_("Your saved tower is far too large to be a real save, so a new tower was begun.")},
-        {engine::N_("Your saved tower could not be read. The previous save was loaded instead."),
-         engine::N_("Your saved tower could not be read and its backup could not be read, so a new tower was "
-                    "begun."),
-         engine::N_("Your saved tower could not be read, nor could its backup, so a new tower was begun."),
-         engine::N_("Your saved tower could not be read, so a new tower was begun.")},
-        {engine::N_("Your saved tower was missing. The previous save was loaded instead."),
-         engine::N_(
-             "Your saved tower was missing and its backup could not be read, so a new tower was begun."),
-         engine::N_("Your saved tower was missing, nor could its backup, so a new tower was begun."),
-         engine::N_("Your saved tower was missing, so a new tower was begun.")},
-    };
+    using engine::textf, engine::tr;
     std::vector<std::string> lines;
-    int cause = -1;  // what happened to the save file itself
-    if (r.damagedTooLarge) {
-        cause = 0;
+    std::string cause;  // what happened to the save file itself
+    // The reason found in the file, when there is one, is a detail for whoever looks into it.
+    const auto why = [&r](const std::string& without, const std::string& with) {
+        return r.damagedWhy.empty() ? without : textf(with, r.damagedWhy);
+    };
+    if (r.damagedNewer) {
+        cause = tr("Your saved tower comes from a newer version of the game, which this one cannot play");
+    } else if (r.damagedTooLarge) {
+        cause = why(tr("Your saved tower is far too large to be a real save"),
+                    tr("Your saved tower is far too large to be a real save (%1$s)"));
     } else if (r.damaged) {
-        cause = 1;
+        cause =
+            why(tr("Your saved tower could not be read"), tr("Your saved tower could not be read (%1$s)"));
     } else if (r.saveMissing) {
-        cause = 2;
+        cause = tr("Your saved tower was missing");
     } else if (r.restoredFromBackup || r.backupDamaged) {
-        cause = 1;  // not a file at all
+        cause = tr("Your saved tower could not be read");  // not a file at all
     }
-    if (cause >= 0) {
-        const int outcome = r.restoredFromBackup ? 0 : r.backupDamaged ? (r.saveMissing ? 1 : 2) : 3;
-        std::string line = engine::tr(kLines[cause][outcome]);
+    if (!cause.empty()) {
+        // TRANSLATORS: the second half of a sentence that begins with what happened to the save.
+        std::string line = cause;
+        if (r.restoredFromBackup) {
+            line += tr(". The previous save was loaded instead.");
+        } else if (r.backupDamaged) {
+            line += r.saveMissing ? tr(" and its backup could not be read, so a new tower was begun.")
+                                  : tr(", nor could its backup, so a new tower was begun.");
+        } else {
+            line += tr(", so a new tower was begun.");
+        }
         std::vector<std::string> kept;
         if (!r.damagedKeptAs.empty()) kept.push_back(fileName(r.damagedKeptAs));
         if (!r.backupKeptAs.empty()) kept.push_back(fileName(r.backupKeptAs));
-        if (kept.size() == 1) line += engine::textf(engine::tr(" The old file was kept as %1$s."), kept[0]);
+        if (kept.size() == 1) line += textf(tr(" The old file was kept as %1$s."), kept[0]);
         if (kept.size() == 2)
-            line += engine::textf(engine::tr(" The old files were kept as %1$s and %2$s."), kept[0], kept[1]);
+            line += textf(tr(" The old files were kept as %1$s and %2$s."), kept[0], kept[1]);
         lines.push_back(line);
     }
+    if (!r.mended.empty()) {
+        std::string list;
+        for (size_t i = 0; i < r.mended.size(); ++i) list += (i ? "; " : "") + r.mended[i];
+        lines.push_back(
+            textf(tr("Your saved tower broke some of the game's rules and was mended: %1$s."), list));
+    }
     if (!r.cannotSave.empty()) {
-        lines.push_back(engine::textf(
-            engine::tr(
-                "Progress cannot be saved: %1$s. Play is lost when the game ends; fix this and restart."),
+        lines.push_back(textf(
+            tr("Progress cannot be saved: %1$s. Play is lost when the game ends; fix this and restart."),
             r.cannotSave));
     }
     return lines;
