@@ -8,7 +8,8 @@
 var towerTabs = (function () {
   var lockName = 'tower-data';
   var answerWaitMs = 5000;
-  var id = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var id = typeof crypto !== 'undefined' && crypto.randomUUID ? crypto.randomUUID()
+    : String(Date.now() + performance.now());
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tower-tabs') : null;
   var locks = typeof navigator !== 'undefined' && navigator.locks;
   var state = { owner: false, stopped: false, started: false };
@@ -16,6 +17,24 @@ var towerTabs = (function () {
   var askedAt = 0;
   var clientId = null;  // this tab's name in the lock manager's answers
   var takeOverKey = 'tower-take-over';
+
+  // The page's own texts, in the device's language (the game's own choice is not read yet).
+  var texts = {
+    taken: 'This tower is open in another tab.',
+    takenHint: 'Playing here saves the tower in the other tab and goes on with it here.',
+    playHere: 'Play here',
+    asking: 'Saving the tower in the other tab…',
+    movedAway: 'This tower is now open in another tab. Everything you did here is saved.',
+  };
+  if (/^zh\b/i.test((typeof navigator !== 'undefined' && navigator.language) || '')) {
+    texts = {
+      taken: '这座大楼已在另一个标签页中打开。',
+      takenHint: '在这里玩会先保存另一个标签页中的大楼，然后在这里接着玩。',
+      playHere: '在这里玩',
+      asking: '正在保存另一个标签页中的大楼…',
+      movedAway: '这座大楼现在在另一个标签页中打开。你在这里的进度都已保存。',
+    };
+  }
 
   // ---- the notice over the page --------------------------------------------------------------
   var panel = null, panelText = null, panelHint = null, panelButton = null;
@@ -123,8 +142,7 @@ var towerTabs = (function () {
       // Everything the journal held is in IndexedDB now; a copy left behind would be older than
       // what the next tab writes.
       if (stored && typeof dropJournal === 'function') dropJournal();
-      showPanel('This tower is now open in another tab. Everything you did here is saved.', 'Play here',
-        playHereAgain);
+      showPanel(texts.movedAway, texts.playHere, playHereAgain);
       if (asked) answerStopped();
     });
   }
@@ -139,7 +157,7 @@ var towerTabs = (function () {
   }
   function askToPlayHere() {
     askedAt = Date.now();
-    showPanel('Saving the tower in the other tab…', 'Play here', null);
+    showPanel(texts.asking, texts.playHere, null);
     if (!channel) return request({ steal: true });
     channel.postMessage({ type: 'take-over', from: id });
     setTimeout(function () {
@@ -189,8 +207,7 @@ var towerTabs = (function () {
     locks.request(lockName, { ifAvailable: true }, function (lock) {
       if (lock) return hold(lock);
       // Another tab plays: wait in line (it may close), or take it over on request.
-      showPanel('This tower is open in another tab.', 'Play here', askToPlayHere,
-        'Playing here saves the tower in the other tab and goes on with it here.');
+      showPanel(texts.taken, texts.playHere, askToPlayHere, texts.takenHint);
       request();
       if (wantIt) askToPlayHere();
       return null;

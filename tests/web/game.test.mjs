@@ -25,32 +25,7 @@ async function freshPage(options = {}) {
   return { context, page: await context.newPage() };
 }
 
-// A new tower greets the player with dialogs: the daily gift (its OK takes it) and a floor on sale
-// (NO declines it). Each is known by its frame's colour.
-async function pixels(page, points) {
-  const png = await h.canvasPng(page);
-  return page.evaluate(async ([u, pts]) => {
-    const img = new Image();
-    img.src = u;
-    await img.decode();
-    const c = document.createElement('canvas');
-    [c.width, c.height] = [img.width, img.height];
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    return pts.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
-  }, [`data:image/png;base64,${png.toString('base64')}`, points]);
-}
-const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 24);
-async function clearStartDialogs(page) {
-  for (let i = 0; i < 4; ++i) {
-    const [giftTitle, saleFrame] = await pixels(page, [[40, 100], [40, 200]]);
-    if (near(giftTitle, [172, 116, 209])) await page.mouse.click(193, 810);
-    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(128, 857);
-    else return;
-    await page.waitForTimeout(1200);
-  }
-  throw new Error('the start dialogs do not go');
-}
+const { pixels, near, clearStartDialogs } = h;
 
 async function dataFiles(page) {
   const files = {};
