@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/Layer.h"
 
@@ -41,6 +42,10 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* getFloorsLabel() const { return floors_; }
     engine::Menu* getSettingsButton() const { return settingsButton_; }
 
+    // Follows the screen's height and safe area: the top row keeps to the top edge, the bottom
+    // row to the bottom edge, each inside the safe area.
+    void layout();
+
   protected:
     HudLayer() = default;
     bool build();
@@ -56,4 +61,7 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* residents_ = nullptr;
     engine::LabelTTF* floors_ = nullptr;
     engine::Menu* settingsButton_ = nullptr;
+    // The two rows and the edges they are placed against now.
+    std::vector<engine::Node*> topRow_, bottomRow_;
+    float topEdge_ = 0, bottomEdge_ = 0;
 };

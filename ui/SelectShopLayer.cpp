@@ -22,6 +22,7 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 using engine::Vec2;
@@ -50,7 +51,7 @@ bool SelectShopLayer::init() {
     if (!world) return false;
     const float s = game_.metrics().s;
     const float baseHeight = game_.metrics().baseHeight;
-    windowSize_ = engine::Director::getInstance()->getWinSize();
+    windowSize_ = DialogLayer::frameSize();
     const float W = windowSize_.width;
 
     const int32_t n = game_.getShop4SaleCount();
