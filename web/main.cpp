@@ -14,6 +14,14 @@
 
 namespace {
 
+// A safe area "TOP,RIGHT,BOTTOM,LEFT" in CSS pixels that the engine takes in place of the page's.
+EM_JS(void, setPageSafeArea, (const char* text), {
+    var v = UTF8ToString(text).split(',').map(Number);
+    Module['safeAreaInsets'] = function() {
+        return {top : v[0], right : v[1], bottom : v[2], left : v[3]};
+    };
+});
+
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
@@ -38,14 +46,7 @@ int main(int argc, char** argv) {
             GameLayer::setStartScroll((float)n);
         } else if (key == "insets") {
             // A safe area in CSS pixels "TOP,RIGHT,BOTTOM,LEFT" in place of the page's (tests).
-            EM_ASM(
-                {
-                    var v = UTF8ToString($0).split(',').map(Number);
-                    Module['safeAreaInsets'] = function() {
-                        return {top : v[0], right : v[1], bottom : v[2], left : v[3]};
-                    };
-                },
-                value.c_str());
+            setPageSafeArea(value.c_str());
         } else if (key == "demo") {
             demo = value;
         } else {

@@ -98,34 +98,34 @@ struct Lifecycle {
 // The page's safe area in CSS pixels (the window's units), edge 0 top, 1 right, 2 bottom, 3 left:
 // what the page's Module.safeAreaInsets() returns when it has one, else env(safe-area-inset-*)
 // read from a hidden element (which needs viewport-fit=cover in the page's viewport tag).
-float pageSafeAreaEdge(int edge) {
-    return (float)EM_ASM_DOUBLE(
-        {
-            var v = null;
-            try {
-                if (typeof Module['safeAreaInsets'] == = 'function') {
-                    var r = Module['safeAreaInsets']() || {};
-                    v = [ r.top, r.right, r.bottom, r.left ];
-                } else {
-                    var probe = Module['engineSafeAreaProbe'];
-                    if (!probe) {
-                        probe = document.createElement('div');
-                        probe.style.cssText =
-                            'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
-                            'pointer-events:none;padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
-                            'env(safe-area-inset-bottom) env(safe-area-inset-left)';
-                        document.body.appendChild(probe);
-                        Module['engineSafeAreaProbe'] = probe;
-                    }
-                    var cs = getComputedStyle(probe);
-                    v = [ cs.paddingTop, cs.paddingRight, cs.paddingBottom, cs.paddingLeft ];
-                }
-            } catch (e) {
+EM_JS(double, engine_page_safe_area_edge, (int edge), {
+    var v = null;
+    try {
+        if (typeof Module['safeAreaInsets'] == = 'function') {
+            var r = Module['safeAreaInsets']() || {};
+            v = [ r.top, r.right, r.bottom, r.left ];
+        } else {
+            var probe = Module['engineSafeAreaProbe'];
+            if (!probe) {
+                probe = document.createElement('div');
+                probe.style.cssText =
+                    'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+                    'pointer-events:none;padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+                    'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+                document.body.appendChild(probe);
+                Module['engineSafeAreaProbe'] = probe;
             }
-            var x = v ? parseFloat(v[$0]) : 0;
-            return isFinite(x) && x > 0 ? x : 0;
-        },
-        edge);
+            var cs = getComputedStyle(probe);
+            v = [ cs.paddingTop, cs.paddingRight, cs.paddingBottom, cs.paddingLeft ];
+        }
+    } catch (e) {
+    }
+    var x = v ? parseFloat(v[edge]) : 0;
+    return isFinite(x) && x > 0 ? x : 0;
+});
+
+float pageSafeAreaEdge(int edge) {
+    return (float)engine_page_safe_area_edge(edge);
 }
 #endif
 
