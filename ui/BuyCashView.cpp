@@ -38,7 +38,7 @@ engine::LabelTTF* label(const std::string& text, float size) {
 void alert(const std::string& message) {
     GameLayer* game = tower();
     if (!game) return;
-    if (TarnAlertView* a = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "YES"))
+    if (TarnAlertView* a = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
         a->showInView(game);
 }
 
