@@ -11,6 +11,7 @@
 #include "ui/ForSaleLayer.h"
 #include "ui/SelectShopLayer.h"
 #include "ui/SettingLayer.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace flowstest {
 namespace {
