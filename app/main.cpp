@@ -1,11 +1,13 @@
 // Desktop shell: the only place that reads argv or the environment.
 #include "app/GameDelegate.h"
 #include "app/InstallLayout.h"
+#include "app/StartRefusal.h"
 #include "app/TowerBot.h"
 
 #include "engine/backend/sdl/Application.h"
 #include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/FolderLock.h"
 #include "scene/GameLayer.h"
 #include "scene/StartupReport.h"
 
@@ -229,9 +231,15 @@ int main(int argc, char** argv) {
 
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(dataDir);
+    // One game per data folder, taken before anything is written: a second copy would write over
+    // the first one's saves. Held until the process ends.
+    static engine::FolderLock folderLock;
+    if (folderLock.take(files.getWritablePath()) == engine::FolderLock::Result::HeldElsewhere) {
+        StartRefusal::tell(StartRefusal::alreadyOpenText(files.getWritablePath()), !config.headless);
+        return 3;
+    }
     if (std::string why = files.writableProblem(); !why.empty()) {
-        std::fprintf(stderr, "tower: cannot save in %s (%s); choose another directory with --data-dir\n",
-                     files.getWritablePath().c_str(), why.c_str());
+        StartRefusal::tell(StartRefusal::cannotSaveText(files.getWritablePath(), why), !config.headless);
         return 1;
     }
     files.setSearchPaths({assets});

@@ -425,8 +425,8 @@ bool ElevatorRide::keyReleased(engine::Key key) {
     return true;
 }
 
-void ElevatorRide::worldTicked(const GameDate& now) {
-    if (testDriving_ && now.seconds - testDriveStart_.seconds >= kTestDriveSeconds) endTestDriving();
+void ElevatorRide::worldTicked(double playTime) {
+    if (testDriving_ && playTime - testDriveStart_ >= kTestDriveSeconds) endTestDriving();
 }
 
 void ElevatorRide::startTestDriving(int32_t grade) {
@@ -434,7 +434,7 @@ void ElevatorRide::startTestDriving(int32_t grade) {
     TarnTransport* car = world ? world->getTransport() : nullptr;
     if (!car) return;
     testDriving_ = true;
-    testDriveStart_ = GameDate::now();
+    testDriveStart_ = layer_.getPlayTime();
     car->setSpeedGrade(grade);
     car->setDisplayGrade(grade);
     car->switch2Grade();

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/input/KeyDispatcher.h"
-#include "model/GameDate.h"
 #include "scene/TowerMetrics.h"
 #include "uikit/TarnAlertViewDelegate.h"
 
@@ -57,8 +56,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     // The VIP question: 1 "YES" (get off at the floor the car stands at), 0 "NO".
     void tarnAlertViewClickedButtonAtIndex(TarnAlertView* alert, int index) override;
 
-    // Once a world tick: a test drive ends after kTestDriveSeconds.
-    void worldTicked(const GameDate& now);
+    // Once a world tick, with the scene's running play time: a test drive ends after
+    // kTestDriveSeconds of play, whatever the wall clock does meanwhile.
+    void worldTicked(double playTime);
     // The car takes `grade` (speed and picture) until the test drive ends.
     void startTestDriving(int32_t grade);
     // The car goes back to the best grade bought.
@@ -104,7 +104,7 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     bool riding_ = false;
     bool holdsDialog_ = false;
     bool testDriving_ = false;
-    GameDate testDriveStart_{};
+    double testDriveStart_ = 0;  // the scene's play time when the test drive began
     bool movingShopMode_ = false;
     TarnShop* movingShop_ = nullptr;  // owned by the world
     bool vipAlertOpen_ = false;

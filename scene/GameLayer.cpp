@@ -437,7 +437,7 @@ void GameLayer::update(float dt) {
         lastWorldTickTime_ = totalTime_;
         ++worldTickCount_;
         flows_->worldTicked(totalTime_);
-        ride_->worldTicked(now);
+        ride_->worldTicked(totalTime_);
     }
     ride_->updateTransport(dt);
     if (worldTickCount_ == kTicksPerSave) {

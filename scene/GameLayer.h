@@ -215,6 +215,8 @@ class GameLayer : public engine::Layer,
     engine::Size getWindowSize() const { return windowSize_; }
     float getWorldContentHeight() const { return worldContentHeight_; }
     float getTotalTime() const { return static_cast<float>(totalTime_); }
+    // The running play time in full precision (frame time added up; never the wall clock).
+    double getPlayTime() const { return totalTime_; }
     int64_t getWorldTickCount() const { return worldTickCount_; }
     int32_t getTodoCount() const { return flows_->getTodoCount(); }
     int32_t getFindState() const { return flows_->getFindState(); }

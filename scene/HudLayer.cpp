@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
@@ -59,17 +61,36 @@ bool HudLayer::build() {
     const float s = KitHost::shopScale();
     const float k = s * W / 320;
 
-    const auto bar = [this](const char* name, engine::Vec2 anchor, float x, float y) {
-        if (engine::Sprite* b = picture(name)) {
+    const auto bar = [this](const char* name, engine::Vec2 anchor, float x, float y) -> engine::Sprite* {
+        engine::Sprite* b = picture(name);
+        if (b) {
             b->setAnchorPoint(anchor);
             b->setPosition(x, y);
             addChild(b);
         }
+        return b;
     };
-    bar("hudbar_shop.png", {0, 0}, k, H - 42 * s);
-    bar("hudbar_person.png", {0, 0}, W - 91 * k, H - 46 * s);
-    bar("hudbar_coin.png", {0, 0}, k, 3 * s);
-    bar("hudbar_cash.png", {0.5f, 0}, W / 2 + 30 * k, s);
+    engine::Sprite* bars[kCounterCount] = {
+        bar("hudbar_shop.png", {0, 0}, k, H - 42 * s),
+        bar("hudbar_person.png", {0, 0}, W - 91 * k, H - 46 * s),
+        bar("hudbar_coin.png", {0, 0}, k, 3 * s),
+        bar("hudbar_cash.png", {0.5f, 0}, W / 2 + 30 * k, s),
+    };
+    // An invisible button over each bar, so a tap on a counter never reaches the tower below.
+    counterMenu_ = engine::Menu::create();
+    counterMenu_->setPosition(0, 0);
+    addChild(counterMenu_, 1);
+    for (int c = 0; c < kCounterCount; ++c) {
+        if (!bars[c]) continue;
+        const engine::Rect box = bars[c]->getBoundingBox();
+        engine::MenuItem* item =
+            engine::MenuItem::create(engine::MenuCallback(this, &HudLayer::counterTapped));
+        item->setContentSize(box.size);
+        item->setPosition(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+        item->setTag(c);
+        counterMenu_->addChild(item);
+        counterItems_[c] = item;
+    }
 
     auto* item = engine::MenuItemSprite::create(picture("SettingBtn.png"), nullptr, nullptr,
                                                 engine::MenuCallback(this, &HudLayer::showSettings));
@@ -107,6 +128,44 @@ void HudLayer::tellPlayer(const std::string& message) {
     if (!layer) return;
     if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
         alert->showInView(layer);
+}
+
+void HudLayer::counterTapped(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (!item) return;
+    switch (item->getTag()) {
+        case kCoins:
+        case kBucks:
+            if (game_) game_->playEffect("menu_click.wav");
+            showSettingsAtPage(1);
+            break;
+        case kFloors:
+            showCaption("Floors", item);
+            break;
+        case kResidents:
+            showCaption("Residents", item);
+            break;
+        default:
+            break;
+    }
+}
+
+void HudLayer::showCaption(const std::string& text, engine::Node* over) {
+    if (caption_) caption_->removeFromParent();
+    caption_ = engine::LabelTTF::create(text, kFont, 14);
+    caption_->setColor(engine::Color3B::white());
+    const engine::Rect box = over->getBoundingBox();
+    // Below a bar at the top of the screen.
+    caption_->setAnchorPoint({0.5f, 1});
+    caption_->setPosition(box.origin.x + box.size.width / 2, box.origin.y - 2);
+    addChild(caption_, 2);
+    engine::LabelTTF* shown = caption_;
+    caption_->runAction(
+        engine::Sequence::create({engine::DelayTime::create(1.2f), engine::FadeOut::create(0.3f),
+                                  engine::CallFunc::create([this, shown] {
+                                      if (caption_ == shown) caption_ = nullptr;
+                                      shown->removeFromParent();
+                                  })}));
 }
 
 void HudLayer::updateHud() {

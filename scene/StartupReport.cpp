@@ -30,10 +30,14 @@ StartupReport StartupReport::gather() {
 std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r) {
     std::vector<std::string> lines;
     std::string cause;  // what happened to the save file itself
-    if (r.damagedTooLarge) {
+    if (r.damagedNewer) {
+        cause = "Your saved tower comes from a newer version of the game, which this one cannot play";
+    } else if (r.damagedTooLarge) {
         cause = "Your saved tower is far too large to be a real save";
+        if (!r.damagedWhy.empty()) cause += " (" + r.damagedWhy + ")";
     } else if (r.damaged) {
         cause = "Your saved tower could not be read";
+        if (!r.damagedWhy.empty()) cause += " (" + r.damagedWhy + ")";
     } else if (r.saveMissing) {
         cause = "Your saved tower was missing";
     } else if (r.restoredFromBackup || r.backupDamaged) {
@@ -55,6 +59,11 @@ std::vector<std::string> StartupReport::saveLines(const SaveFile::LoadReport& r)
         if (kept.size() == 1) line += " The old file was kept as " + kept[0] + ".";
         if (kept.size() == 2) line += " The old files were kept as " + kept[0] + " and " + kept[1] + ".";
         lines.push_back(line);
+    }
+    if (!r.mended.empty()) {
+        std::string line = "Your saved tower broke some of the game's rules and was mended: ";
+        for (size_t i = 0; i < r.mended.size(); ++i) line += (i ? "; " : "") + r.mended[i];
+        lines.push_back(line + ".");
     }
     if (!r.cannotSave.empty()) {
         lines.push_back("Progress cannot be saved: " + r.cannotSave +

@@ -102,7 +102,9 @@ void TowerFlows::lobbyRectTapped(engine::Vec2) {
 }
 
 void TowerFlows::addShopRectTapped(engine::Vec2) {
-    if (isFindingPerson()) return;
+    // During a ride (or with a dialog up) the place above the roof is not for building: its
+    // questions would offer a store that cannot open now.
+    if (isFindingPerson() || !layer_.noDialogOpen()) return;
     layer_.playEffect("menu_click.wav");
     TarnWorld* world = layer_.getWorld();
     if (!world) return;
@@ -129,7 +131,6 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
         return;
     }
     if (world->getTotalCoins() >= world->coinsNeed4NextShop()) {
-        if (!layer_.noDialogOpen()) return;
         DialogFactory* dialogs = DialogFactory::get();
         engine::Node* dialog = dialogs ? dialogs->createSelectShopLayer(layer_) : nullptr;
         if (!dialog) return;

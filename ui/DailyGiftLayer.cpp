@@ -92,7 +92,10 @@ bool DailyGiftLayer::init() {
     background_->addChild(subtitle, 1);
 
     // Two rows of three cards; the days reached carry a tick, today's the bright one.
-    const int32_t reached = streakDay();
+    // The day and amounts are fixed when the dialog opens: a dialog left open over midnight pays
+    // what it shows, and the new day's gift comes with its own dialog.
+    day_ = streakDay();
+    const int32_t reached = day_;
     for (int32_t d = 0; d < kDays; ++d) {
         TarnSpriteHolder* card = picture("dailygift.png");
         if (!card) continue;
@@ -110,7 +113,8 @@ bool DailyGiftLayer::init() {
             card->addChild(icon);
         }
         char amount[24];
-        std::snprintf(amount, sizeof amount, "x%d", getAmountForIndex(d));
+        shown_[d] = getAmountForIndex(d);
+        std::snprintf(amount, sizeof amount, "x%d", shown_[d]);
         LabelTTF* value = label(amount, (s - 1) * 10 + 15, kInk);
         value->setPosition(cw / 2, 14);
         card->addChild(value);
@@ -144,12 +148,12 @@ bool DailyGiftLayer::init() {
 void DailyGiftLayer::claimDailyGift(engine::Ref*) {
     if (claimed_) return;
     claimed_ = true;
-    const int32_t c = streakDay();
+    const int32_t c = day_;
     if (TarnWorld* world = game_.getWorld()) {
         if (c >= 1 && c <= 4) {
-            world->addCoin(getAmountForIndex(c - 1));
+            world->addCoin(shown_[c - 1]);
         } else if (c == 5 || c == 6) {
-            world->addCash(getAmountForIndex(c - 1));
+            world->addCash(shown_[c - 1]);
         }
     }
     game_.playEffect("menu_click.wav");

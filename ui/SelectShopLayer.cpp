@@ -178,7 +178,8 @@ int32_t SelectShopLayer::pickShopTypeInGenre(const TarnWorld& world, int32_t gen
 }
 
 void SelectShopLayer::shopTypeSelected(engine::Ref* sender) {
-    if (selectionMade_) return;
+    // One opening builds at most one floor: nothing after GET NOW, another genre or the close.
+    if (selectionMade_ || closing_) return;
     selectionMade_ = true;
     auto* item = dynamic_cast<engine::Node*>(sender);
     engine::Node* menu = item ? item->getParent() : nullptr;
@@ -256,12 +257,13 @@ void SelectShopLayer::setupPriceOffTag() {
 void SelectShopLayer::okBtnClicked(engine::Ref*) {
     game_.playEffect("menu_click.wav");
     TarnWorld* world = game_.getWorld();
-    if (!world || !promotedRow_ || closing_) return;
+    if (!world || !promotedRow_ || closing_ || selectionMade_) return;
     const int32_t price = OfferKit::price();
     if (world->getCashCount() < price) {
         PageKit::askForMoreBucks([this] { okBtnCallbackFunc(nullptr); }, &game_);
         return;
     }
+    selectionMade_ = true;
     setDismissAlertsOnExit(false);
     shrinkAway();
     engine::RefPtr<ShopDefWrapper> wrapper(ShopDefWrapper::create(promotedRow_));

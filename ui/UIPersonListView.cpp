@@ -88,6 +88,9 @@ void UIPersonListView::splitResidents() {
     const int k = shop_->getShopGenre() - 2;
     if (k < 0 || k >= TarnPerson::kSkillCount) return;
     for (const auto& person : world->getResidents()) {
+        // A newcomer still walking in from the car is offered once it has moved in: hired now, it
+        // would work here while its figure and its move-in reward wait at home.
+        if (person->getStatus() == PersonStatusMovingIn) continue;
         int32_t rank = person->getSkills()[k];
         const bool dreamsOfThis = person->isShopDreamJob(shop_.get());
         if (person->getWorkShopID() == -1) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/KeyDispatcher.h"
@@ -23,6 +24,8 @@ class TarnSpriteHolder;
 // every touch ahead of the scroll views and menus below and serves its own buttons with them.
 // It also hears the keyboard before the dialogs and the tower: Escape presses the cancel button
 // (the only button when there is no cancel), Enter the action button; other keys stop here.
+// One alert shows at a time in a layer: an alert shown while another is up waits behind it and
+// comes up, in turn, once the ones before it have gone.
 class TarnAlertView : public ContainerLayer, public engine::KeyListener {
   public:
     static constexpr int kActionItemTag = 400;
@@ -45,10 +48,16 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
 
     bool initWithFrame(const engine::Rect& frame, const std::string& message,
                        const std::optional<std::string>& cancelTitle, const std::string& okTitle);
-    // Adds the alert to `layer` (the game layer) at its centre, fading in.
+    // Adds the alert to `layer` (the game layer) at its centre, fading in; while another alert is
+    // up there, it waits its turn.
     void showInView(engine::Node* layer);
-    // Takes the alert off the screen without telling anyone; a second call does nothing.
+    // Takes the alert off the screen (or out of the queue) without telling anyone; a second call
+    // does nothing.
     void dismissAlert();
+    // Waiting behind another alert, not shown yet.
+    bool isWaiting() const { return waitingBehind_ != nullptr; }
+    // The alerts waiting behind this one, first to show first.
+    size_t waitingCount() const { return waiting_.size(); }
     void modifyActionButtonAsConsumeCash();
     void modifyFontSize(float size);
     void prepareAsWaitingDialog();
@@ -85,6 +94,10 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
 
   private:
     void takeOffScreen();
+    void present(engine::Node* layer);
+    // Shows the first alert waiting behind this gone one in `layer`, or hands them all to the
+    // alert now shown there.
+    void handOverWaiting(engine::Node* layer);
     void pressed(int index);
     engine::LabelTTF* buttonLabel(const std::string& text) const;
 
@@ -105,4 +118,6 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     bool dismissed_ = true;                     // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;
     engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
+    std::vector<engine::RefPtr<TarnAlertView>> waiting_;  // shown after this one, in order
+    TarnAlertView* waitingBehind_ = nullptr;              // the alert whose queue holds this one
 };

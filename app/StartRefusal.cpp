@@ -1,0 +1,23 @@
+#include "app/StartRefusal.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+std::string StartRefusal::alreadyOpenText(const std::string& folder) {
+    return "This tower is already open in another window of the game (" + folder +
+           "). Play on there, or close it first.";
+}
+
+std::string StartRefusal::cannotSaveText(const std::string& folder, const std::string& why) {
+    return "The game cannot save in " + folder + " (" + why + "). Free some space or fix the folder, " +
+           "or choose another with --data-dir.";
+}
+
+void StartRefusal::tell(const std::string& text, bool window) {
+    std::fprintf(stderr, "tower: %s\n", text.c_str());
+    if (!window) return;
+    // Works before SDL is initialised; without a usable display it fails and the terminal line
+    // above is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tower", text.c_str(), nullptr);
+}
