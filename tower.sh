@@ -14,7 +14,7 @@ PACKAGES=(cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox
-    dpkg-dev desktop-file-utils appstream)
+    gettext dpkg-dev desktop-file-utils appstream)
 
 # The browser build: the compiler, the module its optimizer needs, fontTools to cut the CJK font
 # down, and Chromium for the tests.

@@ -9,6 +9,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/FolderLock.h"
 #include "scene/GameLayer.h"
+#include "scene/TowerApp.h"
 #include "scene/StartupReport.h"
 
 #include <cmath>
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
 
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(dataDir);
+    files.setSearchPaths({assets});
+    TowerApp::applyLanguage();  // the device's, until the settings are read: a refusal below is in it
     // One game per data folder, taken before anything is written: a second copy would write over
     // the first one's saves. Held until the process ends.
     static engine::FolderLock folderLock;
@@ -242,7 +245,6 @@ int main(int argc, char** argv) {
         StartRefusal::tell(StartRefusal::cannotSaveText(files.getWritablePath(), why), !config.headless);
         return 1;
     }
-    files.setSearchPaths({assets});
     if (demo.empty() && files.fullPathForFilename("allui.json").empty()) {
         // One line instead of a warning per picture; the game says the same on screen.
         std::fprintf(stderr, "tower: %s\n", StartupReport::missingPicturesText(assets).c_str());

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/input/KeyDispatcher.h"
+#include "engine/text/Translator.h"
 #include "scene/TowerMetrics.h"
 #include "uikit/TarnAlertViewDelegate.h"
 
@@ -31,7 +32,7 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     static constexpr float kUnloadSeconds = 1.6f;
     static constexpr float kDockStartSpeed = 150;  // docking never starts faster than this
     static constexpr float kDockMinSpeed = 10;     // nor ends slower
-    static constexpr const char* kVipQuestion = "Do you want the VIP to get off here?";
+    static constexpr const char* kVipQuestion = engine::N_("Do you want the VIP to get off here?");
 
     ElevatorRide(GameLayer& layer, const TowerMetrics& metrics);
     ~ElevatorRide() override;

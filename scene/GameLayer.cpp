@@ -11,6 +11,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
 #include "model/ShopStatus.h"
@@ -278,7 +279,7 @@ void GameLayer::tellAboutDamagedSave() {
     // Everything start-up found goes into this one alert, a line per problem.
     const std::string notice = options_.startupNotice ? options_.startupNotice() : std::string();
     if (notice.empty()) return;
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, "OK");
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, notice, std::nullopt, engine::tr("OK"));
     if (!alert) return;
     alert->modifyFontSize((m_.s - 1) * 10 + 16);
     if (engine::LabelTTF* message = alert->getMessageLabel()) {

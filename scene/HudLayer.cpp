@@ -10,6 +10,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -116,7 +117,8 @@ void HudLayer::listenToStore() {
         g_listening->updateHud();
         // The player cancelled it themselves; a declined payment gets an answer.
         if (!cancelled)
-            g_listening->tellPlayer("The purchase could not be completed. No BUCKS were charged.");
+            g_listening->tellPlayer(
+                engine::tr("The purchase could not be completed. No BUCKS were charged."));
     });
     StoreBridge::setNoticeListener([](const std::string& message) {
         if (g_listening) g_listening->tellPlayer(message);
@@ -126,7 +128,8 @@ void HudLayer::listenToStore() {
 void HudLayer::tellPlayer(const std::string& message) {
     engine::Node* layer = game_ ? static_cast<engine::Node*>(game_) : KitHost::currentGameLayer();
     if (!layer) return;
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         alert->showInView(layer);
 }
 
@@ -140,10 +143,10 @@ void HudLayer::counterTapped(engine::Ref* sender) {
             showSettingsAtPage(1);
             break;
         case kFloors:
-            showCaption("Floors", item);
+            showCaption(engine::tr("Floors"), item);
             break;
         case kResidents:
-            showCaption("Residents", item);
+            showCaption(engine::tr("Residents"), item);
             break;
         default:
             break;

@@ -29,6 +29,10 @@ class TowerApp : public engine::ApplicationDelegate, public KitHost {
 
     // The live instance, or null.
     static TowerApp* sharedTowerApp();
+    // Shows the game in the language picked on the settings page, else the device's: the texts
+    // (those on screen are rewritten at once), the name lists and the order of names drawn from
+    // now on.
+    static void applyLanguage();
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ShopObjectDef.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -59,8 +60,8 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     addChild(frame_, 0, kFrameTag);
     const float fw = frame_->getContentSize().width, fh = frame_->getContentSize().height;
 
-    LabelTTF* name =
-        OfferKit::label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
+    LabelTTF* name = OfferKit::label(engine::tr(row.name), kNameFont, (s - 1) * 24 + 25,
+                                     {win.width * 6 / 10, win.height / 10});
     name->setColor(kRed);
     // On the title band (the frame art puts it higher than the name's usual place).
     name->setPosition(fw / 2, fh - 22);
@@ -70,7 +71,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     // cream of the frame.
     const float lineSize = (s - 1) * 20 + 22;
     const float lineY = fh * 8.23f / 10;
-    LabelTTF* onSale = OfferKit::label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
+    LabelTTF* onSale = OfferKit::label(engine::tr("On Sale!"), kLineFont, lineSize, {110 * s, 40 * s});
     onSale->setColor(kInk);
     onSale->setPosition(fw * 3.3f / 10, lineY);
     frame_->addChild(onSale, 1);
@@ -80,13 +81,12 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     daysLeft_->setColor(kRed);
     daysLeft_->setPosition(fw * 5.5f / 10, lineY);
     frame_->addChild(daysLeft_, 1);
-    LabelTTF* left = OfferKit::label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
+    LabelTTF* left = OfferKit::label(engine::tr("Days Left!"), kLineFont, lineSize, {100 * s, 40 * s});
     left->setColor(kInk);
     left->setPosition(fw * 7.5f / 10, lineY);
     frame_->addChild(left, 1);
 
-    char title[64];
-    std::snprintf(title, sizeof title, "x%d %s", OfferKit::price(), "GET NOW");
+    const std::string title = engine::textf(engine::tr("x%1$d GET NOW"), OfferKit::price());
     const float buttonSize = (s - 1) * 10 + 20;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
         OfferKit::label(title, kTitleFont, buttonSize), OfferKit::label(title, kTitleFont, buttonSize),
@@ -97,8 +97,9 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     getNowMenu_->setPosition(fw * 6.2f / 10, fh * -1.3f / 10);
     frame_->addChild(getNowMenu_, 2);
     noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-        OfferKit::label("NO", kTitleFont, buttonSize), OfferKit::label("NO", kTitleFont, buttonSize),
-        {55, 25}, OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
+        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize),
+        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize), {55, 25},
+        OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
         {this, &ForSaleLayer::cancelBtnClicked});
     noMenu_->setScale(0.84f);
     noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);
@@ -110,7 +111,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
         floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
         frame_->addChild(floor, 1);
     }
-    LabelTTF* promo = OfferKit::label(promoText, kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
+    LabelTTF* promo = OfferKit::label(engine::tr(promoText), kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
                                       engine::TextHAlignment::Left);
     promo->setColor({74, 113, 0});
     promo->setPosition(fw / 2, fh * 2 / 10);
@@ -134,7 +135,7 @@ void ForSaleLayer::setupPriceOffTag() {
     value->setColor(kWhite);
     value->setPosition(at.x, at.y + 4);
     frame_->addChild(value, 4);
-    LabelTTF* offLabel = OfferKit::label("OFF", kNameFont, 12);
+    LabelTTF* offLabel = OfferKit::label(engine::tr("OFF"), kNameFont, 12);
     offLabel->setColor(kWhite);
     offLabel->setPosition(at.x, at.y - 11);
     frame_->addChild(offLabel, 4);

@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "ui/TowerAccess.h"
 #include "ui/UICustomAvatarView.h"
@@ -42,9 +43,9 @@ bool OwnerAvatarLayer::init(TarnPerson* person) {
         {this, &OwnerAvatarLayer::closeDialog});
     background_->addChild(closeMenu_, 3);
 
-    engine::LabelTTF* title =
-        engine::LabelTTF::create("Customize Your Avatar", kFont, (s - 1) * 12 + 20, {300 * s, 30 * s},
-                                 engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    engine::LabelTTF* title = engine::LabelTTF::create(
+        engine::tr("Customize Your Avatar"), kFont, (s - 1) * 12 + 20, {300 * s, 30 * s},
+        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(kTitleColor);
     title->setPosition(0.5f * d.width, d.height - kTitleBandMiddle * s);
     background_->addChild(title);
@@ -55,7 +56,8 @@ bool OwnerAvatarLayer::init(TarnPerson* person) {
                               win.height / 2 - 0.44f * d.height};
 
     // Over the name plate, on the light inner panel.
-    engine::LabelTTF* subtitle = engine::LabelTTF::create("Pick a nice name", kFont, (s - 1) * 12 + 17);
+    engine::LabelTTF* subtitle =
+        engine::LabelTTF::create(engine::tr("Pick a nice name"), kFont, (s - 1) * 12 + 17);
     subtitle->setColor(kSubtitleColor);
     subtitle->setAnchorPoint({0, 0});
     subtitle->setPosition(0.09f * d.width,

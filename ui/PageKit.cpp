@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Node.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "uikit/KitHost.h"
@@ -72,8 +73,9 @@ void PageKit::playEffect(const std::string& name) {
 }
 
 void PageKit::askForMoreBucks(std::function<void()> yes, engine::Node* view) {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setOkBlock(TarnBlock::create([yes = std::move(yes)](engine::Ref*) {
         if (yes) yes();

@@ -11,6 +11,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopDefWrapper.h"
 #include "model/TarnShop.h"
@@ -76,8 +77,8 @@ bool SelectShopLayer::init() {
 
     // With an offer the heading sits on the cream below it and needs dark ink; without one it
     // is the title on the band.
-    LabelTTF* heading = OfferKit::label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20},
-                                        engine::TextHAlignment::Left);
+    LabelTTF* heading = OfferKit::label(engine::tr("Shop to build"), kTitleFont, (s - 1) * 10 + 18,
+                                        {bw * 0.8f, 20}, engine::TextHAlignment::Left);
     heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
     heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
@@ -88,7 +89,7 @@ bool SelectShopLayer::init() {
     const float rowsPlain[3] = {160, 100, 40};
     for (int32_t g = 1; g <= 6; ++g) {
         if (allShopTypeInGenreCreated(*world, g)) continue;
-        const char* name = ObjectDefs::shopName4Gerne(g);
+        const std::string name = engine::tr(ObjectDefs::shopName4Gerne(g));
         char icon[32];
         std::snprintf(icon, sizeof icon, "AptIcon_%d.png", g);
         const Vec2 iconPos = g == 1 ? Vec2{33, 25} : Vec2{28, 25};
@@ -202,14 +203,13 @@ void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
     const float s = game_.metrics().s;
     const float bw = backgroundSize_.width, bh = backgroundSize_.height;
 
-    LabelTTF* name = OfferKit::label(row->name, kNameFont, (s - 1) * 14 + 16, {220, 24});
+    LabelTTF* name = OfferKit::label(engine::tr(row->name), kNameFont, (s - 1) * 14 + 16, {220, 24});
     name->setColor({255, 66, 0});
     name->setPosition(bw / 2, bh - 20);
     background_->addChild(name, 1);
 
     const int32_t price = OfferKit::price();
-    char title[64];
-    std::snprintf(title, sizeof title, "x%d %s", price, "GET NOW");
+    const std::string title = engine::textf(engine::tr("x%1$d GET NOW"), price);
     const float size = (s - 1) * 10 + 18;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
         OfferKit::label(title, kTitleFont, size), OfferKit::label(title, kTitleFont, size), {90, 25},
@@ -245,8 +245,8 @@ void SelectShopLayer::setupPriceOffTag() {
     value->setAnchorPoint({0.5f, 0});
     value->setPosition(ts.width / 2, ts.height * 1.4f / 3);
     tag->addChild(value);
-    LabelTTF* offLabel =
-        OfferKit::label("OFF", kNameFont, (s - 1) * 10 + 13, {300, windowSize_.height * 20 / 480});
+    LabelTTF* offLabel = OfferKit::label(engine::tr("OFF"), kNameFont, (s - 1) * 10 + 13,
+                                         {300, windowSize_.height * 20 / 480});
     offLabel->setColor(kWhite);
     offLabel->setAnchorPoint({0.5f, 0});
     offLabel->setPosition(ts.width / 2, ts.height * 0.2f / 3);

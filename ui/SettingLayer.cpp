@@ -8,6 +8,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "ui/BuyCashView.h"
@@ -54,7 +55,7 @@ bool SettingLayer::build() {
         top = win.height / 2 + bk->getContentSize().height / 2;
     }
     // Title and close button in the background's header band, so both stay on a short screen.
-    auto* title = engine::LabelTTF::create("Store & Settings", "UbuntuTitling-Bold.ttf", 20);
+    auto* title = engine::LabelTTF::create(engine::tr("Store & Settings"), "UbuntuTitling-Bold.ttf", 20);
     title->setPosition(win.width / 2, top - 22 * s_);
     addChild(title, 1);
 
