@@ -206,10 +206,13 @@ var towerTabs = (function () {
     } catch (e) {}
     locks.request(lockName, { ifAvailable: true }, function (lock) {
       if (lock) return hold(lock);
-      // Another tab plays: wait in line (it may close), or take it over on request.
-      showPanel(texts.taken, texts.playHere, askToPlayHere, texts.takenHint);
+      // Another tab plays: wait in line (it may close), or take it over on request. A reload lets
+      // go of the lock a moment after the new page asks, so the notice waits that moment.
       request();
       if (wantIt) askToPlayHere();
+      else setTimeout(function () {
+        if (!state.owner) showPanel(texts.taken, texts.playHere, askToPlayHere, texts.takenHint);
+      }, 500);
       return null;
     }).catch(function (e) {
       if (e && e.name === 'AbortError') stopWriting(false);
