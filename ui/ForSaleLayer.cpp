@@ -17,6 +17,7 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
@@ -55,7 +56,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     imageFile_ = imageFile;
     promoText_ = promoText;
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
 
     frame_ = OfferKit::picture("forsaleframe.png");
     if (!frame_) return false;

@@ -24,6 +24,7 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 using engine::Vec2;
@@ -52,7 +53,7 @@ bool SelectShopLayer::init() {
     if (!world) return false;
     const float s = game_.metrics().s;
     const float baseHeight = game_.metrics().baseHeight;
-    windowSize_ = engine::Director::getInstance()->getWinSize();
+    windowSize_ = DialogLayer::frameSize();
     const float W = windowSize_.width;
 
     const int32_t n = game_.getShop4SaleCount();
