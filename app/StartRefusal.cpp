@@ -4,14 +4,21 @@
 
 #include <cstdio>
 
+#include "engine/text/Translator.h"
+
 std::string StartRefusal::alreadyOpenText(const std::string& folder) {
-    return "This tower is already open in another window of the game (" + folder +
-           "). Play on there, or close it first.";
+    return engine::textf(
+        engine::tr(
+            "This tower is already open in another window of the game (%1$s). Play on there, or close it "
+            "first."),
+        folder);
 }
 
 std::string StartRefusal::cannotSaveText(const std::string& folder, const std::string& why) {
-    return "The game cannot save in " + folder + " (" + why + "). Free some space or fix the folder, " +
-           "or choose another with --data-dir.";
+    return engine::textf(
+        engine::tr("The game cannot save in %1$s (%2$s). Free some space or fix the folder, or "
+                   "choose another with --data-dir."),
+        folder, why);
 }
 
 void StartRefusal::tell(const std::string& text, bool window) {

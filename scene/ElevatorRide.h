@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/input/KeyDispatcher.h"
+#include "engine/text/Translator.h"
 #include "scene/TowerMetrics.h"
 #include "uikit/TarnAlertViewDelegate.h"
 
@@ -31,13 +32,16 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     static constexpr float kUnloadSeconds = 1.6f;
     static constexpr float kDockStartSpeed = 150;  // docking never starts faster than this
     static constexpr float kDockMinSpeed = 10;     // nor ends slower
-    static constexpr const char* kVipQuestion = "Do you want the VIP to get off here?";
+    static constexpr const char* kVipQuestion = engine::N_("Do you want the VIP to get off here?");
 
     ElevatorRide(GameLayer& layer, const TowerMetrics& metrics);
     ~ElevatorRide() override;
 
     // Builds the reminder icon and the hidden ride controls on the layer.
     void buildControls();
+    // Places the up, down and close buttons and the arrow against the bottom edge, over the part
+    // of it kept clear (safe area); again whenever the screen changes.
+    void layoutControls();
 
     // The car has a passenger waiting: the reminder icon shows, with its sound.
     void showTaxiNotification();

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -14,6 +15,7 @@
 #include "scene/GameLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
@@ -61,7 +63,7 @@ int32_t DailyGiftLayer::getAmountForIndex(int32_t d) const {
 
 bool DailyGiftLayer::init() {
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     background_ = picture("maindialog_640.png");
     if (!background_) return false;
     background_->setPosition(win.width / 2, win.height / 2);
@@ -73,8 +75,9 @@ bool DailyGiftLayer::init() {
             x, {bw - 18, bh - 16}, {this, &DailyGiftLayer::claimDailyGift});
         background_->addChild(closeMenu_, 3);
     }
-    LabelTTF* title = LabelTTF::create("Daily Gift", "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
-                                       engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    LabelTTF* title =
+        LabelTTF::create(engine::tr("Daily Gift"), "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
+                         engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(kWhite);
     title->setPosition(bw / 2, bh - 20);
     background_->addChild(title, 1);
@@ -84,7 +87,7 @@ bool DailyGiftLayer::init() {
         background_->addChild(mascot, 1);
     }
     LabelTTF* subtitle =
-        LabelTTF::create("Play daily to get great gifts", kFont, (s - 1) * 10 + 16, {200, 44},
+        LabelTTF::create(engine::tr("Play daily to get great gifts"), kFont, (s - 1) * 10 + 16, {200, 44},
                          engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     subtitle->setColor(kInk);
     subtitle->setAnchorPoint({0, 0.5f});
@@ -129,15 +132,15 @@ bool DailyGiftLayer::init() {
 
     const float buttonSize = (s - 1) * 10 + 20;
     okMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-        label("OK", buttonSize, kWhite), label("OK", buttonSize, kWhite), {55, 25},
+        label(engine::tr("OK"), buttonSize, kWhite), label(engine::tr("OK"), buttonSize, kWhite), {55, 25},
         picture("button_yellow_3.png"), picture("button_gray_3.png"),
         {this, &DailyGiftLayer::claimDailyGift});
     okMenu_->setScale(0.84f);
     okMenu_->setPosition(bw * 0.3f, 44);
     background_->addChild(okMenu_, 2);
     freeMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-        label("FREE", buttonSize, kWhite), label("FREE", buttonSize, kWhite), {68, 25},
-        picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
+        label(engine::tr("FREE"), buttonSize, kWhite), label(engine::tr("FREE"), buttonSize, kWhite),
+        {68, 25}, picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
         picture("button_gray_3.png"), {this, &DailyGiftLayer::visitWebOfferWall});
     freeMenu_->setScale(0.84f);
     freeMenu_->setPosition(bw * 0.7f, 44);

@@ -38,6 +38,11 @@ class SdlRenderer : public Renderer {
     // Colour of the screen pixel under a point (bottom-left origin, y up); for tests and tools.
     Color4B readPixel(Vec2 point);
 
+    // The screen in points (a window of a new shape); the next frame fits it in. Headless
+    // surfaces keep the size they were made with.
+    void setScreenSize(Size points) {
+        if (!surface_) points_ = points;
+    }
     // Starts a frame: refits the screen into the window's current size and clears the bars.
     void beginFrame(Color4B clearColor);
     void present();
