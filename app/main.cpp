@@ -1,12 +1,13 @@
 // Desktop shell: the only place that reads argv or the environment.
 #include "app/GameDelegate.h"
-#include "app/StartRefusal.h"
+#include "app/ShellMessage.h"
 #include "app/TowerBot.h"
 
 #include "engine/backend/sdl/Application.h"
 #include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/FolderLock.h"
+#include "model/SaveFile.h"
 #include "scene/GameLayer.h"
 #include "scene/StartupReport.h"
 
@@ -232,11 +233,11 @@ int main(int argc, char** argv) {
     // the first one's saves. Held until the process ends.
     static engine::FolderLock folderLock;
     if (folderLock.take(files.getWritablePath()) == engine::FolderLock::Result::HeldElsewhere) {
-        StartRefusal::tell(StartRefusal::alreadyOpenText(files.getWritablePath()), !config.headless);
+        ShellMessage::tell(ShellMessage::alreadyOpenText(files.getWritablePath()), !config.headless);
         return 3;
     }
     if (std::string why = files.writableProblem(); !why.empty()) {
-        StartRefusal::tell(StartRefusal::cannotSaveText(files.getWritablePath(), why), !config.headless);
+        ShellMessage::tell(ShellMessage::cannotSaveText(files.getWritablePath(), why), !config.headless);
         return 1;
     }
     files.setSearchPaths({assets});
@@ -252,7 +253,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
         return 2;
     }
-    if (!bot) return engine::Application::run(*game, config);
+    if (!bot) {
+        const int status = engine::Application::run(*game, config);
+        // The save as the game ended failed: the player has to hear it now, or never.
+        if (std::string why = SaveFile::lastWriteProblem(); !why.empty() && demo.empty()) {
+            ShellMessage::tell(ShellMessage::lastSaveFailedText(why, files.getWritablePath()),
+                               !config.headless);
+            return status != 0 ? status : 1;
+        }
+        return status;
+    }
 
     auto player = std::make_unique<TowerBot>(botOptions);
     player->attach(config);

@@ -146,10 +146,15 @@ void DailyGiftLayer::claimDailyGift(engine::Ref*) {
     claimed_ = true;
     const int32_t c = streakDay();
     if (TarnWorld* world = game_.getWorld()) {
+        // The day was counted (and written) before this dialog showed; the coins go to disk with
+        // the world's paid mark, so a crash in between offers the gift again, never twice.
+        const int64_t day = config ? config->getLastLaunchDate() : 0;
         if (c >= 1 && c <= 4) {
-            world->addCoin(getAmountForIndex(c - 1));
+            world->payDailyGift(day, c, getAmountForIndex(c - 1), 0);
         } else if (c == 5 || c == 6) {
-            world->addCash(getAmountForIndex(c - 1));
+            world->payDailyGift(day, c, 0, getAmountForIndex(c - 1));
+        } else {
+            world->payDailyGift(day, c, 0, 0);
         }
     }
     game_.playEffect("menu_click.wav");
