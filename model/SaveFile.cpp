@@ -12,6 +12,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Translator.h"
 #include "model/TarnWorld.h"
 #include "model/SaveJson.h"
 #include "model/SaveShape.h"
@@ -110,12 +111,15 @@ std::string SaveFile::resolvedPath(const std::string& path) {
 }
 
 std::string SaveFile::saveProblem(const std::string& path) {
-    if (engine::FileUtils::isBlockedPath(path)) return path + " is not a file";
-    if (damagedInPlace().count(path)) return path + " is damaged and could not be moved aside";
+    if (engine::FileUtils::isBlockedPath(path)) return engine::textf(engine::tr("%1$s is not a file"), path);
+    if (damagedInPlace().count(path))
+        return engine::textf(engine::tr("%1$s is damaged and could not be moved aside"), path);
     // The temporary file every save writes first.
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot write in the folder of " + path + " (" + std::strerror(errno) + ")";
+    if (fd < 0)
+        return engine::textf(engine::tr("cannot write in the folder of %1$s (%2$s)"), path,
+                             std::strerror(errno));
     ::close(fd);
     std::remove(tmp.c_str());
     return {};

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Translator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -34,11 +35,11 @@ engine::Sprite* picture(const std::string& name) {
 const char* vipPromise(int32_t vipType) {
     switch (vipType) {
         case VIPTypeBuyAll:
-            return "VIP: I'll buy all the available goods in the shop visited.";
+            return engine::N_("VIP: I'll buy all the available goods in the shop visited.");
         case VIPTypeFinishRestocking:
-            return "VIP: I'll instantly finish all the restocking goods in the shop visited.";
+            return engine::N_("VIP: I'll instantly finish all the restocking goods in the shop visited.");
         case VIPTypeFinishConstruction:
-            return "VIP: I'll finish the shop under construction immediately.";
+            return engine::N_("VIP: I'll finish the shop under construction immediately.");
         default:
             return "";
     }
@@ -99,6 +100,18 @@ void ElevatorRide::buildControls() {
     vipText_ = vipText;
     vipBubble_->setVisible(false);
     layer_.addChild(vipBubble_, 2);
+    layoutControls();
+}
+
+void ElevatorRide::layoutControls() {
+    if (!upButton_) return;
+    const float s = m_.s;
+    const float W = layer_.getWindowSize().width;
+    const float b = layer_.safeArea().bottom;
+    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight + b);
+    upButton_->setPosition(W / 2 - 35, 75 + b);
+    downButton_->setPosition(W / 2 + 35, 75 + b);
+    closeButton_->setPosition(W / 2 + 68, 110 + b);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -157,7 +170,7 @@ void ElevatorRide::startTaxi(engine::Ref*) {
         const engine::Node* car = carNode();
         const float carY = car ? car->getPositionY() : m_.baseHeight;
         vipBubble_->setPosition(vipBubble_->getPositionX(), carY + 148 * m_.s);
-        if (vipText_) vipText_->setString(vipPromise(rider->getVipType()));
+        if (vipText_) vipText_->setString(engine::tr(vipPromise(rider->getVipType())));
         vipBubble_->setVisible(true);
     } else {
         vipBubble_->setVisible(false);
@@ -338,7 +351,7 @@ void ElevatorRide::updateTransport(float dt) {
             if (arrived && y2 == dockTargetY_) elevatorStoppedAtIndex(i);
             // The view follows the car.
             const float f = y2 - m_.shopHeight - lobbyY;
-            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.getWindowSize().height)
+            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.visibleHeight())
                 layer_.setContentOffset({0, f}, false);
         }
     }
@@ -356,7 +369,8 @@ void ElevatorRide::elevatorStoppedAtIndex(int32_t index) {
         return;
     }
     if (rider->getTargetDoorNumber() >= 0 || vipAlertOpen_) return;
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, kVipQuestion, std::string("NO"), "YES");
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr(kVipQuestion),
+                                                 engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setDelegate(this);
     if (alert->getBackground()) alert->shiftYPos2(alert->getBackground()->getPositionY() + 56);
@@ -425,8 +439,8 @@ bool ElevatorRide::keyReleased(engine::Key key) {
     return true;
 }
 
-void ElevatorRide::worldTicked(const GameDate& now) {
-    if (testDriving_ && now.seconds - testDriveStart_.seconds >= kTestDriveSeconds) endTestDriving();
+void ElevatorRide::worldTicked(double playTime) {
+    if (testDriving_ && playTime - testDriveStart_ >= kTestDriveSeconds) endTestDriving();
 }
 
 void ElevatorRide::startTestDriving(int32_t grade) {
@@ -434,7 +448,7 @@ void ElevatorRide::startTestDriving(int32_t grade) {
     TarnTransport* car = world ? world->getTransport() : nullptr;
     if (!car) return;
     testDriving_ = true;
-    testDriveStart_ = GameDate::now();
+    testDriveStart_ = layer_.getPlayTime();
     car->setSpeedGrade(grade);
     car->setDisplayGrade(grade);
     car->switch2Grade();

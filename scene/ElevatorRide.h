@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/input/KeyDispatcher.h"
-#include "model/GameDate.h"
+#include "engine/text/Translator.h"
 #include "scene/TowerMetrics.h"
 #include "uikit/TarnAlertViewDelegate.h"
 
@@ -32,13 +32,16 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     static constexpr float kUnloadSeconds = 1.6f;
     static constexpr float kDockStartSpeed = 150;  // docking never starts faster than this
     static constexpr float kDockMinSpeed = 10;     // nor ends slower
-    static constexpr const char* kVipQuestion = "Do you want the VIP to get off here?";
+    static constexpr const char* kVipQuestion = engine::N_("Do you want the VIP to get off here?");
 
     ElevatorRide(GameLayer& layer, const TowerMetrics& metrics);
     ~ElevatorRide() override;
 
     // Builds the reminder icon and the hidden ride controls on the layer.
     void buildControls();
+    // Places the up, down and close buttons and the arrow against the bottom edge, over the part
+    // of it kept clear (safe area); again whenever the screen changes.
+    void layoutControls();
 
     // The car has a passenger waiting: the reminder icon shows, with its sound.
     void showTaxiNotification();
@@ -57,8 +60,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     // The VIP question: 1 "YES" (get off at the floor the car stands at), 0 "NO".
     void tarnAlertViewClickedButtonAtIndex(TarnAlertView* alert, int index) override;
 
-    // Once a world tick: a test drive ends after kTestDriveSeconds.
-    void worldTicked(const GameDate& now);
+    // Once a world tick, with the scene's running play time: a test drive ends after
+    // kTestDriveSeconds of play, whatever the wall clock does meanwhile.
+    void worldTicked(double playTime);
     // The car takes `grade` (speed and picture) until the test drive ends.
     void startTestDriving(int32_t grade);
     // The car goes back to the best grade bought.
@@ -104,7 +108,7 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     bool riding_ = false;
     bool holdsDialog_ = false;
     bool testDriving_ = false;
-    GameDate testDriveStart_{};
+    double testDriveStart_ = 0;  // the scene's play time when the test drive began
     bool movingShopMode_ = false;
     TarnShop* movingShop_ = nullptr;  // owned by the world
     bool vipAlertOpen_ = false;

@@ -20,7 +20,8 @@ export SDL_AUDIODRIVER=dummy
 run() { "$tower" --headless --assets "$assets" "$@" >/dev/null 2>&1; }
 
 # A tower as a new game leaves it, then: yesterday's gift counted (so today's is due: day 2 of the
-# streak, 600 coins on two floors) and the restaurant's first product sold (150 coins to collect).
+# streak, 600 coins on two floors), no special-floor offer after it, and the restaurant's first
+# product sold (150 coins to collect).
 run --frames 5 --data-dir "$work/base" || fail "the first start failed"
 rm -f "$work/base/.lock"
 python3 - "$work/base" <<'PY'
@@ -28,6 +29,8 @@ import json, sys
 d = sys.argv[1]
 s = json.load(open(d + '/settings.json'))
 s['lastLaunchDate']['l'] -= 86400
+# The special-floor offer that follows a gift rests on the last days of its period.
+s['shopSalePeriodBegin']['l'] -= 5 * 86400
 json.dump(s, open(d + '/settings.json', 'w'))
 w = json.load(open(d + '/gameWorld.dat'))
 w['shops'][1]['products'][0].update(status=4, startTime=1000)
@@ -47,12 +50,11 @@ PY
 }
 
 # Scripted taps (points from the bottom left, the tower scrolled to its roof): the gift's OK, the
-# offer's NO, the restaurant (collect), the roof (new floor), then Apartment.
+# restaurant (collect), the roof (new floor), then Apartment.
 gift="--tap 30:96,75"
-offer="--tap 90:64,51"
-collect="--tap 150:160,150"
-roof="--tap 210:125,280"
-apartment="--tap 250:86,212"
+collect="--tap 90:160,150"
+roof="--tap 150:125,280"
+apartment="--tap 190:86,212"
 
 # How long a start takes before its first frame, to time the kills from the actions' frames.
 t0=$(date +%s.%N)
@@ -83,8 +85,8 @@ while IFS='|' read -r what frame taps want; do
     [ "$got" = "$want" ] || fail "the $what: the next start finds '$got', not '$want'"
 done <<CASES
 gift|30|$gift|8600 2 1 2
-collect|150|$gift $offer $collect|8750 2 1 2
-build|250|$gift $offer $collect $roof $apartment|6500 3 1 2
+collect|90|$gift $collect|8750 2 1 2
+build|190|$gift $collect $roof $apartment|6500 3 1 2
 CASES
 
 # The gift killed at random moments from its tap to well after its save: the next start finds it

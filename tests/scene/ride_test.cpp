@@ -343,20 +343,29 @@ TEST_F(RideTest, MovingModeButtonsMoveTheFloorAndCloseEndsIt) {
     EXPECT_FALSE(layer->getCloseButton()->isVisible());
 }
 
-TEST_F(RideTest, TestDriveLendsTheGradeFor240Seconds) {
-    build(3);
-    ride->startTestDriving(4);
-    EXPECT_TRUE(layer->isTestDriving());
-    EXPECT_EQ(car->getSpeedGrade(), 4);
-    EXPECT_EQ(car->getDisplayGrade(), 4);
-    clock.advance(239);
-    seconds(2);
-    EXPECT_TRUE(layer->isTestDriving());
-    clock.advance(1);
-    seconds(1);
-    EXPECT_FALSE(layer->isTestDriving());
-    EXPECT_EQ(car->getSpeedGrade(), world->getBestCarGrade());
-    EXPECT_EQ(car->getDisplayGrade(), world->getCarDisplayGrade());
+// The test drive lasts 240 s of play, whatever the wall clock does meanwhile.
+TEST_F(RideTest, TestDriveLendsTheGradeFor240SecondsOfPlay) {
+    for (const int64_t clockJump : {int64_t{0}, int64_t{-3600}, int64_t{-86400 * 30}, int64_t{86400}}) {
+        SCOPED_TRACE(clockJump);
+        build(3);
+        ride->startTestDriving(4);
+        EXPECT_TRUE(layer->isTestDriving());
+        EXPECT_EQ(car->getSpeedGrade(), 4);
+        EXPECT_EQ(car->getDisplayGrade(), 4);
+        clock.advance(clockJump);
+        for (int i = 0; i < 239; ++i) {
+            clock.advance(1);
+            seconds(1);
+        }
+        EXPECT_TRUE(layer->isTestDriving()) << "239 s played";
+        clock.advance(1);
+        seconds(1);
+        EXPECT_FALSE(layer->isTestDriving()) << "240 s played";
+        EXPECT_EQ(car->getSpeedGrade(), world->getBestCarGrade());
+        EXPECT_EQ(car->getDisplayGrade(), world->getCarDisplayGrade());
+        layer->removeFromParent();
+        frames(1);
+    }
 }
 
 // A whole ride as the player makes it: a newcomer queues and boards, the reminder icon starts the

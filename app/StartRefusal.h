@@ -2,10 +2,10 @@
 
 #include <string>
 
-// What the desktop shell tells the player outside the game's screen (why it will not start, or
-// that the last save failed as it ended): always on the terminal, and in a window when the game
-// would have opened one (a player who starts it from the desktop sees no terminal).
-class ShellMessage {
+// Tells the player why the game will not start (or that the save as it ended failed): always on
+// the terminal, and in a window when the game would have opened one (a player who starts it from
+// the desktop sees no terminal).
+class StartRefusal {
   public:
     // Player-visible texts of the refusals, in one place.
     static std::string alreadyOpenText(const std::string& folder);
