@@ -1,5 +1,6 @@
 // Desktop shell: the only place that reads argv or the environment.
 #include "app/GameDelegate.h"
+#include "app/InstallLayout.h"
 #include "app/StartRefusal.h"
 #include "app/TowerBot.h"
 
@@ -112,7 +113,7 @@ bool parseScripted(const std::string& value, bool tap, engine::Application::Conf
 int main(int argc, char** argv) {
     engine::Application::Config config;
     std::string dataDir = defaultDataDir();
-    std::string assets = TOWER_ASSET_DIR;
+    std::string assets = InstallLayout::assetDir(TOWER_ASSET_DIR);
     std::string demo;
     double scroll = -1;
     bool bot = false, dataDirGiven = false;
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
         double n = 0;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::printf("Pictures, sounds and fonts are read from %s unless --assets names another folder.\n",
+                        assets.c_str());
             return 0;
         } else if (arg == "--headless") {
             config.headless = true;

@@ -24,7 +24,7 @@ bool looksLikeASave(const std::string& contents) {
 std::string SaveImport::problemWith(const std::string& contents) {
     const std::string unchanged = engine::tr(" Your tower was not changed.");
     if (contents.empty()) return engine::tr("That file is empty.") + unchanged;
-    if (contents.size() > kMaxBytes)
+    if (contents.size() > SaveFile::kMaxFileBytes)
         return engine::tr("That file is too large to be a tower save.") + unchanged;
     if (!summarize(contents))
         return engine::tr("That file is not a tower save, or it is damaged.") + unchanged;
@@ -32,7 +32,8 @@ std::string SaveImport::problemWith(const std::string& contents) {
 }
 
 std::optional<SaveImport::Summary> SaveImport::summarize(const std::string& contents) {
-    if (contents.empty() || contents.size() > kMaxBytes || !looksLikeASave(contents)) return std::nullopt;
+    if (contents.empty() || contents.size() > SaveFile::kMaxFileBytes || !looksLikeASave(contents))
+        return std::nullopt;
     engine::RefPtr<TarnWorld> world = SaveFile::parseWorld(contents);
     if (!world) return std::nullopt;
     return summarize(*world);
@@ -43,7 +44,7 @@ SaveImport::Summary SaveImport::summarize(const TarnWorld& world) {
 }
 
 std::optional<SaveImport::Summary> SaveImport::keptTower(const std::string& path) {
-    const auto kept = engine::FileUtils::readFile(keptPath(path), kMaxBytes, nullptr);
+    const auto kept = engine::FileUtils::readFile(keptPath(path), SaveFile::kMaxFileBytes, nullptr);
     return kept ? summarize(*kept) : std::nullopt;
 }
 
@@ -52,7 +53,7 @@ SaveImport::Result SaveImport::replaceSave(const std::string& contents, const st
     if (std::string problem = problemWith(contents); !problem.empty()) return {false, problem};
     engine::RefPtr<TarnWorld> world = SaveFile::parseWorld(contents);
     // The tower being replaced is kept first; without that copy nothing is replaced.
-    const auto current = engine::FileUtils::readFile(path, kMaxBytes, nullptr);
+    const auto current = engine::FileUtils::readFile(path, SaveFile::kMaxFileBytes, nullptr);
     if (current && summarize(*current) && !engine::AtomicFile::write(keptPath(path), *current))
         return {false, engine::tr("Your tower could not be kept aside.") + unchanged};
     if (!world || !SaveFile::save(*world, path))
@@ -62,12 +63,12 @@ SaveImport::Result SaveImport::replaceSave(const std::string& contents, const st
 
 SaveImport::Result SaveImport::bringBack(const std::string& path) {
     const std::string unchanged = engine::tr(" Your tower was not changed.");
-    const auto kept = engine::FileUtils::readFile(keptPath(path), kMaxBytes, nullptr);
+    const auto kept = engine::FileUtils::readFile(keptPath(path), SaveFile::kMaxFileBytes, nullptr);
     engine::RefPtr<TarnWorld> world = kept && looksLikeASave(*kept) ? SaveFile::parseWorld(*kept) : nullptr;
     if (!world) return {false, engine::tr("The tower you replaced is no longer there.") + unchanged};
     // The current tower waits beside the kept one until the kept one is the save.
     const std::string waiting = keptPath(path) + ".new";
-    const auto current = engine::FileUtils::readFile(path, kMaxBytes, nullptr);
+    const auto current = engine::FileUtils::readFile(path, SaveFile::kMaxFileBytes, nullptr);
     const bool keepCurrent = current && summarize(*current);
     if (keepCurrent && !engine::AtomicFile::write(waiting, *current))
         return {false, engine::tr("Your tower could not be kept aside.") + unchanged};

@@ -9,7 +9,8 @@ class TarnWorld;
 // A save file the player brings in (the browser's "Import save"): read by the same decoder as the
 // game's own save, and only a world it accepts replaces the save at `path`, written as the game
 // writes its saves. The tower it replaces is kept beside the save (keptPath), where a later import
-// can bring it back; anything else changes nothing.
+// can bring it back. Anything else changes nothing, and so does a file larger than the save
+// reader accepts (SaveFile::kMaxFileBytes).
 class SaveImport {
   public:
     struct Result {
@@ -22,7 +23,6 @@ class SaveImport {
         int32_t floors = 0;
         int32_t coins = 0;
     };
-    static constexpr size_t kMaxBytes = 64u << 20;
     static constexpr const char* kKeptSuffix = ".replaced";
 
     static std::string keptPath(const std::string& path) { return path + kKeptSuffix; }

@@ -319,7 +319,7 @@ void importFile(const std::string& contents) {
 }
 
 void pickAndImport() {
-    engine::FileTransfer::pickFile([](std::optional<std::string> contents) {
+    engine::FileTransfer::pickFile(SaveFile::kMaxFileBytes, [](std::optional<std::string> contents) {
         if (!contents) {
             tellPlayer(engine::tr(
                 "That file could not be read, or it is too large to be a tower save. Your tower was not "
