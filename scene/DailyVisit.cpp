@@ -38,7 +38,7 @@ bool DailyVisit::handleDailyGift() {
         if (d <= 0) {
             TarnWorld* world = layer_.getWorld();
             if (d == 0 && world && world->owesDailyGift(last)) {
-                giftDue_ = true;
+                giftDue_ = reoffer_ = true;
                 showDailyGiftIfFree();
             }
             return false;
@@ -52,6 +52,7 @@ bool DailyVisit::handleDailyGift() {
     config->saveState();
     // The day is counted now; its gift waits while an alert, a dialog or a ride holds the screen.
     giftDue_ = true;
+    reoffer_ = false;
     showDailyGiftIfFree();
     return true;
 }
@@ -59,6 +60,12 @@ bool DailyVisit::handleDailyGift() {
 void DailyVisit::showDailyGiftIfFree() {
     if (!giftDue_ || !layer_.noDialogOpen()) return;
     giftDue_ = false;
+    // Offered again while the first offer still showed (a return to the foreground before it was
+    // claimed), and claimed since: nothing is owed any more.
+    TarnWorld* world = layer_.getWorld();
+    const bool stale = reoffer_ && world && config && !world->owesDailyGift(config->getLastLaunchDate());
+    reoffer_ = false;
+    if (stale) return;
     DialogFactory* dialogs = DialogFactory::get();
     if (engine::Node* dialog = dialogs ? dialogs->createDailyGiftLayer(layer_) : nullptr)
         layer_.addChild(dialog, 1);

@@ -51,6 +51,7 @@ class DailyVisit {
     GameLayer& layer_;
     TowerMetrics m_;
     bool giftDue_ = false;  // a counted day's gift not shown yet
+    bool reoffer_ = false;  // that gift was counted before and is offered again, unpaid
     // Welcome back: floors marked at activation, compared after the next world tick.
     bool welcomeMarked_ = false;
     bool welcomeDue_ = false;

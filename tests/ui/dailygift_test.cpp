@@ -270,6 +270,23 @@ TEST_F(DailyGift, ACountedGiftTheSavedWorldWasNotPaidIsOfferedAgainOnce) {
     }
 }
 
+// The browser page returns to the foreground (an activation) while the first offer still shows:
+// the gift is owed then, so a second offer waits behind the first; once the first is claimed it
+// is owed no more, and neither shows nor pays again.
+TEST_F(DailyGift, AnActivationWhileTheGiftShowsPaysItOnce) {
+    settings.setLastLaunchDate(TarnUtility::getTodayBeginTime() - kDay);
+    settings.setDailyGiftCounter(0);
+    ASSERT_TRUE(activate());
+    const int32_t before = world->getTotalCoins();
+    activate();
+    claim();
+    const int32_t paid = world->getTotalCoins();
+    EXPECT_GT(paid, before);
+    frames(60);
+    EXPECT_EQ(dialog<DailyGiftLayer>(), nullptr) << "offered a second time";
+    EXPECT_EQ(world->getTotalCoins(), paid);
+}
+
 // The bucks days credit the wallet once per day: asked again for the same day (the world's mark
 // did not reach the disk), the wallet refuses, so the bucks come once.
 TEST_F(DailyGift, BucksOfOneDayAreCreditedOnce) {
