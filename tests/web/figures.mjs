@@ -65,7 +65,7 @@ try {
 
   const tall = h.tallTowerSave(fresh, 1000);
   await h.seedData(page, { 'gameWorld.dat': tall });
-  await page.goto(`${server.url}/tower.html`);
+  await page.goto(`${server.url}/`);
   await h.waitForFrames(page, 60);
   const floors = await page.evaluate(() => Module.startFiles['gameWorld.dat'] &&
     JSON.parse(new TextDecoder().decode(FS.readFile('/data/gameWorld.dat'))).shops.length);
