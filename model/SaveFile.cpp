@@ -7,14 +7,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Translator.h"
 #include "model/TarnWorld.h"
 #include "model/SaveJson.h"
+#include "model/SaveShape.h"
 #include "model/SaveWriter.h"
 #include "model/WorldCoding.h"
+#include "model/WorldInvariants.h"
+#include "model/WorldRepair.h"
 
 namespace {
 SaveFile::LoadReport& reportSlot() {
@@ -39,11 +44,18 @@ bool releaseDamaged(const std::string& path) {
     return true;
 }
 
-// One file decoded; `tooLarge` says it was refused for its size.
-engine::RefPtr<TarnWorld> loadChecked(const std::string& path, bool& tooLarge) {
+// One file decoded; a file over the size limit is refused unread.
+SaveFile::Decoded loadChecked(const std::string& path) {
+    bool tooLarge = false;
     auto text = engine::FileUtils::readFile(path, SaveFile::kMaxFileBytes, &tooLarge);
-    if (!text) return nullptr;
-    return SaveFile::parseWorld(*text);
+    if (!text) {
+        SaveFile::Decoded refused;
+        refused.refusal = tooLarge ? SaveFile::Refusal::TooLarge : SaveFile::Refusal::Unreadable;
+        refused.why = tooLarge ? "the file is over " + std::to_string(SaveFile::kMaxFileBytes >> 20) + " MB"
+                               : "the file cannot be read";
+        return refused;
+    }
+    return SaveFile::decode(*text);
 }
 
 // Moves a file that failed to load out of the way; when that is impossible it is protected.
@@ -51,6 +63,20 @@ std::string setAside(const std::string& path) {
     std::string keptAs = engine::AtomicFile::keepAside(path);
     if (keptAs.empty()) damagedInPlace().insert(path);
     return keptAs;
+}
+
+std::mutex& problemMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& problemSlot() {
+    static std::string problem;
+    return problem;
+}
+// The text of the last save written or handed over, for skipping an unchanged one (main thread).
+std::string& lastTextSlot() {
+    static std::string text;
+    return text;
 }
 
 engine::RefPtr<TarnWorld> newDefaultWorld() {
@@ -85,12 +111,15 @@ std::string SaveFile::resolvedPath(const std::string& path) {
 }
 
 std::string SaveFile::saveProblem(const std::string& path) {
-    if (engine::FileUtils::isBlockedPath(path)) return path + " is not a file";
-    if (damagedInPlace().count(path)) return path + " is damaged and could not be moved aside";
+    if (engine::FileUtils::isBlockedPath(path)) return engine::textf(engine::tr("%1$s is not a file"), path);
+    if (damagedInPlace().count(path))
+        return engine::textf(engine::tr("%1$s is damaged and could not be moved aside"), path);
     // The temporary file every save writes first.
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot write in the folder of " + path + " (" + std::strerror(errno) + ")";
+    if (fd < 0)
+        return engine::textf(engine::tr("cannot write in the folder of %1$s (%2$s)"), path,
+                             std::strerror(errno));
     ::close(fd);
     std::remove(tmp.c_str());
     return {};
@@ -118,12 +147,55 @@ bool SaveFile::keepBackup(const std::string& path) {
 bool SaveFile::mayWrite(const TarnWorld& world, const std::string& path) {
     if (world.getIsSaving()) return false;
     // A damaged file still in place is never written over, told or not.
-    return releaseDamaged(path);
+    if (releaseDamaged(path)) return true;
+    writer().waitIdle();
+    setWriteProblem(path + " holds a damaged save that could not be moved aside");
+    return false;
+}
+
+std::string SaveFile::describeError(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "the disk is full";
+        case EDQUOT:
+            return "the disk quota is used up";
+        case EROFS:
+            return "the disk is read-only";
+        case EACCES:
+        case EPERM:
+            return "the game may not write there";
+        case EIO:
+            return "the disk reported an error";
+        case ENOENT:
+            return "the folder is missing";
+        default:
+            return std::strerror(error);
+    }
+}
+
+std::string SaveFile::lastWriteProblem() {
+    std::lock_guard<std::mutex> lock(problemMutex());
+    return problemSlot();
+}
+
+void SaveFile::setWriteProblem(std::string problem) {
+    std::lock_guard<std::mutex> lock(problemMutex());
+    problemSlot() = std::move(problem);
+}
+
+std::string SaveFile::tooLargeToWrite(const TarnWorld& world, const std::string& text) {
+    if (text.size() > kMaxFileBytes || world.getShops().size() > SaveShape::kMaxFloors ||
+        world.getResidents().size() > SaveShape::kMaxPeople)
+        return "the tower is larger than a save may be";
+    return {};
 }
 
 bool SaveFile::writeText(const std::string& path, const std::string& text) {
     keepBackup(path);  // a missing backup does not stop the save: the new file is still atomic
-    return engine::AtomicFile::write(path, text);
+    int error = 0;
+    const bool ok = engine::AtomicFile::write(path, text, &error);
+    setWriteProblem(ok ? std::string() : describeError(error));
+    return ok;
 }
 
 SaveWriter& SaveFile::writer() {
@@ -137,17 +209,42 @@ bool SaveFile::save(TarnWorld& world, const std::string& linkOrPath) {
     world.setIsSaving(true);
     const std::string text = serialize(world);
     writer().waitIdle();  // one save at a time: a background write in flight ends first
-    const bool ok = writeText(path, text);
+    bool ok = false;
+    if (std::string tooLarge = tooLargeToWrite(world, text); !tooLarge.empty()) {
+        setWriteProblem(std::move(tooLarge));
+    } else {
+        ok = writeText(path, text);
+    }
     world.setIsSaving(false);
     return ok;
 }
 
 bool SaveFile::saveInBackground(TarnWorld& world, const std::string& linkOrPath) {
-    const std::string path = resolvedPath(linkOrPath);
-    if (!mayWrite(world, path)) return false;
+    if (world.getIsSaving()) return false;
     world.setIsSaving(true);
     std::string text = serialize(world);
     world.setIsSaving(false);
+    return submit(world, linkOrPath, std::move(text));
+}
+
+bool SaveFile::saveInBackgroundIfChanged(TarnWorld& world, const std::string& linkOrPath) {
+    if (world.getIsSaving()) return false;
+    world.setIsSaving(true);
+    std::string text = serialize(world);
+    world.setIsSaving(false);
+    if (text == lastTextSlot() && lastWriteProblem().empty()) return true;
+    return submit(world, linkOrPath, std::move(text));
+}
+
+bool SaveFile::submit(const TarnWorld& world, const std::string& linkOrPath, std::string text) {
+    const std::string path = resolvedPath(linkOrPath);
+    if (!mayWrite(world, path)) return false;
+    if (std::string tooLarge = tooLargeToWrite(world, text); !tooLarge.empty()) {
+        writer().waitIdle();
+        setWriteProblem(std::move(tooLarge));
+        return false;
+    }
+    lastTextSlot() = text;
     return writer().submit(path, std::move(text));
 }
 
@@ -156,22 +253,54 @@ bool SaveFile::waitForWrites() {
     return writer().lastWriteSucceeded();
 }
 
-engine::RefPtr<TarnWorld> SaveFile::createWithJson(const SaveJson& doc, const SaveJson::Value& root) {
+SaveFile::Decoded SaveFile::decode(const SaveJson& doc, const SaveJson::Value& root) {
+    Decoded out;
+    const SaveShape::Result shape = SaveShape::check(doc, root);
+    if (!shape) {
+        out.refusal = shape.problem == SaveShape::Problem::TooLarge       ? Refusal::TooLarge
+                      : shape.problem == SaveShape::Problem::NewerVersion ? Refusal::NewerVersion
+                                                                          : Refusal::WrongShape;
+        out.why = shape.what;
+        return out;
+    }
     engine::RefPtr<TarnWorld> world = TarnWorld::create();
-    if (!WorldCoding::decodeWorld(*world, doc, root)) return nullptr;
-    return world;
+    if (!WorldCoding::decodeWorld(*world, doc, root, &out.mended)) {
+        out.refusal = Refusal::WrongShape;
+        out.why = "the file holds no tower";
+        return out;
+    }
+    for (std::string& line : WorldRepair::mend(*world)) out.mended.push_back(std::move(line));
+    if (std::string broken = WorldInvariants::check(*world); !broken.empty()) {
+        out.refusal = Refusal::BrokenRules;
+        out.why = std::move(broken);
+        out.mended.clear();
+        return out;
+    }
+    out.world = std::move(world);
+    return out;
+}
+
+SaveFile::Decoded SaveFile::decode(const std::string& text) {
+    Decoded out;
+    SaveJson doc;
+    if (text.empty() || !doc.parse(text)) {
+        out.refusal = Refusal::Unreadable;
+        out.why = text.empty() ? "the file is empty" : "the file is not a save (its text is damaged)";
+        return out;
+    }
+    return decode(doc, doc.root());
+}
+
+engine::RefPtr<TarnWorld> SaveFile::createWithJson(const SaveJson& doc, const SaveJson::Value& root) {
+    return decode(doc, root).world;
 }
 
 engine::RefPtr<TarnWorld> SaveFile::parseWorld(const std::string& text) {
-    if (text.empty()) return nullptr;
-    SaveJson doc;
-    if (!doc.parse(text)) return nullptr;
-    return createWithJson(doc, doc.root());
+    return decode(text).world;
 }
 
 engine::RefPtr<TarnWorld> SaveFile::loadWorldFromFileImp(const std::string& path) {
-    bool tooLarge = false;
-    return loadChecked(path, tooLarge);
+    return loadChecked(path).world;
 }
 
 engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& linkOrPath) {
@@ -182,7 +311,12 @@ engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& linkOrPath) 
     report.savePath = path;
     engine::RefPtr<TarnWorld> world;
     if (engine::FileUtils::isFileExist(path)) {
-        world = loadChecked(path, report.damagedTooLarge);
+        Decoded loaded = loadChecked(path);
+        world = loaded.world;
+        report.mended = std::move(loaded.mended);
+        report.damagedTooLarge = loaded.refusal == Refusal::TooLarge;
+        report.damagedNewer = loaded.refusal == Refusal::NewerVersion;
+        report.damagedWhy = loaded.why;
         if (!world) {
             // The file is there but holds no world. Move it out of the way so no save can
             // overwrite it, and tell start-up.
@@ -194,10 +328,11 @@ engine::RefPtr<TarnWorld> SaveFile::loadOrCreate(const std::string& linkOrPath) 
     const std::string bak = backupPath(path);
     if (!world && engine::FileUtils::isFileExist(bak)) {
         report.saveMissing = !report.damaged && !engine::FileUtils::isBlockedPath(path);
-        bool tooLarge = false;
-        world = loadChecked(bak, tooLarge);
+        Decoded loaded = loadChecked(bak);
+        world = loaded.world;
         if (world) {
             report.restoredFromBackup = true;
+            report.mended = std::move(loaded.mended);
         } else {
             report.backupDamaged = true;
             report.backupKeptAs = setAside(bak);

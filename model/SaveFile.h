@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "model/JSONCoding.h"
@@ -32,6 +33,9 @@ class SaveFile {
         bool restoredFromBackup = false;  // the world came from the backup of the previous save
         bool backupDamaged = false;       // the backup was there but yielded no world either
         std::string backupKeptAs;         // where the backup was moved ("" if it could not be moved)
+        std::string damagedWhy;           // what was wrong with it, in words
+        bool damagedNewer = false;        // it was written by a newer version of the game
+        std::vector<std::string> mended;  // repairs made to the world that was loaded
         std::string cannotSave;           // why no save can be written (empty when saves work)
         std::string savePath;             // where saves go (a symbolic link's target)
     };
@@ -54,8 +58,29 @@ class SaveFile {
     // Waits until the saves handed over are on disk (before quitting or going to the background).
     // Whether the last one written succeeded.
     static bool waitForWrites();
+    // Why the last save was not written, in words for the player ("the disk is full"), or empty
+    // when it was. Safe to ask from the main thread while the writer works.
+    static std::string lastWriteProblem();
+    // The same save, skipped when the text is the same as the last one written (a tap that changed
+    // nothing costs no disk write). True when written, handed over or unchanged.
+    static bool saveInBackgroundIfChanged(TarnWorld& world, const std::string& path);
+    // Words for the errno of a failed file operation.
+    static std::string describeError(int error);
     // The process-wide writer (for switching it to synchronous writes, e.g. a build without threads).
     static SaveWriter& writer();
+
+    // Why a text yields no world.
+    enum class Refusal { None, Unreadable, WrongShape, TooLarge, NewerVersion, BrokenRules };
+    struct Decoded {
+        engine::RefPtr<TarnWorld> world;  // none when refused
+        Refusal refusal = Refusal::None;
+        std::string why;                  // the refusal in words
+        std::vector<std::string> mended;  // repairs made to the world
+    };
+    // A text checked and decoded: its shape and size (SaveShape), then the world's rules, mending
+    // what has one meaning (WorldRepair) and refusing what still breaks them (WorldInvariants).
+    static Decoded decode(const std::string& text);
+    static Decoded decode(const SaveJson& doc, const SaveJson::Value& root);
 
     // One file decoded; none when it is missing, unreadable, empty, not JSON or not a world.
     static engine::RefPtr<TarnWorld> loadWorldFromFileImp(const std::string& path);
@@ -80,6 +105,11 @@ class SaveFile {
   private:
     static bool keepBackup(const std::string& path);
     static bool mayWrite(const TarnWorld& world, const std::string& path);
+    // A text the reader would refuse for its size, or a tower over its limits, is not written.
+    static std::string tooLargeToWrite(const TarnWorld& world, const std::string& text);
+    static void setWriteProblem(std::string problem);
+    // Hands a serialised text to the writer thread unless refused.
+    static bool submit(const TarnWorld& world, const std::string& path, std::string text);
     // The file work of a save: backup, then the atomic write of `text`.
     static bool writeText(const std::string& path, const std::string& text);
 };

@@ -4,6 +4,7 @@
 
 #include "model/SaveFile.h"
 #include "model/TarnWorld.h"
+#include "engine/text/Translator.h"
 
 namespace {
 // The decoder makes a world of any object, filling in what is missing (an old save lacks
@@ -17,11 +18,13 @@ bool looksLikeASave(const std::string& contents) {
 }  // namespace
 
 SaveImport::Result SaveImport::replaceSave(const std::string& contents, const std::string& path) {
-    const std::string unchanged = " Your tower was not changed.";
-    if (contents.empty()) return {false, "That file is empty." + unchanged};
-    if (contents.size() > kMaxBytes) return {false, "That file is too large to be a tower save." + unchanged};
+    const std::string unchanged = engine::tr(" Your tower was not changed.");
+    if (contents.empty()) return {false, engine::tr("That file is empty.") + unchanged};
+    if (contents.size() > SaveFile::kMaxFileBytes)
+        return {false, engine::tr("That file is too large to be a tower save.") + unchanged};
     engine::RefPtr<TarnWorld> world = looksLikeASave(contents) ? SaveFile::parseWorld(contents) : nullptr;
-    if (!world) return {false, "That file is not a tower save, or it is damaged." + unchanged};
-    if (!SaveFile::save(*world, path)) return {false, "The save could not be written." + unchanged};
-    return {true, "The tower from that file is now your tower."};
+    if (!world) return {false, engine::tr("That file is not a tower save, or it is damaged.") + unchanged};
+    if (!SaveFile::save(*world, path))
+        return {false, engine::tr("The save could not be written.") + unchanged};
+    return {true, engine::tr("The tower from that file is now your tower.")};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "store/StoreComponent.h"
+#include "engine/text/Translator.h"
 
 namespace {
 struct BridgeState {
@@ -78,7 +79,7 @@ void StoreBridge::showOfferWall() {
 void StoreBridge::easyJavaCall(const std::string& command) {
     // Fire-and-forget commands come from the player's taps: an unknown one still gets an answer.
     if (auto* c = component(); c && !c->runCommand(command))
-        c->tellPlayer("That is not available on this computer.");
+        c->tellPlayer(engine::tr("That is not available on this computer."));
 }
 
 std::string StoreBridge::easyJavaStringCall(const std::string& command) {

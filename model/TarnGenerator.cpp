@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopGenre.h"
 #include "model/TarnShop.h"
@@ -82,6 +83,17 @@ TarnGenerator* TarnGenerator::sharedInstance() {
 }
 
 TarnGenerator::TarnGenerator() : chinese_(VekoConfig::isChineseLocale()) {
+    loadLists();
+}
+
+void TarnGenerator::useChineseNames(bool chinese) {
+    if (chinese == chinese_) return;
+    chinese_ = chinese;
+    loadLists();
+}
+
+void TarnGenerator::loadLists() {
+    missing_.clear();
     static const char* const kFiles[2][3] = {
         {"male.txt", "female.txt", "lastname.txt"},
         {"male_zh_CN.txt", "female_zh_CN.txt", "lastname_zh_CN.txt"},
@@ -219,9 +231,13 @@ void TarnGenerator::randomVIPType(TarnPerson* person) {
 }
 
 std::string TarnGenerator::randomFindPersonFormat() {
-    static const char* const kOpenings[5] = {
-        "The post office has a letter for ", "There is a package for ",    "A relative wants to see ",
-        "The doctor is looking for ",        "The doctor is looking for ",
+    // The name, then her or him; translated where it is shown.
+    static const char* const kFormats[5] = {
+        engine::N_("The post office has a letter for %s, can you help find %s?"),
+        engine::N_("There is a package for %s, can you help find %s?"),
+        engine::N_("A relative wants to see %s, can you help find %s?"),
+        engine::N_("The doctor is looking for %s, can you help find %s?"),
+        engine::N_("The doctor is looking for %s, can you help find %s?"),
     };
-    return std::string(kOpenings[draw(5)]) + "%s, can you help find %s?";
+    return kFormats[draw(5)];
 }

@@ -53,7 +53,7 @@ class TarnGenerator {
     // type. False, with nothing written or drawn, when an output is missing.
     static bool randomDreamJobshopGenreshopTypeInGenre(const TarnPerson::Skills& skills, int32_t* genre,
                                                        int32_t* typeInGenre);
-    // "<opening>%s, can you help find %s?"
+    // "<opening>%s, can you help find %s?" in English (the name, then her or him).
     static std::string randomFindPersonFormat();
     // VIP kind or rich-visitor flag of a newcomer.
     void randomVIPType(TarnPerson* person);
@@ -66,10 +66,14 @@ class TarnGenerator {
     const NameList& femaleNames() const { return female_; }
     const NameList& lastNames() const { return last_; }
     bool isChinese() const { return chinese_; }
+    // Reads the name lists of the other language when `chinese` differs from the current one:
+    // names drawn from now on follow it (and their order, last name first in Chinese).
+    void useChineseNames(bool chinese);
     // Names of list files that were missing or empty, so fallbacks were used (for diagnostics).
     const std::vector<std::string>& missingLists() const { return missing_; }
 
   private:
+    void loadLists();
     int32_t drawTargetDoor();
     bool topFloorUnderConstruction() const;
 

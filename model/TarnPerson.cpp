@@ -5,6 +5,7 @@
 #include "model/JsonRead.h"
 #include "model/TarnShop.h"
 #include "model/TarnWorld.h"
+#include "engine/text/Translator.h"
 
 namespace {
 std::string format(const char* fmt, int a) {
@@ -223,7 +224,7 @@ PersonPresenter::LobbyLabel TarnPerson::lobbyLabel() const {
     if (isRichVisitor_) {
         label.coinIcon = true;
     } else {
-        label.text = isVIP() ? std::string("VIP") : format("%d", targetDoorNumber_ + 2);
+        label.text = isVIP() ? engine::tr("VIP") : format("%d", targetDoorNumber_ + 2);
     }
     return label;
 }
@@ -251,9 +252,9 @@ PersonPresenter::Notification TarnPerson::notification() const {
         n.coinIcon = true;
         n.text = format("+%d", notificationCoins());
     } else if (n.code == 2) {
-        n.text = "Moved In";
+        n.text = engine::tr("Moved In");
     } else if (n.code == 3) {
-        n.text = "VIP";
+        n.text = engine::tr("VIP");
     } else if (n.code >= 20 && n.code - 20 <= 2) {
         if (world_ && world_->shopFromID(visitShopID_)) {
             n.buyerSlot = n.code - 20;

@@ -1,5 +1,7 @@
 #include "model/TarnTransport.h"
 
+#include "engine/text/Translator.h"
+
 #include <cstdio>
 
 #include "model/TarnPerson.h"
@@ -45,17 +47,17 @@ float TarnTransport::getGradeAcc() const {
 std::string TarnTransport::nameFromGrade(int32_t grade) {
     switch (grade) {
         case 1:
-            return "Basic ELEV";
+            return engine::N_("Basic ELEV");
         case 2:
-            return "Fantasy ELEV";
+            return engine::N_("Fantasy ELEV");
         case 3:
-            return "Sports ELEV";
+            return engine::N_("Sports ELEV");
         case 4:
-            return "Concept ELEV";
+            return engine::N_("Concept ELEV");
         case 5:
-            return "Sky ELEV";
+            return engine::N_("Sky ELEV");
         default:
-            return "Elevator";
+            return engine::N_("Elevator");
     }
 }
 
@@ -116,7 +118,7 @@ void TarnTransport::updateWithNewComer(TarnPerson* person) {
     person->prepare4Vehicle(true);
     if (p) p->placePassenger(*this, *person, true);
     if (person->isVIP()) {
-        tagText_ = "VIP";
+        tagText_ = engine::tr("VIP");
     } else {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", person->getTargetDoorNumber() + 2);

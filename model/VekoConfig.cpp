@@ -80,6 +80,18 @@ int32_t VekoConfig::integerForKey(const std::string& key) const {
     return store().getIntegerForKey(key, 0);
 }
 
+VekoConfig::Language VekoConfig::getLanguageChoice() const {
+    const int32_t v = store().getIntegerForKey("language", 0);
+    return v == 1   ? Language::English
+           : v == 2 ? Language::Chinese
+                    : Language::Device;  // anything else: the device's
+}
+
+void VekoConfig::setLanguageChoice(Language language) {
+    store().setIntegerForKey("language", static_cast<int32_t>(language));
+    store().flush();
+}
+
 bool VekoConfig::isChineseLocale() {
     return chineseLocaleSlot();
 }

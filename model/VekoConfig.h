@@ -49,6 +49,15 @@ class VekoConfig {
     void setIntegerforKey(int32_t value, const std::string& key);
     int32_t integerForKey(const std::string& key) const;
 
+    // The language the player picked on the settings page; the game follows the device until one
+    // is picked. Kept as a number in the settings ("language": 1 English, 2 Chinese). Setting it is
+    // durable at once.
+    enum class Language { Device = 0, English = 1, Chinese = 2 };
+    Language getLanguageChoice() const;
+    void setLanguageChoice(Language language);
+    // The catalogue of a language ("en" needs none, "zh_CN").
+    static const char* catalogueName(bool chinese) { return chinese ? "zh_CN" : "en"; }
+
     // Whether the device language is Chinese. The application sets it at launch from the
     // platform's language; it is false until then.
     static bool isChineseLocale();

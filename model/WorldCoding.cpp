@@ -260,7 +260,8 @@ void WorldCoding::encodeWorld(TarnWorld& world, SaveJson::Writer& out) {
     out.endObject();
 }
 
-bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& object) {
+bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& object,
+                              std::vector<std::string>* mended) {
     if (!JsonRead::isObject(object)) return false;
     int32_t version = 0, coins = 0, best = 0, display = 0;
     engine::RefPtr<TarnPerson> avatar;
@@ -305,7 +306,14 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
     world.setComerCount(0);
     world.setTransport(TarnTransport::create(world.getBestCarGrade(), world.getCarDisplayGrade()));
     // The tower relies on floor i having door number i; a file that disagrees is repaired.
-    for (size_t i = 0; i < shops.size(); ++i) shops[i]->setDoorNumber(static_cast<int32_t>(i));
+    size_t doorsMended = 0;
+    for (size_t i = 0; i < shops.size(); ++i) {
+        if (shops[i]->getDoorNumber() != static_cast<int32_t>(i)) ++doorsMended;
+        shops[i]->setDoorNumber(static_cast<int32_t>(i));
+    }
+    if (mended && doorsMended > 0)
+        mended->push_back(std::to_string(doorsMended) +
+                          (doorsMended == 1 ? " floor number" : " floor numbers") + " put in order");
     world.setShops(std::move(shops));
     // Residents are keyed by id: one without an id, or with an id already taken, is left out.
     std::vector<engine::RefPtr<TarnPerson>> kept;
@@ -313,6 +321,11 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
     kept.reserve(residents.size());
     for (auto& p : residents) {
         if (p->getPersonID() >= 0 && ids.insert(p->getPersonID()).second) kept.push_back(std::move(p));
+    }
+    if (mended && kept.size() < residents.size()) {
+        const size_t dropped = residents.size() - kept.size();
+        mended->push_back(std::to_string(dropped) + (dropped == 1 ? " person" : " people") +
+                          " without an id of their own left out");
     }
     world.setResidents(std::move(kept));
     if (avatar) {

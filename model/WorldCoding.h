@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "model/SaveJson.h"
@@ -19,8 +20,10 @@ class WorldCoding {
 
     static void encodeWorld(TarnWorld& world, SaveJson::Writer& out);
     // Fills a fresh world (its residents, floors, avatar and car) from a document root; false
-    // when the value is not an object.
-    static bool decodeWorld(TarnWorld& world, const Doc& doc, const Value& object);
+    // when the value is not an object. What was mended on the way (door numbers, a person id used
+    // twice) is added to `mended` when given.
+    static bool decodeWorld(TarnWorld& world, const Doc& doc, const Value& object,
+                            std::vector<std::string>* mended = nullptr);
 
     static void encodeShop(const TarnShop& shop, SaveJson::Writer& out);
     // A floor from an object, or none. A floor with fewer than three product objects gets

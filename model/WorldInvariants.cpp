@@ -34,6 +34,10 @@ std::string WorldInvariants::check(const TarnWorld& world) {
         if (shop.getDoorNumber() != static_cast<int32_t>(i))
             return say("floor ", shop.getShopID(), " at position ", i, " has door number ",
                        shop.getDoorNumber());
+        if (shop.getShopGenre() < ShopGenreApartment || shop.getShopGenre() > ShopGenreRetail)
+            return say("floor ", shop.getShopID(), " has genre ", static_cast<int32_t>(shop.getShopGenre()));
+        if (shop.getShopLevel() < 0 || shop.getShopLevel() > kTopLevel)
+            return say("floor ", shop.getShopID(), " is at level ", shop.getShopLevel());
         if (!shopByID.emplace(shop.getShopID(), &shop).second)
             return say("two floors have id ", shop.getShopID());
         if (shop.getResidents().size() > static_cast<size_t>(TarnShop::kMaxResidents))

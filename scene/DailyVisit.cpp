@@ -12,16 +12,12 @@
 #include "scene/DialogFactory.h"
 #include "scene/GameLayer.h"
 #include "uikit/TarnAlertView.h"
+#include "engine/text/Translator.h"
 
 namespace {
 
 // Away at least this long before the welcome back note is considered.
 constexpr int64_t kWelcomeAfterSeconds = 10 * 60;
-
-// "1 floor" / "2 floors".
-std::string counted(int32_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 }  // namespace
 
@@ -127,7 +123,8 @@ void DailyVisit::showWelcomeIfFree() {
     const std::string text = welcomeBackText(welcomeSold_, welcomeReady_, welcomeBuilt_, welcomeRent_);
     welcomeSold_ = welcomeReady_ = welcomeBuilt_ = welcomeRent_ = 0;
     if (text.empty()) return;
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, "OK")) {
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
         alert->modifyFontSize((m_.s - 1) * 10 + 16);
         alert->showInView(&layer_);
     }
@@ -135,15 +132,18 @@ void DailyVisit::showWelcomeIfFree() {
 
 std::string DailyVisit::welcomeBackText(int32_t sold, int32_t ready, int32_t built, int32_t rent) {
     std::vector<std::string> parts;
-    if (sold > 0) parts.push_back(counted(sold, "product", "products") + " sold");
-    if (ready > 0) parts.push_back(std::to_string(ready) + " ready to sell");
-    if (built > 0) parts.push_back(counted(built, "floor", "floors") + " finished");
-    if (rent > 0) parts.push_back("rent due in " + counted(rent, "apartment", "apartments"));
+    using engine::textf, engine::tr, engine::trn;
+    if (sold > 0) parts.push_back(textf(trn("%1$d product sold", "%1$d products sold", sold), sold));
+    if (ready > 0) parts.push_back(textf(trn("%1$d ready to sell", "%1$d ready to sell", ready), ready));
+    if (built > 0) parts.push_back(textf(trn("%1$d floor finished", "%1$d floors finished", built), built));
+    if (rent > 0)
+        parts.push_back(textf(trn("rent due in %1$d apartment", "rent due in %1$d apartments", rent), rent));
     if (parts.empty()) return {};
-    std::string text = "Welcome back! ";
+    std::string list;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-        text += parts[i];
+        // TRANSLATORS: between the last two things that finished, and between the others.
+        if (i > 0) list += i + 1 == parts.size() ? tr(" and ") : tr(", ");
+        list += parts[i];
     }
-    return text + ".";
+    return textf(tr("Welcome back! %1$s."), list);
 }

@@ -6,9 +6,11 @@
 
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Translator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -34,11 +36,11 @@ engine::Sprite* picture(const std::string& name) {
 const char* vipPromise(int32_t vipType) {
     switch (vipType) {
         case VIPTypeBuyAll:
-            return "VIP: I'll buy all the available goods in the shop visited.";
+            return engine::N_("VIP: I'll buy all the available goods in the shop visited.");
         case VIPTypeFinishRestocking:
-            return "VIP: I'll instantly finish all the restocking goods in the shop visited.";
+            return engine::N_("VIP: I'll instantly finish all the restocking goods in the shop visited.");
         case VIPTypeFinishConstruction:
-            return "VIP: I'll finish the shop under construction immediately.";
+            return engine::N_("VIP: I'll finish the shop under construction immediately.");
         default:
             return "";
     }
@@ -99,6 +101,18 @@ void ElevatorRide::buildControls() {
     vipText_ = vipText;
     vipBubble_->setVisible(false);
     layer_.addChild(vipBubble_, 2);
+    layoutControls();
+}
+
+void ElevatorRide::layoutControls() {
+    if (!upButton_) return;
+    const float s = m_.s;
+    const float W = layer_.getWindowSize().width;
+    const float b = layer_.safeArea().bottom;
+    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight + b);
+    upButton_->setPosition(W / 2 - 35, 75 + b);
+    downButton_->setPosition(W / 2 + 35, 75 + b);
+    closeButton_->setPosition(W / 2 + 68, 110 + b);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -157,7 +171,7 @@ void ElevatorRide::startTaxi(engine::Ref*) {
         const engine::Node* car = carNode();
         const float carY = car ? car->getPositionY() : m_.baseHeight;
         vipBubble_->setPosition(vipBubble_->getPositionX(), carY + 148 * m_.s);
-        if (vipText_) vipText_->setString(vipPromise(rider->getVipType()));
+        if (vipText_) vipText_->setString(engine::tr(vipPromise(rider->getVipType())));
         vipBubble_->setVisible(true);
     } else {
         vipBubble_->setVisible(false);
@@ -246,7 +260,63 @@ void ElevatorRide::showFloorNumber(int32_t index) {
     doorDisplay_->setString(text);
 }
 
+int32_t ElevatorRide::predictedDockIndex() const {
+    TarnWorld* world = layer_.getWorld();
+    TarnTransport* car = world ? world->getTransport() : nullptr;
+    const engine::Node* node = carNode();
+    if (!car || !node || !riding_) return -2;
+    const float lobbyY = m_.baseHeight;
+    const int32_t status = car->getStatus();
+    float y = node->getPositionY();
+    if (status == TPStatusDocking) {
+        y = dockTargetY_;
+    } else if (status == TPStatusRunningUp || status == TPStatusRunningDown ||
+               (status == TPStatusStopped && car->getCurrentSpeed() != 0)) {
+        // Braking frame by frame, as updateTransport does at 60 frames a second.
+        const float A = car->getGradeAcc(), dt = 1.0f / 60;
+        const float top = std::max(lobbyY, layer_.getWorldContentHeight() + lobbyY - 3 * m_.shopHeight);
+        float v = car->getCurrentSpeed();
+        for (int i = 0; i < 6000 && v != 0; ++i) {
+            v = v > 0 ? std::max(v - A * dt, 0.0f) : std::min(v + A * dt, 0.0f);
+            y = std::clamp(y + v * dt, lobbyY, top);
+        }
+    } else {
+        return -2;
+    }
+    return layer_.shopIndexFromLocation({128 * m_.s, y});
+}
+
+void ElevatorRide::updateDockMarker() {
+    engine::Node* node = carNode();
+    if (!node || !node->getParent()) return;
+    if (!dockMarker_) {
+        // A pale frame the size of the car with the floor's number, where the car will stand.
+        const float w = 46 * m_.s, h = 78 * m_.s;
+        auto* marker = engine::LayerColor::create({255, 226, 90, 90}, w, h);
+        auto* label = engine::LabelTTF::create("", kFont, 22);
+        label->setColor({120, 70, 0});
+        label->setPosition(w / 2, h / 2);
+        marker->addChild(label);
+        marker->setVisible(false);
+        node->getParent()->addChild(marker, node->getLocalZOrder() + 1);
+        dockMarker_ = marker;
+        dockMarkerLabel_ = label;
+    }
+    const int32_t i = predictedDockIndex();
+    if (i == -2) {
+        dockMarker_->setVisible(false);
+        return;
+    }
+    const float y = m_.shopHeight * static_cast<float>(i + 1) + m_.baseHeight;
+    dockMarker_->setPosition(node->getPositionX() - dockMarker_->getContentSize().width / 2, y + 2 * m_.s);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", i + 2);
+    dockMarkerLabel_->setString(i >= 0 ? text : "1");
+    dockMarker_->setVisible(true);
+}
+
 void ElevatorRide::updateTransport(float dt) {
+    updateDockMarker();
     TarnWorld* world = layer_.getWorld();
     TarnTransport* car = world ? world->getTransport() : nullptr;
     engine::Node* node = carNode();
@@ -338,7 +408,7 @@ void ElevatorRide::updateTransport(float dt) {
             if (arrived && y2 == dockTargetY_) elevatorStoppedAtIndex(i);
             // The view follows the car.
             const float f = y2 - m_.shopHeight - lobbyY;
-            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.getWindowSize().height)
+            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.visibleHeight())
                 layer_.setContentOffset({0, f}, false);
         }
     }
@@ -356,7 +426,8 @@ void ElevatorRide::elevatorStoppedAtIndex(int32_t index) {
         return;
     }
     if (rider->getTargetDoorNumber() >= 0 || vipAlertOpen_) return;
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, kVipQuestion, std::string("NO"), "YES");
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, engine::tr(kVipQuestion),
+                                                 engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setDelegate(this);
     if (alert->getBackground()) alert->shiftYPos2(alert->getBackground()->getPositionY() + 56);
@@ -382,6 +453,7 @@ void ElevatorRide::endTaxi(int32_t index) {
     showDriveButtons(false);
     vipBubble_->setVisible(false);
     doorDisplay_->setVisible(false);
+    if (dockMarker_) dockMarker_->setVisible(false);
     setDestinationLight(false);
     heldKey_ = engine::Key::Other;
 
@@ -425,8 +497,8 @@ bool ElevatorRide::keyReleased(engine::Key key) {
     return true;
 }
 
-void ElevatorRide::worldTicked(const GameDate& now) {
-    if (testDriving_ && now.seconds - testDriveStart_.seconds >= kTestDriveSeconds) endTestDriving();
+void ElevatorRide::worldTicked(double playTime) {
+    if (testDriving_ && playTime - testDriveStart_ >= kTestDriveSeconds) endTestDriving();
 }
 
 void ElevatorRide::startTestDriving(int32_t grade) {
@@ -434,7 +506,7 @@ void ElevatorRide::startTestDriving(int32_t grade) {
     TarnTransport* car = world ? world->getTransport() : nullptr;
     if (!car) return;
     testDriving_ = true;
-    testDriveStart_ = GameDate::now();
+    testDriveStart_ = layer_.getPlayTime();
     car->setSpeedGrade(grade);
     car->setDisplayGrade(grade);
     car->switch2Grade();

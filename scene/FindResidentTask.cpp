@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/text/Translator.h"
 #include "model/TarnGenerator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -69,6 +70,11 @@ void FindResidentTask::buildControls() {
     notFoundBubble_->addChild(notFoundLabel_);
     notFoundBubble_->setVisible(false);
     layer_.addChild(notFoundBubble_, 2);
+    layoutControls();
+}
+
+void FindResidentTask::layoutControls() {
+    if (findBar_) findBar_->setPositionY(layer_.safeArea().bottom);
 }
 
 void FindResidentTask::worldTicked(double totalTime) {
@@ -91,11 +97,11 @@ void FindResidentTask::chooseFindResidentOrNot(engine::Ref*) {
         personToFind_ = n < residents.size() ? residents[n].get() : nullptr;
         if (personToFind_) {
             const std::string& name = personToFind_->getName();
-            const char* pronoun = personToFind_->getSex() != 0 ? "her" : "him";
-            const std::string format = TarnGenerator::randomFindPersonFormat();
-            char text[256];
-            std::snprintf(text, sizeof text, format.c_str(), name.c_str(), pronoun);
-            TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::string("NO"), "YES");
+            const std::string pronoun = personToFind_->getSex() != 0 ? engine::tr("her") : engine::tr("him");
+            const std::string text =
+                engine::textf(engine::tr(TarnGenerator::randomFindPersonFormat()), name, pronoun);
+            TarnAlertView* alert =
+                TarnAlertView::create({25, 80, 427, 136}, text, engine::tr("NO"), engine::tr("YES"));
             if (alert) {
                 alert->modifyFontSize((m_.s - 1) * 10 + 16);
                 alert->setCancelBlock(TarnBlock::create(this, &FindResidentTask::cancelFindResidentTask));
@@ -119,7 +125,7 @@ void FindResidentTask::startFindResidentTask(TarnPerson* person) {
     findState_ = FindSearching;
     const float s = m_.s;
     if (findLabel_) {
-        findLabel_->setString("Find " + person->getName());
+        findLabel_->setString(engine::textf(engine::tr("Find %1$s"), person->getName()));
         findLabel_->setVisible(true);
     }
     if (findBar_) findBar_->setVisible(true);
@@ -128,7 +134,9 @@ void FindResidentTask::startFindResidentTask(TarnPerson* person) {
         notFoundBubble_->setOpacity(0);
         notFoundBubble_->setVisible(true);
     }
-    if (notFoundLabel_) notFoundLabel_->setString(person->getName() + " is NOT in this building.");
+    if (notFoundLabel_)
+        notFoundLabel_->setString(
+            engine::textf(engine::tr("%1$s is NOT in this building."), person->getName()));
     if (findFigure_) findFigure_->removeFromParent();
     findFigure_ = AvatarSprite::create(person, true);
     if (findFigure_) {
@@ -174,10 +182,12 @@ bool FindResidentTask::floorTapped(engine::Vec2 p, int32_t index) {
             notFoundBubble_->setVisible(false);
         }
         const int32_t reward = 50 + static_cast<int32_t>(engine::Random::next() % 50);
-        char text[256];
-        std::snprintf(text, sizeof text, "%s%s. %s %d %s!", "Thanks for finding ", person.getName().c_str(),
-                      "You are rewarded", reward, "COINS");
-        if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, "OK")) {
+        const std::string text =
+            engine::textf(engine::trn("Thanks for finding %1$s. You are rewarded %2$d COIN!",
+                                      "Thanks for finding %1$s. You are rewarded %2$d COINS!", reward),
+                          person.getName(), reward);
+        if (TarnAlertView* alert =
+                TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
             alert->modifyFontSize((m_.s - 1) * 10 + 16);
             alert->setOkBlock(
                 TarnBlock::create([this, reward](engine::Ref*) { endFindResidentTask(reward); }));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/Layer.h"
 
@@ -40,6 +41,20 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* getResidentsLabel() const { return residents_; }
     engine::LabelTTF* getFloorsLabel() const { return floors_; }
     engine::Menu* getSettingsButton() const { return settingsButton_; }
+    // The counters' bars take their own taps: coins and bucks open the store at the bucks and
+    // coins page, floors and residents name what they count for a moment.
+    enum Counter { kFloors = 0, kResidents, kCoins, kBucks, kCounterCount };
+    engine::Menu* getCounterMenu() const { return counterMenu_; }
+    engine::Node* getCounterItem(Counter c) const {
+        return c >= 0 && c < kCounterCount ? counterItems_[c] : nullptr;
+    }
+    // The caption last shown by a counter tap (null before any).
+    engine::LabelTTF* getCaption() const { return caption_; }
+    void counterTapped(engine::Ref* sender);
+
+    // Follows the screen's height and safe area: the top row keeps to the top edge, the bottom
+    // row to the bottom edge, each inside the safe area.
+    void layout();
 
   protected:
     HudLayer() = default;
@@ -49,6 +64,7 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* counter(const std::string& text, float x, float y);
     void listenToStore();
     void tellPlayer(const std::string& message);
+    void showCaption(const std::string& text, engine::Node* over);
 
     GameLayer* game_ = nullptr;
     engine::LabelTTF* coins_ = nullptr;
@@ -56,4 +72,10 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* residents_ = nullptr;
     engine::LabelTTF* floors_ = nullptr;
     engine::Menu* settingsButton_ = nullptr;
+    engine::Menu* counterMenu_ = nullptr;
+    engine::Node* counterItems_[kCounterCount] = {};
+    engine::LabelTTF* caption_ = nullptr;
+    // The two rows and the edges they are placed against now.
+    std::vector<engine::Node*> topRow_, bottomRow_;
+    float topEdge_ = 0, bottomEdge_ = 0;
 };

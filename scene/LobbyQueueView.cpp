@@ -7,6 +7,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/text/Translator.h"
 #include "model/TarnPerson.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -25,6 +26,10 @@ engine::Sprite* picture(const std::string& name) {
 }  // namespace
 
 LobbyQueueView::LobbyQueueView(GameLayer& layer, const TowerMetrics& metrics) : layer_(layer), m_(metrics) {}
+
+LobbyQueueView::~LobbyQueueView() {
+    if (languageListener_) engine::Translator::instance().removeListener(languageListener_);
+}
 
 void LobbyQueueView::build(engine::Node* worldLayer, TarnWorld& world) {
     const float s = m_.s;
@@ -62,7 +67,12 @@ void LobbyQueueView::build(engine::Node* worldLayer, TarnWorld& world) {
     door->setPosition(x0 + 25 * s + 3 * (s - 1), y0 + 50 * s);
     worldLayer->addChild(door, -2);
 
-    engine::LabelTTF* name = engine::LabelTTF::create("Lobby", kFont, 10 * (s - 1) + 13);
+    engine::LabelTTF* name = engine::LabelTTF::create(engine::tr("Lobby"), kFont, 10 * (s - 1) + 13);
+    name_ = name;
+    if (!languageListener_)
+        languageListener_ = engine::Translator::instance().addListener([this] {
+            if (name_) name_->setString(engine::tr("Lobby"));
+        });
     name->setColor(engine::Color3B::white());
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(x0 + 170 * s, y0 + 121 * s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/LabelTTF.h"
 #include "scene/TowerMetrics.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ class LobbyQueueView {
     static constexpr float kAvatarSetBack = 8;
 
     LobbyQueueView(GameLayer& layer, const TowerMetrics& metrics);
+    ~LobbyQueueView();
+    LobbyQueueView(const LobbyQueueView&) = delete;
+    LobbyQueueView& operator=(const LobbyQueueView&) = delete;
 
     // Builds the lobby, its walls, the elevator sign and the owner's avatar in the tower layer.
     void build(engine::Node* worldLayer, TarnWorld& world);
@@ -41,5 +46,7 @@ class LobbyQueueView {
   private:
     GameLayer& layer_;
     TowerMetrics m_;
-    engine::Sprite* lobby_ = nullptr;  // child of the tower layer
+    engine::Sprite* lobby_ = nullptr;        // child of the tower layer
+    engine::RefPtr<engine::LabelTTF> name_;  // the lobby's sign, rewritten when the language changes
+    int languageListener_ = 0;
 };

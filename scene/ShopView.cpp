@@ -10,6 +10,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ShopObjectDef.h"
 #include "model/ShopStatus.h"
 #include "model/TarnPerson.h"
@@ -52,7 +53,9 @@ ShopView* ShopView::create(TarnShop* shop, const TowerMetrics& metrics, FloorHos
 ShopView::ShopView(TarnShop* shop, const TowerMetrics& metrics, FloorHost* host)
     : shop_(shop), m_(metrics), host_(host) {}
 
-ShopView::~ShopView() = default;
+ShopView::~ShopView() {
+    if (languageListener_) engine::Translator::instance().removeListener(languageListener_);
+}
 
 Vec2 ShopView::productIconPosition(int32_t slot) const {
     return {m_.s * (27 * slot + 11), 122 * m_.s};
@@ -104,10 +107,15 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
     rightSideSprite_->setPosition(246 * s - (s - 1), 0);
 
     // The floor's name.
-    titleLabel_ = engine::LabelTTF::create(shop.getName(), kFont, 13, {140 * s, 20 * s},
+    titleLabel_ = engine::LabelTTF::create(engine::tr(shop.getName()), kFont, 13, {140 * s, 20 * s},
                                            engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     titleLabel_->setAnchorPoint({0, 0.5f});
     titleLabel_->setPosition(103 * s, 121 * s);
+    // The floor's name follows a change of language made on the settings page.
+    if (!languageListener_)
+        languageListener_ = engine::Translator::instance().addListener([this] {
+            if (titleLabel_ && shop_) titleLabel_->setString(engine::tr(shop_->getName()));
+        });
 
     // The elevator light at the floor's door, lit while the car stops here.
     elevLight_ = picture("lightleft.png");
@@ -422,8 +430,7 @@ int32_t ShopView::accBuildingPrice() const {
 void ShopView::showAccButton() {
     if (accMenu_) return;
     const float s = m_.s;
-    char title[48];
-    std::snprintf(title, sizeof title, "x%d  %s", accBuildingPrice(), "FINISH");
+    const std::string title = engine::textf(engine::tr("x%1$d  FINISH"), accBuildingPrice());
 
     const float fontSize = 18 + 10 * (s - 1);
     accMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
@@ -518,9 +525,8 @@ void ShopView::startMoneyAnimation(int32_t coins) {
     startBigCoinAnimation();
     startSmallCoinAnimation();
     startTextAnimationFromTo(format("+%d", coins), {70 * s, 55 * s}, {70 * s, 65 * s});
-    char bonus[64];
-    std::snprintf(bonus, sizeof bonus, "%s +%d%%", "Bonus",
-                  static_cast<int>(shop_->skillBonusPercent() * 100));
+    const std::string bonus =
+        engine::textf(engine::tr("Bonus +%1$d%%"), static_cast<int>(shop_->skillBonusPercent() * 100));
     startTextAnimationFromTo(bonus, {70 * s, 40 * s}, {70 * s, 50 * s});
 }
 

@@ -130,6 +130,7 @@ class ShopView : public engine::Node {
     engine::Sprite* upSprite_ = nullptr;
     engine::Sprite* rightSideSprite_ = nullptr;
     engine::LabelTTF* titleLabel_ = nullptr;
+    int languageListener_ = 0;  // rewrites the title when the language changes
     engine::Sprite* elevLight_ = nullptr;
     engine::Sprite* indicatorBk_ = nullptr;
     engine::Sprite* curIndicator_ = nullptr;

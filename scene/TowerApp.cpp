@@ -1,5 +1,7 @@
 #include "scene/TowerApp.h"
 
+#include <cstdio>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -7,7 +9,9 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
+#include "model/TarnGenerator.h"
 #include "model/VekoConfig.h"
 #include "scene/ResLibrary.h"
 
@@ -38,6 +42,18 @@ TowerApp* TowerApp::sharedTowerApp() {
     return g_app;
 }
 
+void TowerApp::applyLanguage() {
+    const VekoConfig::Language choice = config ? config->getLanguageChoice() : VekoConfig::Language::Device;
+    const bool chinese = choice == VekoConfig::Language::Device
+                             ? engine::Device::getCurrentLanguage() == engine::LanguageType::Chinese
+                             : choice == VekoConfig::Language::Chinese;
+    VekoConfig::setChineseLocale(chinese);
+    TarnGenerator::sharedInstance()->useChineseNames(chinese);
+    if (!engine::Translator::instance().setLanguage(VekoConfig::catalogueName(chinese)))
+        std::fprintf(stderr, "tower: the %s texts are missing; the game shows English\n",
+                     VekoConfig::catalogueName(chinese));
+}
+
 bool TowerApp::applicationDidFinishLaunching() {
     StoreBridge::initialize(true);
     StoreBridge::storeOpening();
@@ -55,8 +71,8 @@ bool TowerApp::applicationDidFinishLaunching() {
         config = new VekoConfig();
         ownsConfig_ = true;
     }
-    VekoConfig::setChineseLocale(engine::Device::getCurrentLanguage() == engine::LanguageType::Chinese);
     config->loadState();
+    applyLanguage();
 
     loadResources();
 
@@ -84,6 +100,10 @@ void TowerApp::applicationWillEnterForeground() {
     engine::AudioEngine::instance().resumeBackgroundMusic();
     hooks_->updateHud();  // the bucks balance may have changed outside the game
     handleOnActive();
+}
+
+void TowerApp::applicationScreenChanged() {
+    hooks_->screenChanged();
 }
 
 bool TowerApp::pausesWhenUnfocused() {

@@ -29,11 +29,16 @@ class TowerApp : public engine::ApplicationDelegate, public KitHost {
 
     // The live instance, or null.
     static TowerApp* sharedTowerApp();
+    // Shows the game in the language picked on the settings page, else the device's: the texts
+    // (those on screen are rewritten at once), the name lists and the order of names drawn from
+    // now on.
+    static void applyLanguage();
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     bool pausesWhenUnfocused() override;
+    void applicationScreenChanged() override;
 
     // Notes what may finish while away, then the daily gift, then the daily rent when a new day
     // has begun, then the server check.

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnShop.h"
 #include "model/TarnWorld.h"
@@ -102,20 +103,23 @@ void TowerFlows::lobbyRectTapped(engine::Vec2) {
 }
 
 void TowerFlows::addShopRectTapped(engine::Vec2) {
-    if (isFindingPerson()) return;
+    // During a ride (or with a dialog up) the place above the roof is not for building: its
+    // questions would offer a store that cannot open now.
+    if (isFindingPerson() || !layer_.noDialogOpen()) return;
     layer_.playEffect("menu_click.wav");
     TarnWorld* world = layer_.getWorld();
     if (!world) return;
     const float fontSize = (m_.s - 1) * 10 + 16;
     const auto alertOk = [this, fontSize](const char* text) {
-        TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, "OK");
+        TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, engine::tr(text), std::nullopt, engine::tr("OK"));
         if (alert) alert->modifyFontSize(fontSize);
         return alert;
     };
     if (world->allNormalShopHasBeenBuilt()) {
         if (TarnAlertView* alert =
-                alertOk("All shops have been built. More shops are coming soon in the next "
-                        "update.")) {
+                alertOk(engine::N_("All shops have been built. More shops are coming soon in the next "
+                                   "update."))) {
             alert->setOkBlock(TarnBlock::create(this, &TowerFlows::addShopAllNormalBuildAlertDone));
             alert->showInView(&layer_);
         }
@@ -123,13 +127,13 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
     }
     const auto& shops = world->getShops();
     if (!shops.empty() && shops.back()->getStatus() == ShopStatusUnderConstruction) {
-        if (TarnAlertView* alert = alertOk("Please wait for the last shop under construction to finish. Tap "
-                                           "the shop to accelerate it using CASH."))
+        if (TarnAlertView* alert =
+                alertOk(engine::N_("Please wait for the last shop under construction to finish. Tap "
+                                   "the shop to accelerate it using CASH.")))
             alert->showInView(&layer_);
         return;
     }
     if (world->getTotalCoins() >= world->coinsNeed4NextShop()) {
-        if (!layer_.noDialogOpen()) return;
         DialogFactory* dialogs = DialogFactory::get();
         engine::Node* dialog = dialogs ? dialogs->createSelectShopLayer(layer_) : nullptr;
         if (!dialog) return;
@@ -141,8 +145,9 @@ void TowerFlows::addShopRectTapped(engine::Vec2) {
             engine::Spawn::create({engine::ScaleTo::create(0.15f, 1), engine::FadeIn::create(0.15f)}));
         return;
     }
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough coins. Get more coins?",
-                                                 std::string("NO"), "YES");
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough coins. Get more coins?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->modifyFontSize(fontSize);
     GameLayer* layer = &layer_;
@@ -172,8 +177,9 @@ void TowerFlows::openShopInfo(ShopView& floor) {
 }
 
 void TowerFlows::showNotEnoughBucks() {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     GameLayer* layer = &layer_;
     alert->setOkBlock(TarnBlock::create([layer](engine::Ref*) { layer->showSettingsAtPage(1); }));

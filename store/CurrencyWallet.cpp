@@ -7,6 +7,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/JsonLimits.h"
+#include "engine/text/Translator.h"
 
 namespace store {
 
@@ -54,7 +55,9 @@ void CurrencyWallet::load() {
     if (engine::FileUtils::isBlockedPath(path_)) {
         // A folder where the file belongs: every write would fail, so say so at start.
         canWrite_ = false;
-        problem_ = "Bucks cannot be saved: " + path_ + " is not a file; bucks bought now are lost at exit.";
+        problem_ = engine::textf(
+            engine::tr("Bucks cannot be saved: %1$s is not a file; bucks bought now are lost at exit."),
+            path_);
         return;
     }
     if (!engine::FileUtils::isFileExist(path_)) return;
@@ -67,16 +70,25 @@ void CurrencyWallet::load() {
         transactions_ = std::move(applied);
         return;
     }
-    const std::string what = tooLarge ? "is far too large to be a wallet" : "could not be read";
     damagedAs_ = engine::AtomicFile::keepAside(path_);
     if (damagedAs_.empty()) {
         // The damaged file is still in place: leave it alone rather than replace it.
         canWrite_ = false;
-        problem_ = "Your bucks wallet " + what + " and could not be moved aside from " + path_ +
-                   "; the balance starts at 0 and bucks are not saved.";
+        problem_ =
+            engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet and could "
+                                                "not be moved aside from %1$s; the balance starts at 0 and "
+                                                "bucks are not saved.")
+                                   : engine::tr("Your bucks wallet could not be read and could not be moved "
+                                                "aside from %1$s; the balance starts at 0 and bucks are not "
+                                                "saved."),
+                          path_);
     } else {
         problem_ =
-            "Your bucks wallet " + what + "; it was kept as " + damagedAs_ + " and the balance starts at 0.";
+            engine::textf(tooLarge ? engine::tr("Your bucks wallet is far too large to be a wallet; it was "
+                                                "kept as %1$s and the balance starts at 0.")
+                                   : engine::tr("Your bucks wallet could not be read; it was kept as %1$s "
+                                                "and the balance starts at 0."),
+                          damagedAs_);
     }
 }
 

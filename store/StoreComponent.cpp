@@ -6,6 +6,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/JsonLimits.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Translator.h"
 
 namespace store {
 
@@ -174,7 +175,7 @@ int StoreComponent::pump() {
 
 void StoreComponent::showOfferWall() {
     ++offerWallShows_;
-    tellPlayer("Free BUCKS offers are not available on this computer.");
+    tellPlayer(engine::tr("Free BUCKS offers are not available on this computer."));
 }
 
 bool StoreComponent::runCommand(const std::string& name, std::string* answer) {
@@ -196,7 +197,7 @@ void StoreComponent::registerCommands() {
     });
     commands_.add("showinterstitial", [this] {
         ++interstitialShows_;
-        tellPlayer("More games are not available on this computer.");
+        tellPlayer(engine::tr("More games are not available on this computer."));
         return std::string();
     });
     commands_.add("sendsupportemail", [this] {
@@ -209,19 +210,21 @@ void StoreComponent::registerCommands() {
 
 void StoreComponent::sendSupportMail() {
     if (!plainMailAddress(supportAddress_)) {
-        tellPlayer("Support mail is not set up on this computer.");
+        tellPlayer(engine::tr("Support mail is not set up on this computer."));
         return;
     }
     std::string user;
     commands_.run("deviceidhash", &user);
     const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
                             "&body=" + percentEncoded("User: " + user + "\n\n");
-    // The desktop cannot tell whether a mail program really came up, so the player always hears
-    // where the mail goes.
+    // The desktop cannot tell whether a mail program really came up (the opener succeeds even
+    // when none is set up), so the player always hears where to write.
     if (!urlOpener_ || !urlOpener_(url))
-        tellPlayer("No mail program could be opened. Please write to " + supportAddress_ + ".");
+        tellPlayer(engine::textf(engine::tr("No mail program could be opened. Please write to %1$s."),
+                                 supportAddress_));
     else
-        tellPlayer("Opening your mail program to write to " + supportAddress_ + ".");
+        tellPlayer(engine::textf(engine::tr("Opening your mail program. If none opens, please write to %1$s."),
+                                 supportAddress_));
 }
 
 }  // namespace store

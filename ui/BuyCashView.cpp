@@ -5,6 +5,7 @@
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnWorld.h"
 #include "scene/GameLayer.h"
@@ -38,7 +39,8 @@ engine::LabelTTF* label(const std::string& text, float size) {
 void alert(const std::string& message) {
     GameLayer* game = tower();
     if (!game) return;
-    if (TarnAlertView* a = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "YES"))
+    if (TarnAlertView* a =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         a->showInView(game);
 }
 
@@ -69,7 +71,7 @@ bool BuyCashView::build(engine::Vec2 position) {
     content->setContentSize({W, H});
     content_ = content;
 
-    engine::LabelTTF* title = label("Get BUCKS to build faster!", (s_ - 1) * 10 + 13 + 5);
+    engine::LabelTTF* title = label(engine::tr("Get BUCKS to build faster!"), (s_ - 1) * 10 + 13 + 5);
     title->setColor(engine::Color3B::black());
     title->setAnchorPoint({0.5f, 1});
     title->setPosition(W / 2, H - 5);
@@ -116,13 +118,13 @@ void BuyCashView::addCashViewLevelFreeBuck(int index, bool free) {
     std::snprintf(name, sizeof name, "bucks%d.png", free ? 4 : index);
     TarnSpriteHolder* card = holder(name);
     if (!card) return;
-    std::string titleText = "Free BUCKS";
-    std::string buttonText = "GET FREE";
+    std::string titleText = engine::tr("Free BUCKS");
+    std::string buttonText = engine::tr("GET FREE");
     if (!free) {
-        char t[32], b[32];
-        std::snprintf(t, sizeof t, "%d %s", kBucksAmounts[index - 1], "BUCKS");
+        char b[32];
+        const int amount = kBucksAmounts[index - 1];
         std::snprintf(b, sizeof b, "$ %.2f", static_cast<double>(kBucksPrices[index - 1]));
-        titleText = t;
+        titleText = engine::textf(engine::trn("%1$d BUCKS", "%1$d BUCKS", amount), amount);
         buttonText = b;
     }
     addCardTitle(card, titleText);
@@ -144,9 +146,8 @@ void BuyCashView::addMoneyViewLevel(int index) {
         pile->setScale(0.6f);
         card->addChildAtCenter(pile);
     }
-    char t[32], b[32];
-    std::snprintf(t, sizeof t, "%i %s", coins[index], "COINS");
-    std::snprintf(b, sizeof b, "x%d %s", priceCoins[index], "BUY");
+    const std::string t = engine::textf(engine::trn("%1$d COINS", "%1$d COINS", coins[index]), coins[index]);
+    const std::string b = engine::textf(engine::tr("x%1$d BUY"), priceCoins[index]);
     addCardTitle(card, t);
 
     const float font = (s_ - 1) * 10 + 28;
@@ -184,10 +185,10 @@ void BuyCashView::buyCoin(engine::Ref* sender) {
     if (!world) return;
     if (world->consumeCashreason(priceCoins[index], "BuyCoin")) {
         world->addCoin(coins[index]);
-        alert("Coin purchase succeeded.");
+        alert(engine::tr("Coin purchase succeeded."));
         play("avatar_job.wav");
     } else {
-        alert("Not enough BUCKS.");
+        alert(engine::tr("Not enough BUCKS."));
         play("menu_click.wav");
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/text/Translator.h"
 #include "model/TarnTransport.h"
 #include "model/TarnWorld.h"
 #include "model/VekoConfig.h"
@@ -44,7 +45,7 @@ void play(const char* effect) {
 }
 
 std::string useText(int32_t grade, int32_t shown) {
-    return grade == shown ? " In Use" : " Use";
+    return " " + (grade == shown ? engine::tr("In Use") : engine::tr("Use"));
 }
 }  // namespace
 
@@ -81,7 +82,7 @@ bool BuyVehicleView::build(engine::Vec2 origin) {
         line->setPosition(W / 2, H - headerHeight - 10);
         content->addChild(line);
     }
-    for (int32_t g = 1; g <= kCarCount; ++g) addCarView(TarnTransport::nameFromGrade(g), g);
+    for (int32_t g = 1; g <= kCarCount; ++g) addCarView(engine::tr(TarnTransport::nameFromGrade(g)), g);
     for (int32_t g = 1; g <= kCarCount; ++g) {
         TarnSpriteHolder* card = getCard(g);
         if (!card) return false;
@@ -117,8 +118,7 @@ void BuyVehicleView::addCarView(const std::string& name, int32_t grade) {
         card->addChildAtCenter(car);
     }
 
-    char buy[48];
-    std::snprintf(buy, sizeof buy, "x%d  %s", TarnTransport::cashNeededForGrade(grade), "BUY");
+    const std::string buy = engine::textf(engine::tr("x%1$d  BUY"), TarnTransport::cashNeededForGrade(grade));
     const float buttonFont = (s_ - 1) * 10 + 26;
     MenuItemScaleSprite* item = BrixButtonItem::buttonWithTitleIconTargetSelector(
         buttonTitle(buy, buttonFont), buttonTitle(buy, buttonFont), {85, 25}, holder("hud_cash_s.png"),
@@ -135,7 +135,9 @@ void BuyVehicleView::addCarView(const std::string& name, int32_t grade) {
     card->addChild(buyMenu, 2);
     if (best >= grade) updateButton2UseState(item, grade);
 
-    auto tryTitle = [&] { return engine::LabelTTF::create("Try It", "Faktos", (s_ - 1) * 10 + 12); };
+    auto tryTitle = [&] {
+        return engine::LabelTTF::create(engine::tr("Try It"), "Faktos", (s_ - 1) * 10 + 12);
+    };
     MenuItemScaleSprite* tryItem = BrixButtonItem::buttonWithTitleTargetSelector(
         tryTitle(), tryTitle(), {25, 25}, holder("testdrive.png"), holder("testdrive.png"),
         engine::MenuCallback(this, &BuyVehicleView::testDrive));
@@ -161,7 +163,7 @@ void BuyVehicleView::updateButton2UseState(engine::MenuItemSprite* item, int32_t
     TarnWorld* w = world();
     const int32_t shown = w ? w->getCarDisplayGrade() : 1;
     const float font = (s_ - 1) * 10 + 26;
-    const std::string text = grade == shown ? "In Use" : "Use";
+    const std::string text = grade == shown ? engine::tr("In Use") : engine::tr("Use");
     TarnSpriteHolder* normal = holder("button_yellow_2.png");
     TarnSpriteHolder* pressed = holder("button_gray_2.png");
     const int tags[2] = {kUseLabelTag, kUsePressedLabelTag};
@@ -214,8 +216,9 @@ void BuyVehicleView::useOrBuy(engine::Ref* sender) {
     if (grade > w->getBestCarGrade()) {
         if (grade > w->getBestCarGrade() + 1) return;  // locked: only the next car up is for sale
         if (!w->consumeCashreason(TarnTransport::cashNeededForGrade(grade), "BuyCar")) {
-            TarnAlertView* alert = TarnAlertView::create(
-                {25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?", std::string("NO"), "YES");
+            TarnAlertView* alert =
+                TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                                      engine::tr("NO"), engine::tr("YES"));
             if (alert) {
                 SettingLayer* dialog = settings_;
                 alert->setOkBlock(TarnBlock::create([dialog](engine::Ref*) {
@@ -258,8 +261,10 @@ void BuyVehicleView::testDrive(engine::Ref* sender) {
     if (game) game->startTestDriving(grade);
     refreshCarViews();
     const std::string text =
-        "Now you can test drive the " + TarnTransport::nameFromGrade(grade) + " for four minutes. Enjoy!";
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, "OK")) {
+        engine::textf(engine::tr("Now you can test drive the %1$s for four minutes. Enjoy!"),
+                      engine::tr(TarnTransport::nameFromGrade(grade)));
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, text, std::nullopt, engine::tr("OK"))) {
         SettingLayer* dialog = settings_;
         alert->setOkBlock(TarnBlock::create([dialog](engine::Ref*) {
             if (dialog) dialog->back2Game(nullptr);

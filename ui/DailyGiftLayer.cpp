@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -14,6 +15,7 @@
 #include "scene/GameLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
@@ -61,7 +63,7 @@ int32_t DailyGiftLayer::getAmountForIndex(int32_t d) const {
 
 bool DailyGiftLayer::init() {
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     background_ = picture("maindialog_640.png");
     if (!background_) return false;
     background_->setPosition(win.width / 2, win.height / 2);
@@ -73,8 +75,9 @@ bool DailyGiftLayer::init() {
             x, {bw - 18, bh - 16}, {this, &DailyGiftLayer::claimDailyGift});
         background_->addChild(closeMenu_, 3);
     }
-    LabelTTF* title = LabelTTF::create("Daily Gift", "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
-                                       engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    LabelTTF* title =
+        LabelTTF::create(engine::tr("Daily Gift"), "showg.ttf", (s - 1) * 10 + 22, {300 * s, 30},
+                         engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(kWhite);
     title->setPosition(bw / 2, bh - 20);
     background_->addChild(title, 1);
@@ -84,7 +87,7 @@ bool DailyGiftLayer::init() {
         background_->addChild(mascot, 1);
     }
     LabelTTF* subtitle =
-        LabelTTF::create("Play daily to get great gifts", kFont, (s - 1) * 10 + 16, {200, 44},
+        LabelTTF::create(engine::tr("Play daily to get great gifts"), kFont, (s - 1) * 10 + 16, {200, 44},
                          engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     subtitle->setColor(kInk);
     subtitle->setAnchorPoint({0, 0.5f});
@@ -92,7 +95,10 @@ bool DailyGiftLayer::init() {
     background_->addChild(subtitle, 1);
 
     // Two rows of three cards; the days reached carry a tick, today's the bright one.
-    const int32_t reached = streakDay();
+    // The day and amounts are fixed when the dialog opens: a dialog left open over midnight pays
+    // what it shows, and the new day's gift comes with its own dialog.
+    day_ = streakDay();
+    const int32_t reached = day_;
     for (int32_t d = 0; d < kDays; ++d) {
         TarnSpriteHolder* card = picture("dailygift.png");
         if (!card) continue;
@@ -110,7 +116,8 @@ bool DailyGiftLayer::init() {
             card->addChild(icon);
         }
         char amount[24];
-        std::snprintf(amount, sizeof amount, "x%d", getAmountForIndex(d));
+        shown_[d] = getAmountForIndex(d);
+        std::snprintf(amount, sizeof amount, "x%d", shown_[d]);
         LabelTTF* value = label(amount, (s - 1) * 10 + 15, kInk);
         value->setPosition(cw / 2, 14);
         card->addChild(value);
@@ -125,15 +132,15 @@ bool DailyGiftLayer::init() {
 
     const float buttonSize = (s - 1) * 10 + 20;
     okMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-        label("OK", buttonSize, kWhite), label("OK", buttonSize, kWhite), {55, 25},
+        label(engine::tr("OK"), buttonSize, kWhite), label(engine::tr("OK"), buttonSize, kWhite), {55, 25},
         picture("button_yellow_3.png"), picture("button_gray_3.png"),
         {this, &DailyGiftLayer::claimDailyGift});
     okMenu_->setScale(0.84f);
     okMenu_->setPosition(bw * 0.3f, 44);
     background_->addChild(okMenu_, 2);
     freeMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-        label("FREE", buttonSize, kWhite), label("FREE", buttonSize, kWhite), {68, 25},
-        picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
+        label(engine::tr("FREE"), buttonSize, kWhite), label(engine::tr("FREE"), buttonSize, kWhite),
+        {68, 25}, picture("hud_cash.png"), picture("hud_cash.png"), {26, 25}, picture("button_green_3.png"),
         picture("button_gray_3.png"), {this, &DailyGiftLayer::visitWebOfferWall});
     freeMenu_->setScale(0.84f);
     freeMenu_->setPosition(bw * 0.7f, 44);
@@ -144,12 +151,12 @@ bool DailyGiftLayer::init() {
 void DailyGiftLayer::claimDailyGift(engine::Ref*) {
     if (claimed_) return;
     claimed_ = true;
-    const int32_t c = streakDay();
+    const int32_t c = day_;
     if (TarnWorld* world = game_.getWorld()) {
         if (c >= 1 && c <= 4) {
-            world->addCoin(getAmountForIndex(c - 1));
+            world->addCoin(shown_[c - 1]);
         } else if (c == 5 || c == 6) {
-            world->addCash(getAmountForIndex(c - 1));
+            world->addCash(shown_[c - 1]);
         }
     }
     game_.playEffect("menu_click.wav");

@@ -24,7 +24,7 @@ class DailyGiftLayer : public DialogLayer {
     // The whole dialog fades.
     void setOpacity(uint8_t o) override { engine::Layer::setOpacity(o); }
 
-    // Gives today's gift (the settings' streak day), then closes.
+    // Gives the gift of the streak day the dialog opened on, at the amount it shows, then closes.
     void claimDailyGift(engine::Ref* sender);
     // Gives the gift, then opens the offer wall for free bucks.
     void visitWebOfferWall(engine::Ref* sender);
@@ -53,4 +53,6 @@ class DailyGiftLayer : public DialogLayer {
     engine::Node* cards_[kDays] = {};
     engine::Sprite* checks_[kDays] = {};
     bool claimed_ = false;
+    int32_t day_ = 0;            // the streak day when the dialog opened
+    int32_t shown_[kDays] = {};  // the amounts on the cards
 };

@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ShopObjectDef.h"
 #include "model/TarnUtility.h"
 #include "model/TarnWorld.h"
@@ -16,10 +17,14 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
 namespace {
+
+// Height of the NO and GET NOW row inside the frame.
+constexpr float kButtonRowY = 32;
 
 const char* kTitleFont = "UbuntuTitling-Bold.ttf";
 const char* kNameFont = "showg.ttf";
@@ -51,7 +56,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     imageFile_ = imageFile;
     promoText_ = promoText;
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
 
     frame_ = OfferKit::picture("forsaleframe.png");
     if (!frame_) return false;
@@ -59,8 +64,8 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     addChild(frame_, 0, kFrameTag);
     const float fw = frame_->getContentSize().width, fh = frame_->getContentSize().height;
 
-    LabelTTF* name =
-        OfferKit::label(row.name, kNameFont, (s - 1) * 24 + 25, {win.width * 6 / 10, win.height / 10});
+    LabelTTF* name = OfferKit::label(engine::tr(row.name), kNameFont, (s - 1) * 24 + 25,
+                                     {win.width * 6 / 10, win.height / 10});
     name->setColor(kRed);
     // On the title band (the frame art puts it higher than the name's usual place).
     name->setPosition(fw / 2, fh - 22);
@@ -70,7 +75,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     // cream of the frame.
     const float lineSize = (s - 1) * 20 + 22;
     const float lineY = fh * 8.23f / 10;
-    LabelTTF* onSale = OfferKit::label("On Sale!", kLineFont, lineSize, {110 * s, 40 * s});
+    LabelTTF* onSale = OfferKit::label(engine::tr("On Sale!"), kLineFont, lineSize, {110 * s, 40 * s});
     onSale->setColor(kInk);
     onSale->setPosition(fw * 3.3f / 10, lineY);
     frame_->addChild(onSale, 1);
@@ -80,40 +85,41 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     daysLeft_->setColor(kRed);
     daysLeft_->setPosition(fw * 5.5f / 10, lineY);
     frame_->addChild(daysLeft_, 1);
-    LabelTTF* left = OfferKit::label("Days Left!", kLineFont, lineSize, {100 * s, 40 * s});
+    LabelTTF* left = OfferKit::label(engine::tr("Days Left!"), kLineFont, lineSize, {100 * s, 40 * s});
     left->setColor(kInk);
     left->setPosition(fw * 7.5f / 10, lineY);
     frame_->addChild(left, 1);
 
-    char title[64];
-    std::snprintf(title, sizeof title, "x%d %s", OfferKit::price(), "GET NOW");
+    const std::string title = engine::textf(engine::tr("x%1$d GET NOW"), OfferKit::price());
     const float buttonSize = (s - 1) * 10 + 20;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
         OfferKit::label(title, kTitleFont, buttonSize), OfferKit::label(title, kTitleFont, buttonSize),
         {95, 25}, OfferKit::picture("hud_cash.png"), OfferKit::picture("hud_cash.png"), {20, 25},
         OfferKit::picture("button_green_2.png"), OfferKit::picture("button_gray_2.png"),
         {this, &ForSaleLayer::okBtnClicked});
-    getNowMenu_->setScale(0.84f);
-    getNowMenu_->setPosition(fw * 6.2f / 10, fh * -1.3f / 10);
+    // The buttons stand inside the frame's bottom edge, not over the HUD below it.
+    getNowMenu_->setScale(0.78f);
+    getNowMenu_->setPosition(fw * 6.3f / 10, kButtonRowY);
     frame_->addChild(getNowMenu_, 2);
     noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-        OfferKit::label("NO", kTitleFont, buttonSize), OfferKit::label("NO", kTitleFont, buttonSize),
-        {55, 25}, OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
+        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize),
+        OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize), {55, 25},
+        OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
         {this, &ForSaleLayer::cancelBtnClicked});
-    noMenu_->setScale(0.84f);
-    noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);
+    noMenu_->setScale(0.78f);
+    noMenu_->setPosition(fw * 2.0f / 10, kButtonRowY);
     frame_->addChild(noMenu_, 2);
 
     if (TarnSpriteHolder* floor = OfferKit::picture(imageFile)) {
-        // A little smaller than the frame's inside, so the sale line and the text stay clear.
-        floor->setScale(0.9f);
-        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
+        // Smaller than the frame's inside, so the sale line, the text and the buttons stay clear.
+        floor->setScale(0.72f);
+        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.9f / 10);
         frame_->addChild(floor, 1);
     }
-    LabelTTF* promo = OfferKit::label(promoText, kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
+    LabelTTF* promo = OfferKit::label(engine::tr(promoText), kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
                                       engine::TextHAlignment::Left);
     promo->setColor({74, 113, 0});
-    promo->setPosition(fw / 2, fh * 2 / 10);
+    promo->setPosition(fw / 2, fh * 3.05f / 10);
     frame_->addChild(promo, 1);
 
     setupPriceOffTag();
@@ -134,7 +140,7 @@ void ForSaleLayer::setupPriceOffTag() {
     value->setColor(kWhite);
     value->setPosition(at.x, at.y + 4);
     frame_->addChild(value, 4);
-    LabelTTF* offLabel = OfferKit::label("OFF", kNameFont, 12);
+    LabelTTF* offLabel = OfferKit::label(engine::tr("OFF"), kNameFont, 12);
     offLabel->setColor(kWhite);
     offLabel->setPosition(at.x, at.y - 11);
     frame_->addChild(offLabel, 4);

@@ -6,12 +6,14 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "ui/TowerAccess.h"
 #include "ui/UICustomAvatarView.h"
 #include "uikit/BrixButton.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 namespace {
 constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
@@ -28,7 +30,7 @@ OwnerAvatarLayer* OwnerAvatarLayer::create(TarnPerson* person) {
 }
 
 bool OwnerAvatarLayer::init(TarnPerson* person) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     const float s = KitHost::shopScale();
 
     background_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("maindialog_640.png");
@@ -42,9 +44,9 @@ bool OwnerAvatarLayer::init(TarnPerson* person) {
         {this, &OwnerAvatarLayer::closeDialog});
     background_->addChild(closeMenu_, 3);
 
-    engine::LabelTTF* title =
-        engine::LabelTTF::create("Customize Your Avatar", kFont, (s - 1) * 12 + 20, {300 * s, 30 * s},
-                                 engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    engine::LabelTTF* title = engine::LabelTTF::create(
+        engine::tr("Customize Your Avatar"), kFont, (s - 1) * 12 + 20, {300 * s, 30 * s},
+        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(kTitleColor);
     title->setPosition(0.5f * d.width, d.height - kTitleBandMiddle * s);
     background_->addChild(title);
@@ -55,7 +57,8 @@ bool OwnerAvatarLayer::init(TarnPerson* person) {
                               win.height / 2 - 0.44f * d.height};
 
     // Over the name plate, on the light inner panel.
-    engine::LabelTTF* subtitle = engine::LabelTTF::create("Pick a nice name", kFont, (s - 1) * 12 + 17);
+    engine::LabelTTF* subtitle =
+        engine::LabelTTF::create(engine::tr("Pick a nice name"), kFont, (s - 1) * 12 + 17);
     subtitle->setColor(kSubtitleColor);
     subtitle->setAnchorPoint({0, 0});
     subtitle->setPosition(0.09f * d.width,

@@ -6,12 +6,14 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Node.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnAlertView.h"
 #include "uikit/TarnBlock.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 PageKit::Layout PageKit::layout() {
     Layout l;
@@ -23,7 +25,7 @@ PageKit::Layout PageKit::layout() {
     } else {
         l.s = KitHost::shopScale();
     }
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     if (win.width > 0 && win.height > 0) l.win = win;
     return l;
 }
@@ -72,8 +74,9 @@ void PageKit::playEffect(const std::string& name) {
 }
 
 void PageKit::askForMoreBucks(std::function<void()> yes, engine::Node* view) {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     if (!alert) return;
     alert->setOkBlock(TarnBlock::create([yes = std::move(yes)](engine::Ref*) {
         if (yes) yes();

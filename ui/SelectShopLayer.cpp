@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/ShopDefWrapper.h"
 #include "model/TarnShop.h"
@@ -22,6 +24,7 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 using engine::Vec2;
@@ -50,7 +53,7 @@ bool SelectShopLayer::init() {
     if (!world) return false;
     const float s = game_.metrics().s;
     const float baseHeight = game_.metrics().baseHeight;
-    windowSize_ = engine::Director::getInstance()->getWinSize();
+    windowSize_ = DialogLayer::frameSize();
     const float W = windowSize_.width;
 
     const int32_t n = game_.getShop4SaleCount();
@@ -75,20 +78,23 @@ bool SelectShopLayer::init() {
     selectionMade_ = false;
 
     // With an offer the heading sits on the cream below it and needs dark ink; without one it
-    // is the title on the band.
-    LabelTTF* heading = OfferKit::label("Shop to build", kTitleFont, (s - 1) * 10 + 18, {bw * 0.8f, 20},
-                                        engine::TextHAlignment::Left);
+    // is the title on the band. Either way the price of the floor stands beside it, right above
+    // the genre buttons that spend it.
+    LabelTTF* heading = OfferKit::label(engine::tr("Shop to build"), kTitleFont, (s - 1) * 10 + 18,
+                                        {bw * 0.8f, 20}, engine::TextHAlignment::Left);
     heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
-    heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
+    const engine::Vec2 headingAt{bw / 10, offer ? kOfferHeadingY : bh - 34};
+    heading->setPosition(headingAt);
     background_->addChild(heading, 1);
+    setupFloorPrice(world->coinsNeed4NextShop(), {bw * 0.62f, headingAt.y + 10}, offer ? kInk : kWhite);
 
     // Two columns of genre buttons inside the frame, odd genres on the left, bottom row last.
     const float rowsOffer[3] = {122, 76, 30};
     const float rowsPlain[3] = {160, 100, 40};
     for (int32_t g = 1; g <= 6; ++g) {
         if (allShopTypeInGenreCreated(*world, g)) continue;
-        const char* name = ObjectDefs::shopName4Gerne(g);
+        const std::string name = engine::tr(ObjectDefs::shopName4Gerne(g));
         char icon[32];
         std::snprintf(icon, sizeof icon, "AptIcon_%d.png", g);
         const Vec2 iconPos = g == 1 ? Vec2{33, 25} : Vec2{28, 25};
@@ -178,7 +184,8 @@ int32_t SelectShopLayer::pickShopTypeInGenre(const TarnWorld& world, int32_t gen
 }
 
 void SelectShopLayer::shopTypeSelected(engine::Ref* sender) {
-    if (selectionMade_) return;
+    // One opening builds at most one floor: nothing after GET NOW, another genre or the close.
+    if (selectionMade_ || closing_) return;
     selectionMade_ = true;
     auto* item = dynamic_cast<engine::Node*>(sender);
     engine::Node* menu = item ? item->getParent() : nullptr;
@@ -196,19 +203,34 @@ void SelectShopLayer::shopTypeSelected(engine::Ref* sender) {
     shrinkAway();
 }
 
+void SelectShopLayer::setupFloorPrice(int64_t coins, engine::Vec2 at, engine::Color3B colour) {
+    const float s = game_.metrics().s;
+    TarnSpriteHolder* coin = OfferKit::picture("hud_coin_s.png");
+    if (coin) {
+        coin->setPosition(at);
+        background_->addChild(coin, 1);
+    }
+    priceLabel_ = OfferKit::label(std::to_string(coins), kTitleFont, (s - 1) * 10 + 18);
+    priceLabel_->setColor(colour);
+    priceLabel_->setAnchorPoint({0, 0.5f});
+    priceLabel_->setPosition(at.x + (coin ? coin->getContentSize().width / 2 + 4 : 0), at.y);
+    background_->addChild(priceLabel_, 1);
+}
+
 void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
     if (!row || !background_) return;
     const float s = game_.metrics().s;
-    const float bw = backgroundSize_.width, bh = backgroundSize_.height;
+    const float bw = backgroundSize_.width;
 
-    LabelTTF* name = OfferKit::label(row->name, kNameFont, (s - 1) * 14 + 16, {220, 24});
+    // The special floor's name over its own GET NOW, not as the dialog's title: the title band
+    // would make it read as what the coins buy.
+    LabelTTF* name = OfferKit::label(engine::tr(row->name), kNameFont, (s - 1) * 14 + 16, {bw * 0.45f, 24});
     name->setColor({255, 66, 0});
-    name->setPosition(bw / 2, bh - 20);
+    name->setPosition(bw * 0.74f, kOfferRowY + 32);
     background_->addChild(name, 1);
 
     const int32_t price = OfferKit::price();
-    char title[64];
-    std::snprintf(title, sizeof title, "x%d %s", price, "GET NOW");
+    const std::string title = engine::textf(engine::tr("x%1$d GET NOW"), price);
     const float size = (s - 1) * 10 + 18;
     getNowMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
         OfferKit::label(title, kTitleFont, size), OfferKit::label(title, kTitleFont, size), {90, 25},
@@ -244,8 +266,8 @@ void SelectShopLayer::setupPriceOffTag() {
     value->setAnchorPoint({0.5f, 0});
     value->setPosition(ts.width / 2, ts.height * 1.4f / 3);
     tag->addChild(value);
-    LabelTTF* offLabel =
-        OfferKit::label("OFF", kNameFont, (s - 1) * 10 + 13, {300, windowSize_.height * 20 / 480});
+    LabelTTF* offLabel = OfferKit::label(engine::tr("OFF"), kNameFont, (s - 1) * 10 + 13,
+                                         {300, windowSize_.height * 20 / 480});
     offLabel->setColor(kWhite);
     offLabel->setAnchorPoint({0.5f, 0});
     offLabel->setPosition(ts.width / 2, ts.height * 0.2f / 3);
@@ -256,12 +278,13 @@ void SelectShopLayer::setupPriceOffTag() {
 void SelectShopLayer::okBtnClicked(engine::Ref*) {
     game_.playEffect("menu_click.wav");
     TarnWorld* world = game_.getWorld();
-    if (!world || !promotedRow_ || closing_) return;
+    if (!world || !promotedRow_ || closing_ || selectionMade_) return;
     const int32_t price = OfferKit::price();
     if (world->getCashCount() < price) {
         PageKit::askForMoreBucks([this] { okBtnCallbackFunc(nullptr); }, &game_);
         return;
     }
+    selectionMade_ = true;
     setDismissAlertsOnExit(false);
     shrinkAway();
     engine::RefPtr<ShopDefWrapper> wrapper(ShopDefWrapper::create(promotedRow_));

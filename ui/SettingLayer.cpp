@@ -8,6 +8,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "ui/BuyCashView.h"
@@ -18,6 +19,7 @@
 #include "uikit/BrixButtonItem.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 namespace {
 const char* const kTabIcons[SettingLayer::kTabCount] = {"hud_elevator.png", "hud_bux.png", "hud_menu.png",
@@ -41,7 +43,7 @@ SettingLayer* SettingLayer::create() {
 }
 
 bool SettingLayer::build() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     s_ = KitHost::shopScale();
     const float shift = dialogYShift();
     tabRowY_ = std::trunc(shift + 298) - 1;
@@ -54,7 +56,7 @@ bool SettingLayer::build() {
         top = win.height / 2 + bk->getContentSize().height / 2;
     }
     // Title and close button in the background's header band, so both stay on a short screen.
-    auto* title = engine::LabelTTF::create("Store & Settings", "UbuntuTitling-Bold.ttf", 20);
+    auto* title = engine::LabelTTF::create(engine::tr("Store & Settings"), "UbuntuTitling-Bold.ttf", 20);
     title->setPosition(win.width / 2, top - 22 * s_);
     addChild(title, 1);
 

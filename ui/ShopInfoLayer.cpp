@@ -6,6 +6,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ShopGenre.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr engine::Color3B kWhite{245, 245, 245};
 
 std::string titleText(const TarnShop& shop) {
-    return PageKit::format("%s (%s %d)", shop.getName().c_str(), "LV", shop.getShopLevel() + 1);
+    return engine::textf(engine::tr("%1$s (LV %2$d)"), engine::tr(shop.getName()), shop.getShopLevel() + 1);
 }
 }  // namespace
 
@@ -94,12 +95,13 @@ bool ShopInfoLayer::initWithShop(TarnShop* shop) {
             PageKit::picture("button_green_2.png"), PageKit::picture("button_gray_2.png"),
             std::move(handler));
     };
-    upgradeMenu_ = bucksButton(PageKit::format("x%d %s", shop->getShopLevel() + 1, "UPGRADE"), 88,
+    upgradeMenu_ = bucksButton(engine::textf(engine::tr("x%1$d UPGRADE"), shop->getShopLevel() + 1), 88,
                                {this, &ShopInfoLayer::upgradeBtnClicked});
     PageKit::placeMenu(upgradeMenu_, {bg.width * 1.8f / 10, bg.height * -0.43f / 10}, 0.84f);
     upgradeMenu_->setVisible(shop->getShopLevel() < kTopLevel);
     holder->addChild(upgradeMenu_);
-    moveMenu_ = bucksButton(PageKit::format("x%d %s", 1, "MOVE"), 85, {this, &ShopInfoLayer::moveBtnClicked});
+    moveMenu_ =
+        bucksButton(engine::textf(engine::tr("x%1$d MOVE"), 1), 85, {this, &ShopInfoLayer::moveBtnClicked});
     PageKit::placeMenu(moveMenu_, {bg.width * 6.7f / 10, bg.height * -0.43f / 10}, 0.84f);
     holder->addChild(moveMenu_);
 
@@ -199,7 +201,7 @@ void ShopInfoLayer::setupViews4Commercial() {
         badge->setPosition(30, badgeY);
         addChild(badge, 2);
     }
-    engine::LabelTTF* bonus = PageKit::label("Bonus", PageKit::kDisplayFont, 11, kWhite);
+    engine::LabelTTF* bonus = PageKit::label(engine::tr("Bonus"), PageKit::kDisplayFont, 11, kWhite);
     bonus->setPosition(30, badgeY + 4 + std::trunc(3 * s_));
     addChild(bonus, 2);
     bonusLabel_ = PageKit::label("", PageKit::kDisplayFont, 15, kWhite);
@@ -331,7 +333,7 @@ void ShopInfoLayer::refreshTitle() {
 void ShopInfoLayer::setUpgradePictures(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::MenuItemSprite*>(sender);
     if (!item) return;
-    const std::string text = PageKit::format("x%d %s", shop_->getShopLevel() + 1, "UPGRADE");
+    const std::string text = engine::textf(engine::tr("x%1$d UPGRADE"), shop_->getShopLevel() + 1);
     TarnSpriteHolder* holders[2] = {PageKit::picture("button_green_2.png"),
                                     PageKit::picture("button_gray_2.png")};
     for (TarnSpriteHolder* h : holders) {

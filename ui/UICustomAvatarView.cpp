@@ -8,6 +8,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/MenuItemToggle.h"
+#include "engine/text/Translator.h"
 #include "model/TarnGenerator.h"
 #include "model/TarnWorld.h"
 #include "scene/AvatarSprite.h"
@@ -36,10 +37,9 @@ engine::LabelTTF* title(const std::string& text, float size) {
     return engine::LabelTTF::create(text, kFont, size);
 }
 
-std::string priced(int32_t price, const char* action) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "x%d %s", price, action);
-    return buf;
+// "x20 GET IT": the price, then the translated action (`pattern` holds both).
+std::string priced(int32_t price, const char* pattern) {
+    return engine::textf(engine::tr(pattern), price);
 }
 
 // The three shared-place buttons stand on their bottom centre.
@@ -60,10 +60,12 @@ void plainLook(TarnPerson& p) {
 }  // namespace
 
 const std::array<const char*, UICustomAvatarView::kCostumes>& UICustomAvatarView::costumeNames(int32_t sex) {
-    static const std::array<const char*, kCostumes> male = {"King Bertow", "Viking Ranolf", "Knight Lancelot",
-                                                            "Chef Delicious", "Ninja Kesumo"};
-    static const std::array<const char*, kCostumes> female = {"Queen Elvane", "Flight Lady", "Viking Wenlo",
-                                                              "Bunny Bunny", "Ninja Yunara"};
+    static const std::array<const char*, kCostumes> male = {
+        engine::N_("King Bertow"), engine::N_("Viking Ranolf"), engine::N_("Knight Lancelot"),
+        engine::N_("Chef Delicious"), engine::N_("Ninja Kesumo")};
+    static const std::array<const char*, kCostumes> female = {
+        engine::N_("Queen Elvane"), engine::N_("Flight Lady"), engine::N_("Viking Wenlo"),
+        engine::N_("Bunny Bunny"), engine::N_("Ninja Yunara")};
     return sex == 0 ? male : female;
 }
 
@@ -98,22 +100,25 @@ bool UICustomAvatarView::init(engine::Size size, engine::Vec2 origin, TarnPerson
     // Three buttons share one place; at most one is shown.
     buyMenu_ = placeButton(
         BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-            title(priced(kCostumePrice, "GET IT"), b), title(priced(kCostumePrice, "GET IT"), b), {90, 25},
-            picture("hud_cash.png"), picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"),
-            picture("button_gray_2.png"), {this, &UICustomAvatarView::buyAvatarClicked}),
+            title(priced(kCostumePrice, engine::N_("x%1$d GET IT")), b),
+            title(priced(kCostumePrice, engine::N_("x%1$d GET IT")), b), {90, 25}, picture("hud_cash.png"),
+            picture("hud_cash.png"), {20, 25}, picture("button_green_2.png"), picture("button_gray_2.png"),
+            {this, &UICustomAvatarView::buyAvatarClicked}),
         at(0.4f * W, 0.1f * H));
     buyMenu_->setVisible(false);
     addChild(buyMenu_);
     randomMenu_ = placeButton(
         BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
-            title(priced(kRandomPrice, "Random"), b), title(priced(kRandomPrice, "Random"), b), {90, 25},
-            picture("hud_coin_s.png"), picture("hud_coin_s.png"), {20, 25}, picture("button_yellow_2.png"),
-            picture("button_gray_2.png"), {this, &UICustomAvatarView::randomAvatarClicked}),
+            title(priced(kRandomPrice, engine::N_("x%1$d Random")), b),
+            title(priced(kRandomPrice, engine::N_("x%1$d Random")), b), {90, 25}, picture("hud_coin_s.png"),
+            picture("hud_coin_s.png"), {20, 25}, picture("button_yellow_2.png"), picture("button_gray_2.png"),
+            {this, &UICustomAvatarView::randomAvatarClicked}),
         at(0.4f * W, 0.1f * H));
     addChild(randomMenu_);
     useMenu_ = placeButton(engine::Menu::create({BrixButtonItem::buttonWithTitleTargetSelector(
-                               title("Use", b), title("Use", b), {80, 25}, picture("button_yellow_2.png"),
-                               picture("button_gray_2.png"), {this, &UICustomAvatarView::useAvatarClicked})}),
+                               title(engine::tr("Use"), b), title(engine::tr("Use"), b), {80, 25},
+                               picture("button_yellow_2.png"), picture("button_gray_2.png"),
+                               {this, &UICustomAvatarView::useAvatarClicked})}),
                            at(0.4f * W, 0.1f * H));
     useMenu_->setVisible(false);
     addChild(useMenu_);
@@ -248,7 +253,7 @@ void UICustomAvatarView::reloadAvatarList(bool first) {
     const int costume = worn - kCostumeBase;
     if (costume >= 1 && ownSex) {
         scroll2Offset({static_cast<float>(-costume) * cw, 0}, true);
-        if (costume <= kCostumes) costumeLabel_->setString(costumeNames(shownSex_)[costume - 1]);
+        if (costume <= kCostumes) costumeLabel_->setString(engine::tr(costumeNames(shownSex_)[costume - 1]));
     } else {
         scroll2Offset({0, 0}, true);
     }
@@ -273,7 +278,7 @@ void UICustomAvatarView::scrollViewDidScroll(engine::ScrollView*) {
     if (cell >= 1) {
         const bool owned = ownsCostume(cell);
         showButtons(!owned, false, owned);
-        costumeLabel_->setString(costumeNames(shownSex_)[cell - 1]);
+        costumeLabel_->setString(engine::tr(costumeNames(shownSex_)[cell - 1]));
         // The costume worn stays chosen; a costume of the other sex is not the one worn.
         if (person_->getImageParts()[4] == kCostumeBase + cell && shownSex_ == person_->getSex())
             chosen_ = candidates_[cell];
@@ -341,8 +346,9 @@ void UICustomAvatarView::buyAvatarClicked(engine::Ref*) {
 }
 
 void UICustomAvatarView::notEnoughBucks() {
-    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, "Not enough BUCKS. Get more BUCKS?",
-                                                 std::string("NO"), "YES");
+    TarnAlertView* alert =
+        TarnAlertView::create({25, 80, 427, 136}, engine::tr("Not enough BUCKS. Get more BUCKS?"),
+                              engine::tr("NO"), engine::tr("YES"));
     engine::Node* game = KitHost::currentGameLayer();
     if (!alert || !game) return;
     AvatarPageHost* host = host_;

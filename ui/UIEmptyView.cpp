@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/TarnGenerator.h"
 #include "model/TarnPerson.h"
@@ -34,11 +35,11 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
 
     std::string text;
     if (apartment) {
-        text = "Move in resident using taxi or rent out now using BUCKS.";
+        text = engine::tr("Move in resident using taxi or rent out now using BUCKS.");
     } else {
         const char* genre = ObjectDefs::shopName4Gerne(shop->getShopGenre());
-        text = PageKit::format("%s%s%s", "Hire people with great ", genre ? genre : "",
-                               " skills who can bring in more bonus");
+        text = engine::textf(engine::tr("Hire people with great %1$s skills who can bring in more bonus"),
+                             genre ? engine::tr(genre) : std::string());
     }
     if (TarnSpriteHolder* plate = PageKit::picture("personproperty.png")) {
         plate->setAnchorPoint({0.5f, 0.5f});
@@ -54,7 +55,7 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
     }
 
     if (apartment) {
-        const std::string title = PageKit::format("x%d %s", kRentPrice, "RENT NOW");
+        const std::string title = engine::textf(engine::tr("x%1$d RENT NOW"), kRentPrice);
         const float size = PageKit::fontSize(10, 18);
         actionMenu_ = BrixButton::buttonWithTitleIconSpriteatPositionTargetSelector(
             PageKit::label(title, PageKit::kTitleFont, size),
@@ -65,17 +66,17 @@ bool UIEmptyView::initWithSizeShop(engine::Size cardSize, TarnShop* shop) {
     } else {
         const float size = PageKit::fontSize(10, 20);
         actionMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-            PageKit::label("HIRE", PageKit::kTitleFont, size),
-            PageKit::label("HIRE", PageKit::kTitleFont, size), {55, 25},
+            PageKit::label(engine::tr("HIRE"), PageKit::kTitleFont, size),
+            PageKit::label(engine::tr("HIRE"), PageKit::kTitleFont, size), {55, 25},
             PageKit::picture("button_yellow_3.png"), PageKit::picture("button_gray_3.png"),
             {this, &UIEmptyView::hireBtnClicked});
         PageKit::placeMenu(actionMenu_, {W * 6 / 10, -15}, 0.8f);
     }
     addChild(actionMenu_, 1);
 
-    engine::LabelTTF* title = PageKit::boxLabel(apartment ? "VACANT" : "JOB AVAILABLE", PageKit::kDisplayFont,
-                                                PageKit::fontSize(16, 18), {300 * s, 26 * s},
-                                                engine::TextHAlignment::Left, {130, 85, 21});
+    engine::LabelTTF* title = PageKit::boxLabel(
+        apartment ? engine::tr("VACANT") : engine::tr("JOB AVAILABLE"), PageKit::kDisplayFont,
+        PageKit::fontSize(16, 18), {300 * s, 26 * s}, engine::TextHAlignment::Left, {130, 85, 21});
     title->setPosition(W * 5.6f / 10, H * 8.5f / 10);
     addChild(title);
     return true;

@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/text/Translator.h"
 #include "model/StoreBridge.h"
 #include "uikit/ContainerLayer.h"
 #include "uikit/KitHost.h"
@@ -17,10 +18,12 @@ const char* kFont = "UbuntuTitling-Bold.ttf";
 
 const std::vector<UIMoreAppView::Entry>& UIMoreAppView::defaultEntries() {
     static const std::vector<Entry> entries = {
-        {"moreapp_1.png", "Pocket Harbor",
-         "Build a busy harbor, one pier at a time, and keep the ferries on time.", "visitapp.harbor"},
-        {"moreapp_2.png", "Night Bakery",
-         "Bake through the night and fill the shelves before the town wakes up.", "visitapp.bakery"},
+        {"moreapp_1.png", engine::N_("Pocket Harbor"),
+         engine::N_("Build a busy harbor, one pier at a time, and keep the ferries on time."),
+         "visitapp.harbor"},
+        {"moreapp_2.png", engine::N_("Night Bakery"),
+         engine::N_("Bake through the night and fill the shelves before the town wakes up."),
+         "visitapp.bakery"},
     };
     return entries;
 }
@@ -60,8 +63,9 @@ bool UIMoreAppView::build(engine::Vec2 origin) {
     ContainerLayer* content = ContainerLayer::create();
     content->setContentSize({W, H});
 
-    auto* title = engine::LabelTTF::create("More Games", kFont, (s_ - 1) * 12 + 22, {250 * s_, 30 * s_},
-                                           engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    auto* title =
+        engine::LabelTTF::create(engine::tr("More Games"), kFont, (s_ - 1) * 12 + 22, {250 * s_, 30 * s_},
+                                 engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     title->setColor(engine::Color3B::black());
     title->setAnchorPoint({0.5f, 1});
     title->setPosition(W / 2, H - 5 * s_);
@@ -80,13 +84,13 @@ bool UIMoreAppView::build(engine::Vec2 origin) {
             content->addChild(pic);
         }
         const float textX = 86 * s_, textW = W - textX - 8 * s_;
-        auto* name = engine::LabelTTF::create(entries_[i].title, kFont, 18, {textW, 22 * s_},
+        auto* name = engine::LabelTTF::create(engine::tr(entries_[i].title), kFont, 18, {textW, 22 * s_},
                                               engine::TextHAlignment::Left, engine::TextVAlignment::Center);
         name->setColor(engine::Color3B::black());
         name->setAnchorPoint({0, 1});
         name->setPosition(textX, rowBottom + rowHeight_ - 8 * s_);
         content->addChild(name);
-        auto* note = engine::LabelTTF::create(entries_[i].note, kFont, 13, {textW, 52 * s_},
+        auto* note = engine::LabelTTF::create(engine::tr(entries_[i].note), kFont, 13, {textW, 52 * s_},
                                               engine::TextHAlignment::Left, engine::TextVAlignment::Top);
         note->setColor({70, 56, 40});
         note->setAnchorPoint({0, 1});

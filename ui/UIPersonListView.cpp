@@ -6,6 +6,7 @@
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/TableViewCell.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -51,9 +52,9 @@ bool UIPersonListView::initWithSizeAndShop(engine::Size listSize, TarnShop* shop
 
     // Hint, header and list sit lower than the tab row's bottom edge needs them to, so the hint
     // is not hidden behind the tabs: the list is 0.7 H tall, the header at 0.76 H, the hint above.
-    engine::LabelTTF* hint =
-        PageKit::boxLabel("TAP TO HIRE THE PERSON", PageKit::kTitleFont, PageKit::fontSize(10, 15),
-                          {W, H * 1 / 10}, engine::TextHAlignment::Left, {115, 167, 140});
+    engine::LabelTTF* hint = PageKit::boxLabel(engine::tr("TAP TO HIRE THE PERSON"), PageKit::kTitleFont,
+                                               PageKit::fontSize(10, 15), {W, H * 1 / 10},
+                                               engine::TextHAlignment::Left, {115, 167, 140});
     hint->setAnchorPoint({0, 0});
     hint->setPosition((l.win.width - W) / 2, H * 8.2f / 10);
     addChild(hint);
@@ -72,8 +73,9 @@ bool UIPersonListView::initWithSizeAndShop(engine::Size listSize, TarnShop* shop
         header->setPosition(W / 2, H * 7.6f / 10);
         addChild(header);
     }
-    sectionLabel_ = PageKit::boxLabel("UNEMPLOYED", PageKit::kDisplayFont, PageKit::fontSize(16, 16),
-                                      {W, H * 1.5f / 10}, engine::TextHAlignment::Left, kBrown);
+    sectionLabel_ =
+        PageKit::boxLabel(engine::tr("UNEMPLOYED"), PageKit::kDisplayFont, PageKit::fontSize(16, 16),
+                          {W, H * 1.5f / 10}, engine::TextHAlignment::Left, kBrown);
     sectionLabel_->setAnchorPoint({1, 0});
     sectionLabel_->setPosition(W * 1.05f, H * 6.85f / 10);
     addChild(sectionLabel_, 3);
@@ -88,6 +90,9 @@ void UIPersonListView::splitResidents() {
     const int k = shop_->getShopGenre() - 2;
     if (k < 0 || k >= TarnPerson::kSkillCount) return;
     for (const auto& person : world->getResidents()) {
+        // A newcomer still walking in from the car is offered once it has moved in: hired now, it
+        // would work here while its figure and its move-in reward wait at home.
+        if (person->getStatus() == PersonStatusMovingIn) continue;
         int32_t rank = person->getSkills()[k];
         const bool dreamsOfThis = person->isShopDreamJob(shop_.get());
         if (person->getWorkShopID() == -1) {
@@ -183,8 +188,8 @@ void UIPersonListView::fillCell(engine::TableViewCell* cell, TarnPerson* person)
         const ShopObjectDef* def = ObjectDefs::sharedObjectDefs()->getShopObjectDefByGenreAndShopTypeInGenre(
             person->getDreamJobShopGenre(), person->getDreamJobShopTypeInGenre());
         engine::LabelTTF* job =
-            PageKit::boxLabel(def ? def->name : std::string(), PageKit::kTitleFont, PageKit::fontSize(10, 16),
-                              {125 * s, 20 * s}, engine::TextHAlignment::Center,
+            PageKit::boxLabel(def ? engine::tr(def->name) : std::string(), PageKit::kTitleFont,
+                              PageKit::fontSize(10, 16), {125 * s, 20 * s}, engine::TextHAlignment::Center,
                               UIPersonView::colorForIndex(person->getDreamJobShopGenre() - 2));
         const engine::Size ds = dream->getContentSize();
         job->setPosition(ds.width / 2, ds.height / 2);
@@ -207,8 +212,8 @@ void UIPersonListView::fillCell(engine::TableViewCell* cell, TarnPerson* person)
             best->setScale(0.75f);
             best->setPosition(186 * s, 12 * s);
             engine::LabelTTF* text =
-                PageKit::boxLabel("BEST", PageKit::kDisplayFont, PageKit::fontSize(9, 9), {35 * s, 16 * s},
-                                  engine::TextHAlignment::Center, {200, 10, 10});
+                PageKit::boxLabel(engine::tr("BEST"), PageKit::kDisplayFont, PageKit::fontSize(9, 9),
+                                  {35 * s, 16 * s}, engine::TextHAlignment::Center, {200, 10, 10});
             text->setAnchorPoint({0, 0});
             text->setPosition(15 * s, 22 * s);
             best->addChild(text);
@@ -219,7 +224,8 @@ void UIPersonListView::fillCell(engine::TableViewCell* cell, TarnPerson* person)
 
 void UIPersonListView::tableViewScrolledToRow(engine::TableView*, unsigned row) {
     if (sectionLabel_)
-        sectionLabel_->setString(static_cast<int>(row) > lastUnemployedRow_ ? "EMPLOYED" : "UNEMPLOYED");
+        sectionLabel_->setString(static_cast<int>(row) > lastUnemployedRow_ ? engine::tr("EMPLOYED")
+                                                                            : engine::tr("UNEMPLOYED"));
 }
 
 void UIPersonListView::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
@@ -244,19 +250,18 @@ void UIPersonListView::rowTapped(unsigned row) {
     if (n > 0) {
         alert = TarnAlertView::create(
             {25, 80, 427, 136},
-            PageKit::format("%s%s%s. %s?", person->getName().c_str(), " is stocking products in ",
-                            work->getName().c_str(), "Hurry and hire now"),
-            std::string("NO"), PageKit::format("x%lld  %s", static_cast<long long>(n), "Hire"));
+            engine::textf(engine::tr("%1$s is stocking products in %2$s. Hurry and hire now?"),
+                          person->getName(), engine::tr(work->getName())),
+            engine::tr("NO"), engine::textf(engine::tr("x%1$lld  Hire"), static_cast<long long>(n)));
         if (!alert) return;
         alert->modifyActionButtonAsConsumeCash();
         alert->setOkBlock(TarnBlock::create(
             [keep, who](engine::Ref*) { keep->alertViewOkCallBackWithNeededCash(who.get()); }));
     } else {
-        alert =
-            TarnAlertView::create({25, 80, 427, 136},
-                                  PageKit::format("%s%s%s. %s?", person->getName().c_str(), " is working in ",
-                                                  work->getName().c_str(), "Assign a new job"),
-                                  std::string("NO"), "YES");
+        alert = TarnAlertView::create({25, 80, 427, 136},
+                                      engine::textf(engine::tr("%1$s is working in %2$s. Assign a new job?"),
+                                                    person->getName(), engine::tr(work->getName())),
+                                      engine::tr("NO"), engine::tr("YES"));
         if (!alert) return;
         alert->setOkBlock(
             TarnBlock::create([keep, who](engine::Ref*) { keep->alertViewOkCallBack(who.get()); }));

@@ -4,6 +4,7 @@
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -25,7 +26,7 @@ constexpr engine::Color3B kGrey{128, 128, 128};
 constexpr engine::Color3B kDark{85, 85, 85};
 
 std::string floorText(const TarnShop& shop) {
-    return PageKit::format("%s(%s%d)", shop.getName().c_str(), "B", shop.getDoorNumber() + 2);
+    return engine::textf(engine::tr("%1$s(B%2$d)"), engine::tr(shop.getName()), shop.getDoorNumber() + 2);
 }
 }  // namespace
 
@@ -84,17 +85,17 @@ bool UIPersonView::initWithSizePersonShop(engine::Size cardSize, TarnPerson* per
     auto button = [&](const char* title, engine::MenuCallback handler) {
         const float size = PageKit::fontSize(10, 20);
         engine::Menu* menu = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
-            PageKit::label(title, PageKit::kTitleFont, size),
-            PageKit::label(title, PageKit::kTitleFont, size), {55, 25},
+            PageKit::label(engine::tr(title), PageKit::kTitleFont, size),
+            PageKit::label(engine::tr(title), PageKit::kTitleFont, size), {55, 25},
             PageKit::picture("button_yellow_3.png"), PageKit::picture("button_gray_3.png"),
             std::move(handler));
         addChild(menu, 1);
         return menu;
     };
-    leaveMenu_ = shop->isApartment() ? button("EVICT", {this, &UIPersonView::evictBtnClicked})
-                                     : button("FIRE", {this, &UIPersonView::fireBtnClicked});
+    leaveMenu_ = shop->isApartment() ? button(engine::N_("EVICT"), {this, &UIPersonView::evictBtnClicked})
+                                     : button(engine::N_("FIRE"), {this, &UIPersonView::fireBtnClicked});
     PageKit::placeMenu(leaveMenu_, {W * 7 / 10, H * -1.2f / 10 + d}, 0.8f);
-    dressMenu_ = button("DRESS", {this, &UIPersonView::dressBtnClicked});
+    dressMenu_ = button(engine::N_("DRESS"), {this, &UIPersonView::dressBtnClicked});
     PageKit::placeMenu(dressMenu_, {W * 7 / 10, e + H * 0.8f / 10}, 0.8f);
     return true;
 }
@@ -122,8 +123,8 @@ void UIPersonView::showPersonBasicInfo() {
 
     const float size = PageKit::fontSize(10, 15);
     auto row = [&](float y, const char* caption, const std::string& value, engine::Color3B color) {
-        engine::LabelTTF* c = PageKit::boxLabel(caption, PageKit::kTitleFont, size, {88 * s, 20 * s},
-                                                engine::TextHAlignment::Right, kGrey);
+        engine::LabelTTF* c = PageKit::boxLabel(engine::tr(caption), PageKit::kTitleFont, size,
+                                                {88 * s, 20 * s}, engine::TextHAlignment::Right, kGrey);
         c->setPosition(W * 3.3f / 10, y);
         addChild(c);
         engine::LabelTTF* v = PageKit::boxLabel(value, PageKit::kTitleFont, size, {150 * s, 20 * s},
@@ -132,14 +133,14 @@ void UIPersonView::showPersonBasicInfo() {
         addChild(v);
     };
     const TarnShop* home = p.getHomeShop();
-    row(H * 8 / 10, "HOME:", home ? floorText(*home) : std::string(), kDark);
+    row(H * 8 / 10, engine::N_("HOME:"), home ? floorText(*home) : std::string(), kDark);
     if (const TarnShop* work = p.getWorkShop())
-        row(H * 7 / 10, "WORKS AT:", floorText(*work), colorForIndex(work->getShopGenre() - 2));
+        row(H * 7 / 10, engine::N_("WORKS AT:"), floorText(*work), colorForIndex(work->getShopGenre() - 2));
     else
-        row(H * 7 / 10, "WORKS AT:", "Unemployed", kDark);
+        row(H * 7 / 10, engine::N_("WORKS AT:"), engine::tr("Unemployed"), kDark);
     const ShopObjectDef* dream = ObjectDefs::sharedObjectDefs()->getShopObjectDefByGenreAndShopTypeInGenre(
         p.getDreamJobShopGenre(), p.getDreamJobShopTypeInGenre());
-    row(H * 6 / 10, "DREAM JOB:", dream ? dream->name : std::string(),
+    row(H * 6 / 10, engine::N_("DREAM JOB:"), dream ? engine::tr(dream->name) : std::string(),
         colorForIndex(p.getDreamJobShopGenre() - 2));
 }
 
@@ -149,7 +150,8 @@ void UIPersonView::showPersonSkills() {
     for (int i = 0; i < 5; ++i) {
         const Vec2 p{std::trunc(W * 3.2f / 10), std::trunc(H * 4.3f / 10) - H * i / 11};
         const char* genre = ObjectDefs::shopName4Gerne(i + 2);
-        addSkillViewAtPoint(p, person_->getSkills()[i], genre ? genre : "", i, i == highlighted);
+        addSkillViewAtPoint(p, person_->getSkills()[i], genre ? engine::tr(genre) : std::string(), i,
+                            i == highlighted);
     }
 }
 
@@ -193,9 +195,8 @@ TarnShop* UIPersonView::floorToFinish(const std::string& reason) const {
 void UIPersonView::askToPay(const std::string& message, const std::string& action,
                             const std::string& reason) {
     const int64_t n = floorToFinish(reason)->cashNeeded2FinishRestockingProducts();
-    TarnAlertView* alert =
-        TarnAlertView::create({25, 80, 427, 136}, message, std::string("NO"),
-                              PageKit::format("x%lld  %s", static_cast<long long>(n), action.c_str()));
+    TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, engine::tr("NO"),
+                                                 engine::textf(action, static_cast<long long>(n)));
     if (!alert) return;
     alert->modifyActionButtonAsConsumeCash();
     engine::RefPtr<UIPersonView> self(this);
@@ -208,7 +209,8 @@ void UIPersonView::fireBtnClicked(engine::Ref*) {
         doActualFire();
         return;
     }
-    askToPay(person_->getName() + " is stocking products. Hurry and fire now?", "Fire", "FireNow");
+    askToPay(engine::textf(engine::tr("%1$s is stocking products. Hurry and fire now?"), person_->getName()),
+             engine::tr("x%1$lld  Fire"), "FireNow");
 }
 
 void UIPersonView::evictBtnClicked(engine::Ref*) {
@@ -217,9 +219,9 @@ void UIPersonView::evictBtnClicked(engine::Ref*) {
         doActualEvict();
         return;
     }
-    askToPay(PageKit::format("%s%s%s. %s?", person_->getName().c_str(), " is stocking products in ",
-                             work->getName().c_str(), "Hurry and evict now"),
-             "Evict", "EvictNow");
+    askToPay(engine::textf(engine::tr("%1$s is stocking products in %2$s. Hurry and evict now?"),
+                           person_->getName(), engine::tr(work->getName())),
+             engine::tr("x%1$lld  Evict"), "EvictNow");
 }
 
 void UIPersonView::alertViewOkBlock(const std::string& reason) {

@@ -1,16 +1,19 @@
 #include "ui/UISettingView.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
 #include "engine/backend/sdl/Application.h"
 #include "engine/platform/FileTransfer.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/text/Translator.h"
 #include "model/SaveFile.h"
 #include "model/SaveImport.h"
 #include "model/StoreBridge.h"
 #include "model/VekoConfig.h"
 #include "scene/GameLayer.h"
+#include "scene/TowerApp.h"
 #include "ui/SettingLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/ContainerLayer.h"
@@ -57,11 +60,12 @@ void tellPlayer(const std::string& message) {
     const std::vector<engine::Node*> children = game->getChildren();
     for (engine::Node* child : children)
         if (auto* dialog = dynamic_cast<SettingLayer*>(child)) dialog->back2Game(nullptr);
-    if (TarnAlertView* alert = TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, "OK"))
+    if (TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         alert->showInView(game);
 }
 
-engine::LabelTTF* switchLabel(const char* s) {
+engine::LabelTTF* switchLabel(const std::string& s) {
     auto* label = engine::LabelTTF::create(s, "showg.ttf", (1 - 1) * 10 + 20);  // the page draws at u = 1
     label->setColor({53, 195, 53});
     return label;
@@ -75,12 +79,12 @@ UISettingView* UISettingView::create(engine::Size size, engine::Vec2 origin) {
 }
 
 ControlSwitchEx* UISettingView::makeSwitch(int tag, bool off, const engine::Rect& area) {
-    ControlSwitchEx* sw =
-        ControlSwitchEx::create(TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
-                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
-                                switchLabel("ON"), switchLabel("OFF"));
+    ControlSwitchEx* sw = ControlSwitchEx::create(
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
+        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
+        switchLabel(engine::trc("switch", "ON")), switchLabel(engine::trc("switch", "OFF")));
     if (!sw) return nullptr;
     sw->setTag(tag);
     sw->setOn(!off);  // state 0 is ON, state 1 OFF
@@ -100,9 +104,9 @@ bool UISettingView::build(engine::Vec2 origin) {
     content->setContentSize({W, H});
 
     // Audio.
-    content->addChild(text("Audio Setting", 20, {0.5f, 1}, {W / 2, H - 8}));
-    content->addChild(text("Background Music", 16, {0, 0.5f}, {14, H - 58}));
-    content->addChild(text("Sound Effect", 16, {0, 0.5f}, {14, H - 104}));
+    content->addChild(text(engine::tr("Audio Setting"), 20, {0.5f, 1}, {W / 2, H - 8}));
+    content->addChild(text(engine::tr("Background Music"), 16, {0, 0.5f}, {14, H - 58}));
+    content->addChild(text(engine::tr("Sound Effect"), 16, {0, 0.5f}, {14, H - 104}));
     music_ = makeSwitch(kMusicTag, config && config->getMusicOff(), area);
     effect_ = makeSwitch(kEffectTag, config && config->getEffectOff(), area);
     if (!music_ || !effect_) return false;
@@ -112,7 +116,7 @@ bool UISettingView::build(engine::Vec2 origin) {
     content->addChild(effect_);
 
     // Support.
-    content->addChild(text("Support", (1 - 1) * 10 + 16, {0.5f, 1}, {W / 2, H - 150}));
+    content->addChild(text(engine::tr("Support"), (1 - 1) * 10 + 16, {0.5f, 1}, {W / 2, H - 150}));
     auto* item =
         MenuItemScaleSprite::create(TarnSpriteHolder::spriteHolderWithFrameOrFile("button_yellow_2.png"),
                                     TarnSpriteHolder::spriteHolderWithFrameOrFile("button_gray_2.png"),
@@ -120,7 +124,7 @@ bool UISettingView::build(engine::Vec2 origin) {
     if (item) {
         for (engine::Node* face : {item->getNormalImage(), item->getSelectedImage()}) {
             if (!face) continue;
-            engine::LabelTTF* title = text("Support", 24, {0.5f, 0.5f}, {0, 0});
+            engine::LabelTTF* title = text(engine::tr("Support"), 24, {0.5f, 0.5f}, {0, 0});
             face->addChild(title);
             title->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         }
@@ -137,16 +141,19 @@ bool UISettingView::build(engine::Vec2 origin) {
         line->setPosition(W / 2, H - 236);
         content->addChild(line);
     }
-    user_ = text("User: " + StoreBridge::easyJavaStringCall("deviceidhash"), 14, {0.5f, 1}, {W / 2, H - 246});
+    user_ = text(engine::textf(engine::tr("User: %1$s"), StoreBridge::easyJavaStringCall("deviceidhash")), 14,
+                 {0.5f, 1}, {W / 2, H - 246});
     content->addChild(user_);
 
     // The save file, where the platform lets the player keep a copy (the browser).
     if (engine::FileTransfer::available()) {
-        content->addChild(text("Save File", 16, {0.5f, 1}, {W / 2, H - 282}));
-        auto* exportItem = titledButton("button_blue_3.png", "button_blue_3_pressed.png", "Export save", 16,
-                                        engine::MenuCallback(this, &UISettingView::exportClicked));
-        auto* importItem = titledButton("button_green_3.png", "button_green_3_pressed.png", "Import save", 16,
-                                        engine::MenuCallback(this, &UISettingView::importClicked));
+        content->addChild(text(engine::tr("Save File"), 16, {0.5f, 1}, {W / 2, H - 282}));
+        auto* exportItem =
+            titledButton("button_blue_3.png", "button_blue_3_pressed.png", engine::tr("Export save"), 16,
+                         engine::MenuCallback(this, &UISettingView::exportClicked));
+        auto* importItem =
+            titledButton("button_green_3.png", "button_green_3_pressed.png", engine::tr("Import save"), 16,
+                         engine::MenuCallback(this, &UISettingView::importClicked));
         if (exportItem && importItem) {
             exportItem->setPosition(-62, 0);
             importItem->setPosition(62, 0);
@@ -159,9 +166,52 @@ bool UISettingView::build(engine::Vec2 origin) {
         }
     }
 
+    // The language, below everything else. Each choice is written in its own language.
+    const float languageTop = saveMenu_ ? H - 372 : H - 282;
+    content->addChild(text(engine::tr("Language"), 16, {0.5f, 1}, {W / 2, languageTop}));
+    const bool chinese = VekoConfig::isChineseLocale();
+    auto* english = titledButton(chinese ? "button_blue_3.png" : "button_green_3.png",
+                                 chinese ? "button_blue_3_pressed.png" : "button_green_3_pressed.png",
+                                 "English", 16, engine::MenuCallback(this, &UISettingView::languageClicked));
+    auto* zh = titledButton(chinese ? "button_green_3.png" : "button_blue_3.png",
+                            chinese ? "button_green_3_pressed.png" : "button_blue_3_pressed.png", "中文", 16,
+                            engine::MenuCallback(this, &UISettingView::languageClicked));
+    if (english && zh) {
+        english->setTag(static_cast<int>(VekoConfig::Language::English));
+        zh->setTag(static_cast<int>(VekoConfig::Language::Chinese));
+        english->setPosition(-62, 0);
+        zh->setPosition(62, 0);
+        MenuEx* languageMenu = MenuEx::create({english, zh});
+        languageMenu->initWithTouchArea(area);
+        languageMenu->setPosition(W / 2, languageTop - 48);
+        addMenuToContentsArray(languageMenu);
+        content->addChild(languageMenu);
+        languageMenu_ = languageMenu;
+    }
+
     setContainer(content);
     setContentOffset({0, size.height - H});  // the top of the page
     return true;
+}
+
+void UISettingView::languageClicked(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (!item || !config) return;
+    const auto language = static_cast<VekoConfig::Language>(item->getTag());
+    const bool chinese = language == VekoConfig::Language::Chinese;
+    if (chinese == VekoConfig::isChineseLocale() && config->getLanguageChoice() == language) return;
+    config->setLanguageChoice(language);
+    TowerApp::applyLanguage();
+    // Every text of the dialog is written when it is built: it opens anew, at this page.
+    GameLayer* game = GameLayer::existingSharedGameLayer();
+    for (engine::Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* dialog = dynamic_cast<SettingLayer*>(node)) {
+            engine::RefPtr<SettingLayer> keep(dialog);
+            dialog->back2Game(nullptr);
+            if (game) game->showSettingsAtPage(2);
+            break;
+        }
+    }
 }
 
 void UISettingView::switchValueChanged(engine::Ref* sender) {
@@ -192,15 +242,15 @@ void UISettingView::exportClicked(engine::Ref*) {
     SaveFile::waitForWrites();
     auto contents = engine::FileUtils::readFile(SaveFile::defaultPath());
     if (!contents || !engine::FileTransfer::offerDownload(SaveFile::kFileName, *contents))
-        tellPlayer("The save could not be exported.");
+        tellPlayer(engine::tr("The save could not be exported."));
 }
 
 void UISettingView::importClicked(engine::Ref*) {
-    engine::FileTransfer::pickFile([](std::optional<std::string> contents) {
+    engine::FileTransfer::pickFile(SaveFile::kMaxFileBytes, [](std::optional<std::string> contents) {
         if (!contents) {
-            tellPlayer(
+            tellPlayer(engine::tr(
                 "That file could not be read, or it is too large to be a tower save. Your tower was not "
-                "changed.");
+                "changed."));
             return;
         }
         const SaveImport::Result result = SaveImport::replaceSave(*contents, SaveFile::defaultPath());

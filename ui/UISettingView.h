@@ -29,12 +29,16 @@ class UISettingView : public ScrollViewEx {
     // Asks for a file; only a tower save replaces the tower (the game restarts from it), anything
     // else changes nothing and the player is told why.
     void importClicked(engine::Ref* sender);
+    // English or 中文 (the button's tag, a VekoConfig::Language): kept in the settings and shown at
+    // once; the dialog opens anew at this page in the new language.
+    void languageClicked(engine::Ref* sender);
 
     ControlSwitchEx* getMusicSwitch() const { return music_; }
     ControlSwitchEx* getEffectSwitch() const { return effect_; }
     engine::Menu* getSupportMenu() const { return support_; }
     engine::LabelTTF* getUserLabel() const { return user_; }
     engine::Menu* getSaveMenu() const { return saveMenu_; }  // null where there is no file exchange
+    engine::Menu* getLanguageMenu() const { return languageMenu_; }
 
   protected:
     explicit UISettingView(engine::Size size) : ScrollViewEx(size) {}
@@ -48,4 +52,5 @@ class UISettingView : public ScrollViewEx {
     engine::Menu* support_ = nullptr;
     engine::LabelTTF* user_ = nullptr;
     engine::Menu* saveMenu_ = nullptr;
+    engine::Menu* languageMenu_ = nullptr;
 };

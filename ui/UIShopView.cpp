@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/text/Translator.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/LabelTTF.h"
@@ -95,8 +96,8 @@ Node* UIShopView::newView4Product(int k) {
     const float H = static_cast<float>(rowHeight_);
     const float s = s_;
 
-    engine::LabelTTF* name = PageKit::boxLabel(p->getName(), "Frutiger_CE_65_Bold.ttf", 15, {136 * s, 20 * s},
-                                               engine::TextHAlignment::Left, kBrown);
+    engine::LabelTTF* name = PageKit::boxLabel(engine::tr(p->getName()), "Frutiger_CE_65_Bold.ttf", 15,
+                                               {136 * s, 20 * s}, engine::TextHAlignment::Left, kBrown);
     name->setAnchorPoint({0, 0});
     name->setPosition(W * -0.6f / 10, H * 6.9f / 10);
     row->addChild(name);
@@ -114,8 +115,8 @@ Node* UIShopView::newView4Product(int k) {
         tag->setPosition(W * 2.8f / 10, H * 3.6f / 10);
         row->addChild(tag);
     }
-    engine::LabelTTF* earns = PageKit::boxLabel("Earns", PageKit::kTitleFont, 14, {60 * s, 25 * s},
-                                                engine::TextHAlignment::Center, kBrown);
+    engine::LabelTTF* earns = PageKit::boxLabel(engine::tr("Earns"), PageKit::kTitleFont, 14,
+                                                {60 * s, 25 * s}, engine::TextHAlignment::Center, kBrown);
     earns->setPosition(W * 3.2f / 10, H * 4.3f / 10);
     row->addChild(earns);
     engine::LabelTTF* price =
@@ -125,7 +126,7 @@ Node* UIShopView::newView4Product(int k) {
     row->addChild(price, 0, kPriceTag);
 
     engine::LabelTTF* need =
-        PageKit::boxLabel("Need more workers", PageKit::kTitleFont, 15, {120 * s, 50 * s},
+        PageKit::boxLabel(engine::tr("Need more workers"), PageKit::kTitleFont, 15, {120 * s, 50 * s},
                           engine::TextHAlignment::Center, {166, 166, 166});
     need->setPosition(W * 7.7f / 10, H * 3.5f / 10);
     need->setVisible(false);
@@ -134,10 +135,11 @@ Node* UIShopView::newView4Product(int k) {
     const engine::Vec2 buttonPlace{W * 5.8f / 10, H * -3.8f / 10};
     const float buttonFont = PageKit::fontSize(10, 17);
     engine::MenuItemSprite* restockItem = BrixButtonItem::buttonWithTitleIconSupportDisabled(
-        PageKit::label("RESTOCK", PageKit::kTitleFont, buttonFont),
-        PageKit::label("RESTOCK", PageKit::kTitleFont, buttonFont), {90, 25}, PageKit::picture("truck.png"),
-        PageKit::picture("truck_gray.png"), {25, 25}, PageKit::picture("button_yellow_2.png"),
-        PageKit::picture("button_gray_2.png"), {this, &UIShopView::restockGoods});
+        PageKit::label(engine::tr("RESTOCK"), PageKit::kTitleFont, buttonFont),
+        PageKit::label(engine::tr("RESTOCK"), PageKit::kTitleFont, buttonFont), {90, 25},
+        PageKit::picture("truck.png"), PageKit::picture("truck_gray.png"), {25, 25},
+        PageKit::picture("button_yellow_2.png"), PageKit::picture("button_gray_2.png"),
+        {this, &UIShopView::restockGoods});
     engine::Menu* restock = engine::Menu::create({restockItem});
     PageKit::placeMenu(restock, buttonPlace, 0.8f);
     row->addChild(restock, 1, kRestockMenuTag + k);
@@ -148,8 +150,9 @@ Node* UIShopView::newView4Product(int k) {
         PageKit::kTitleFont, 13, {72 * s, 14 * s}, engine::TextHAlignment::Center, {255, 127, 0});
     time->setPosition(W * 8.35f / 10, H * 7.5f / 10);
     row->addChild(time, 0, kTimeTag);
-    engine::LabelTTF* status = PageKit::boxLabel("TIME LEFT", PageKit::kTitleFont, 13, {70 * s, 14 * s},
-                                                 engine::TextHAlignment::Center, {255, 127, 0});
+    engine::LabelTTF* status =
+        PageKit::boxLabel(engine::tr("TIME LEFT"), PageKit::kTitleFont, 13, {70 * s, 14 * s},
+                          engine::TextHAlignment::Center, {255, 127, 0});
     status->setPosition(W * 6.15f / 10, H * 7.5f / 10);
     row->addChild(status, 0, kStatusTag);
 
@@ -173,8 +176,8 @@ Node* UIShopView::newView4Product(int k) {
     }
 
     engine::MenuItemSprite* finishItem = BrixButtonItem::buttonWithTitleIconTargetSelector(
-        PageKit::label("STOCK NOW", PageKit::kTitleFont, buttonFont),
-        PageKit::label("STOCK NOW", PageKit::kTitleFont, buttonFont), {90, 25},
+        PageKit::label(engine::tr("STOCK NOW"), PageKit::kTitleFont, buttonFont),
+        PageKit::label(engine::tr("STOCK NOW"), PageKit::kTitleFont, buttonFont), {90, 25},
         PageKit::picture("hud_cash.png"), PageKit::picture("hud_cash.png"), {25, 25},
         PageKit::picture("button_green_2.png"), PageKit::picture("button_gray_2.png"),
         {this, &UIShopView::finishNow});
@@ -219,7 +222,7 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
             time->setVisible(true);
         }
         if (status) {
-            status->setString(text);
+            status->setString(engine::tr(text));
             status->setColor(color);
             status->setVisible(true);
         }
@@ -231,7 +234,7 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
     };
     auto showStatus = [&](const char* text) {
         if (!status) return;
-        status->setString(text);
+        status->setString(engine::tr(text));
         status->setVisible(true);
     };
     auto showFinish = [&](const char* action, const char* pressed) {
@@ -240,7 +243,7 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
         finish->setVisible(true);
         auto* item = dynamic_cast<engine::MenuItemSprite*>(finish->getChildByTag(kFinishItemTag));
         if (!item) return;
-        const std::string text = PageKit::format("x%d %s", finishPrice(k), action);
+        const std::string text = engine::textf(engine::tr(action), finishPrice(k));
         TarnSpriteHolder* holders[2] = {PageKit::picture("button_green_2.png"), PageKit::picture(pressed)};
         for (TarnSpriteHolder* h : holders) {
             if (!h) continue;
@@ -267,23 +270,23 @@ void UIShopView::switch2Mode(int mode, Node* row, int k) {
             break;
         case ModeCanRestock:
             showRestock(true);
-            showTimer("TIME LEFT", kWaiting);
+            showTimer(engine::N_("TIME LEFT"), kWaiting);
             break;
         case ModeRestocking:
-            showTimer("STOCKING", kStocking);
-            showFinish("STOCK NOW", "button_gray_2.png");
+            showTimer(engine::N_("STOCKING"), kStocking);
+            showFinish(engine::N_("x%1$d STOCK NOW"), "button_gray_2.png");
             break;
         case ModeInStock:
             showRestock(false);
-            showStatus("IN STOCK");
+            showStatus(engine::N_("IN STOCK"));
             break;
         case ModeSelling:
-            showTimer("SELLING", kSelling);
-            showFinish("SELL NOW", "button_green_2.png");
+            showTimer(engine::N_("SELLING"), kSelling);
+            showFinish(engine::N_("x%1$d SELL NOW"), "button_green_2.png");
             break;
         case ModeSoldOut:
             showRestock(false);
-            showStatus("SOLD OUT");
+            showStatus(engine::N_("SOLD OUT"));
             break;
         case ModeWaitForOther:
             showRestock(false);

@@ -4,6 +4,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "uikit/BrixButtonItem.h"
@@ -28,7 +29,17 @@ TarnAlertView* TarnAlertView::create(const engine::Rect& frame, const std::strin
 
 TarnAlertView::~TarnAlertView() {
     engine::KeyDispatcher::instance().removeListener(this);
+    for (const auto& w : waiting_) w->waitingBehind_ = nullptr;
 }
+
+namespace {
+// The alert up in `layer`, or null.
+TarnAlertView* shownAlertIn(engine::Node* layer) {
+    for (engine::Node* child : layer->getChildren())
+        if (auto* a = dynamic_cast<TarnAlertView*>(child); a && !a->isDismissed()) return a;
+    return nullptr;
+}
+}  // namespace
 
 LabelTTF* TarnAlertView::buttonLabel(const std::string& text) const {
     return LabelTTF::create(text, kFont, fontSize_);
@@ -95,13 +106,31 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     ok->setTag(kActionItemTag);
     actionMenu_ = Menu::create({ok});
     actionMenu_->setScale(0.86f);
-    actionMenu_->setPosition(w * 3.3f / 5, -3);
+    // A lone button stands in the middle.
+    actionMenu_->setPosition(cancelTitle ? w * 3.3f / 5 : w / 2, -3);
     background_->addChild(actionMenu_);
+
+    // The buttons hang below the box: a band in the frame's colour behind them, so nothing of
+    // what lies beneath the alert shows between them.
+    auto* band = engine::LayerColor::create(kFrameColor, w - 2 * kFrameInset * s, 28 * s);
+    band->setPosition(kFrameInset * s, -26 * s);
+    background_->addChild(band, -1);
+    buttonBand_ = band;
     return true;
 }
 
 void TarnAlertView::showInView(engine::Node* layer) {
-    if (!layer) return;
+    if (!layer || !dismissed_ || waitingBehind_) return;
+    if (TarnAlertView* up = shownAlertIn(layer)) {
+        // Its turn comes when the alerts before it have gone.
+        waitingBehind_ = up;
+        up->waiting_.emplace_back(this);
+        return;
+    }
+    present(layer);
+}
+
+void TarnAlertView::present(engine::Node* layer) {
     KitHost::increaseDialogs();
     dismissed_ = false;
     engine::KeyDispatcher::instance().addListener(this);
@@ -112,7 +141,42 @@ void TarnAlertView::showInView(engine::Node* layer) {
     runAction(engine::FadeIn::create(kFadeInDuration));
 }
 
+void TarnAlertView::handOverWaiting(engine::Node* layer) {
+    if (waiting_.empty()) return;
+    std::vector<RefPtr<TarnAlertView>> rest = std::move(waiting_);
+    waiting_.clear();
+    // A layer no longer on the screen shows nothing more.
+    if (!layer || !layer->isRunning()) {
+        for (const auto& w : rest) w->waitingBehind_ = nullptr;
+        return;
+    }
+    TarnAlertView* next = shownAlertIn(layer);
+    size_t i = 0;
+    if (!next) {
+        next = rest.front().get();
+        next->waitingBehind_ = nullptr;
+        next->present(layer);
+        i = 1;
+    }
+    for (; i < rest.size(); ++i) {
+        rest[i]->waitingBehind_ = next;
+        next->waiting_.push_back(rest[i]);
+    }
+}
+
 void TarnAlertView::takeOffScreen() {
+    if (waitingBehind_) {
+        // Leaves the queue it waits in; it never showed.
+        RefPtr<TarnAlertView> keep(this);
+        auto& q = waitingBehind_->waiting_;
+        for (auto it = q.begin(); it != q.end(); ++it)
+            if (it->get() == this) {
+                q.erase(it);
+                break;
+            }
+        waitingBehind_ = nullptr;
+        return;
+    }
     if (dismissed_) return;
     RefPtr<TarnAlertView> keep(this);
     KitHost::decreaseDialogs();
@@ -124,15 +188,22 @@ void TarnAlertView::takeOffScreen() {
 }
 
 void TarnAlertView::dismissAlert() {
+    RefPtr<TarnAlertView> keep(this);
+    RefPtr<engine::Node> layer(getParent());
+    const bool shown = !dismissed_;
     takeOffScreen();
+    if (shown) handOverWaiting(layer.get());
 }
 
 void TarnAlertView::pressed(int index) {
     RefPtr<TarnAlertView> keep(this);  // the parent lets go below
+    RefPtr<engine::Node> layer(getParent());
     takeOffScreen();
     if (delegate_) delegate_->tarnAlertViewClickedButtonAtIndex(this, index);
     RefPtr<TarnBlock> block = index == 0 ? cancelBlock_ : okBlock_;
     if (block) block->run();
+    // What the button opened comes first; the alerts that waited follow.
+    handOverWaiting(layer.get());
 }
 
 bool TarnAlertView::onTouchBegan(engine::Touch* touch) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/KeyDispatcher.h"
@@ -23,6 +24,8 @@ class TarnSpriteHolder;
 // every touch ahead of the scroll views and menus below and serves its own buttons with them.
 // It also hears the keyboard before the dialogs and the tower: Escape presses the cancel button
 // (the only button when there is no cancel), Enter the action button; other keys stop here.
+// One alert shows at a time in a layer: an alert shown while another is up waits behind it and
+// comes up, in turn, once the ones before it have gone.
 class TarnAlertView : public ContainerLayer, public engine::KeyListener {
   public:
     static constexpr int kActionItemTag = 400;
@@ -37,6 +40,8 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     static constexpr float kMascotScale = 0.45f;
     static constexpr float kMascotFeet = 21;
     static constexpr float kMessageShift = 10;
+    // The box frame's blue, also behind the row of buttons.
+    static constexpr engine::Color4B kFrameColor{76, 143, 224, 255};
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
@@ -45,10 +50,16 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
 
     bool initWithFrame(const engine::Rect& frame, const std::string& message,
                        const std::optional<std::string>& cancelTitle, const std::string& okTitle);
-    // Adds the alert to `layer` (the game layer) at its centre, fading in.
+    // Adds the alert to `layer` (the game layer) at its centre, fading in; while another alert is
+    // up there, it waits its turn.
     void showInView(engine::Node* layer);
-    // Takes the alert off the screen without telling anyone; a second call does nothing.
+    // Takes the alert off the screen (or out of the queue) without telling anyone; a second call
+    // does nothing.
     void dismissAlert();
+    // Waiting behind another alert, not shown yet.
+    bool isWaiting() const { return waitingBehind_ != nullptr; }
+    // The alerts waiting behind this one, first to show first.
+    size_t waitingCount() const { return waiting_.size(); }
     void modifyActionButtonAsConsumeCash();
     void modifyFontSize(float size);
     void prepareAsWaitingDialog();
@@ -79,12 +90,17 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::Menu* getCancelMenu() const { return cancelMenu_; }
     engine::Sprite* getSpinner() const { return spinner_; }
     engine::Sprite* getMascot() const { return mascot_; }
+    engine::Node* getButtonBand() const { return buttonBand_; }
 
   protected:
     TarnAlertView() = default;
 
   private:
     void takeOffScreen();
+    void present(engine::Node* layer);
+    // Shows the first alert waiting behind this gone one in `layer`, or hands them all to the
+    // alert now shown there.
+    void handOverWaiting(engine::Node* layer);
     void pressed(int index);
     engine::LabelTTF* buttonLabel(const std::string& text) const;
 
@@ -101,8 +117,11 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
     engine::Sprite* spinner_ = nullptr;
     engine::Sprite* mascot_ = nullptr;
+    engine::Node* buttonBand_ = nullptr;
     engine::RefPtr<engine::Menu> touchedMenu_;  // the button menu holding the current touch
     bool dismissed_ = true;                     // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;
     engine::RefPtr<TarnBlock> okBlock_, cancelBlock_;
+    std::vector<engine::RefPtr<TarnAlertView>> waiting_;  // shown after this one, in order
+    TarnAlertView* waitingBehind_ = nullptr;              // the alert whose queue holds this one
 };

@@ -23,15 +23,23 @@ class Texture : public Ref {
     // Render textures hold their picture bottom-up (row 0 is the bottom line).
     bool isBottomUp() const { return bottomUp_; }
     void setBottomUp(bool b) { bottomUp_ = b; }
+    // Every pixel is fully opaque (known for pictures loaded from files).
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Called by a drawing target that goes away: its textures stay valid objects but draw nothing.
     static void detachAllOwnedBy(const void* owner);
+    // Different for every texture made in this process, so caches can tell textures apart even
+    // when a new one reuses a freed one's address.
+    unsigned long long getSerial() const { return serial_; }
 
   private:
     SDL_Texture* tex_;
     int pixelsWide_, pixelsHigh_;
     float density_;
     bool bottomUp_ = false;
+    bool opaque_ = false;
+    unsigned long long serial_;
     const void* owner_;
 };
 

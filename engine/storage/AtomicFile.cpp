@@ -37,15 +37,28 @@ void syncDirectoryOf(const std::string& path) {
 }
 }  // namespace
 
-bool AtomicFile::write(const std::string& path, const std::string& data) {
+bool AtomicFile::write(const std::string& path, const std::string& data, int* error) {
     const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    auto failed = [&] {
+        if (error) *error = errno;
         return false;
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed();
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    int stepError = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        stepError = errno;
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        stepError = errno;
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        errno = stepError;
+        return failed();
     }
     syncDirectoryOf(path);
     FileSync::changed();

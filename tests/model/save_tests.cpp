@@ -221,7 +221,8 @@ TEST_F(SaveTest, MembersAreWrittenInTableOrder) {
     EXPECT_EQ(doc["residents"][0]["imageParts"].size(), 12u);
 }
 
-// Each case edits the base document and checks one decoding rule.
+// Each case edits the base document and checks one decoding rule of the coding itself (the
+// loader's checks of shape and rules before and after it are SaveRefusalTest's).
 TEST_F(SaveTest, DecodingRules) {
     auto shopJson = [](int genre, int status) {
         Node s = Node::parse(R"({"name": "F", "shopID": 3, "doorNumber": 0, "shopLevel": 1,
@@ -368,7 +369,7 @@ TEST_F(SaveTest, DecodingRules) {
              EXPECT_EQ(w.getShops()[0]->getDoorNumber(), 0);
              EXPECT_EQ(w.getShops()[1]->getDoorNumber(), 1);
          }},
-        {"wrong member types are ignored",
+        {"wrong member types are ignored by the coding",
          [](Node& d) {
              d["totalCoins"] = "lots";
              d["bestCarGrade"] = true;
@@ -396,8 +397,11 @@ TEST_F(SaveTest, DecodingRules) {
         SCOPED_TRACE(c.what);
         Node doc = baseDocument();
         c.edit(doc);
-        WorldPtr w = SaveFile::parseWorld(doc.dump());
-        ASSERT_TRUE(w);
+        const std::string text = doc.dump();
+        SaveJson parsed;
+        ASSERT_TRUE(parsed.parse(text));
+        WorldPtr w = TarnWorld::create();
+        ASSERT_TRUE(WorldCoding::decodeWorld(*w, parsed, parsed.root()));
         c.check(*w);
     }
 }
@@ -661,8 +665,9 @@ TEST_F(SaveTest, SeedSavesLoad) {
         SCOPED_TRACE(e.path().string());
         ++seen;
         const std::string text = readAll(e.path());
-        WorldPtr w = SaveFile::parseWorld(text);
-        ASSERT_TRUE(w);
+        const SaveFile::Decoded decoded = SaveFile::decode(text);
+        WorldPtr w = decoded.world;
+        ASSERT_TRUE(w) << decoded.why;
         EXPECT_EQ(Node::parse(SaveFile::serialize(*w)), Node::parse(text));
     }
     EXPECT_GE(seen, 2);

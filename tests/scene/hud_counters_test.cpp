@@ -56,7 +56,7 @@ TEST_F(TowerSceneTest, HudBarsAndLabelsStayOnScreen) {
             parts.push_back(child);
         }
     }
-    EXPECT_EQ(parts.size(), 9u);
+    EXPECT_EQ(parts.size(), 13u);  // four bars, four labels, the settings button, four counter buttons
     for (engine::Node* part : parts) {
         const engine::Size size = part->getContentSize();
         const engine::Vec2 low = part->convertToWorldSpace({0, 0});

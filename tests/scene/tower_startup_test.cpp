@@ -213,3 +213,41 @@ TEST_F(TowerSceneTest, MissingPicturesAreToldWithTheFolderAndTheFix) {
 }
 
 }  // namespace
+
+// What the loader refuses or mends is told in the start-up alert: a save from a newer game (kept
+// aside), a member of the wrong type (kept aside, not a tower with 0 coins), and a mended break.
+TEST_F(TowerSceneTest, RefusedAndMendedSavesAreTold) {
+    const std::string save = SaveFile::defaultPath();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+        bool keptAside;
+    } cases[] = {
+        {"newer", R"({"worldDataVersion": 999, "totalCoins": 5})", "newer version of the game", true},
+        {"wrong type", R"({"worldDataVersion": 1, "totalCoins": "100"})", "\"totalCoins\" is a string", true},
+        {"mended",
+         [] {
+             std::string t = worldText(777);
+             const std::string door = "\"doorNumber\": 1";
+             t.replace(t.find(door), door.size(), "\"doorNumber\": 5");
+             return t;
+         }(),
+         "was mended: 1 floor number put in order", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+        writeFile(save, c.text);
+        GameLayer* layer = layerFromSaveFile();
+        const std::string text = alertText(layer);
+        EXPECT_TRUE(contains(text, c.says)) << text;
+        EXPECT_EQ(std::filesystem::exists(save + ".damaged-1"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(engine::FileUtils::readFile(save + ".damaged-1").value_or(""), c.text);
+        } else {
+            EXPECT_EQ(layer->getWorld()->getTotalCoins(), 777);
+        }
+        layer->removeFromParent();
+    }
+}

@@ -201,6 +201,31 @@ TEST_F(DailyGift, NewDayWhileAnAlertIsOpenGivesTheGiftOnceItCloses) {
     EXPECT_EQ(dialog<DailyGiftLayer>(), nullptr) << "given once";
 }
 
+TEST_F(DailyGift, DialogLeftOpenOverMidnightPaysEachDayOnceAtItsAmount) {
+    moveToDay(0);
+    ASSERT_TRUE(activate());
+    DailyGiftLayer* first = dialog<DailyGiftLayer>();
+    EXPECT_NE(findLabel(first, "x2000"), nullptr);
+    // Past midnight with the first day's dialog still up: the new day is counted behind it.
+    moveToDay(1);
+    activate();
+    EXPECT_EQ(settings.getDailyGiftCounter(), 2);
+    EXPECT_EQ(dialog<DailyGiftLayer>(), first) << "one dialog at a time";
+    world->buildShop(ShopGenreRetail, 0)->constructFinished();  // the cards keep what they show
+
+    const int32_t before = world->getTotalCoins();
+    claim();
+    EXPECT_EQ(world->getTotalCoins(), before + 2000) << "the first day's gift as shown";
+    frames(70);
+    DailyGiftLayer* second = dialog<DailyGiftLayer>();
+    ASSERT_NE(second, nullptr) << "the second day's gift follows";
+    EXPECT_NE(findLabel(second, "x3300"), nullptr) << "300 x 11 floors";
+    claim();
+    EXPECT_EQ(world->getTotalCoins(), before + 2000 + 3300);
+    frames(130);
+    EXPECT_EQ(dialog<DailyGiftLayer>(), nullptr);
+}
+
 TEST(DayCount, DaysBetweenMidnightsCountsShortAndLongDaysAsOne) {
     struct Case {
         int64_t diff;

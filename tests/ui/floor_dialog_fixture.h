@@ -26,6 +26,7 @@ class FloorDialogTest : public TowerDialogTest {
         p->setDreamJobShopTypeInGenre(dreamType);
         TarnGenerator::randomImagePartssex(p->getImageParts(), 0);
         EXPECT_TRUE(world->movePersontoHome(p, home));
+        p->setStatus(PersonStatusResident);  // moved in, as after its delivery
         return p;
     }
     static void employ(TarnPerson* p, TarnShop* work) {

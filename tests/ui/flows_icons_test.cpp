@@ -1,7 +1,11 @@
 // The more-games icon and moving a floor: what they start, and that neither acts over a dialog.
 #include "store/StoreComponent.h"
 #include "tests/ui/flows_fixture.h"
+#include "engine/nodes/LabelTTF.h"
+#include "scene/HudLayer.h"
 #include "ui/DailyGiftLayer.h"
+#include "ui/OwnerAvatarLayer.h"
+#include "ui/SettingLayer.h"
 
 namespace flowstest {
 namespace {
@@ -51,6 +55,44 @@ TEST_F(FlowsTest, MovingAFloorWithADialogOpenDoesNothing) {
     EXPECT_FALSE(game->ride().isMovingShopMode());
     EXPECT_FALSE(game->getUpButton()->isVisible());
     EXPECT_EQ(app.getDialogLayerCount(), 1u) << "only the dialog's own count";
+}
+
+}  // namespace
+}  // namespace flowstest
+
+namespace flowstest {
+namespace {
+
+// A tap on a counter stays on the HUD: coins and bucks open the store at their page, floors and
+// residents say what they count; nothing reaches the lobby or the place above the roof.
+TEST_F(FlowsTest, CountersTakeTheirOwnTaps) {
+    struct Case {
+        HudLayer::Counter counter;
+        const char* caption;  // null: the store opens at the bucks and coins page
+    };
+    for (const Case c : {Case{HudLayer::kFloors, "Floors"}, Case{HudLayer::kResidents, "Residents"},
+                         Case{HudLayer::kCoins, nullptr}, Case{HudLayer::kBucks, nullptr}}) {
+        SCOPED_TRACE(c.counter);
+        TarnWorld* world = tower(1);
+        world->setTotalCoins(0);  // a tap above the roof would ask for coins
+        show(world);
+        engine::Node* item = game->getHud()->getCounterItem(c.counter);
+        ASSERT_NE(item, nullptr);
+        tap(centreOf(item));
+        frames(20);
+        EXPECT_EQ(alert(), nullptr);
+        EXPECT_EQ(dialog<OwnerAvatarLayer>(), nullptr);
+        if (c.caption) {
+            EXPECT_EQ(app.getDialogLayerCount(), 0u);
+            ASSERT_NE(game->getHud()->getCaption(), nullptr);
+            EXPECT_EQ(game->getHud()->getCaption()->getString(), c.caption);
+        } else {
+            ASSERT_NE(dialog<SettingLayer>(), nullptr);
+            EXPECT_EQ(dialog<SettingLayer>()->getCurrentPage(), 1);
+        }
+        game->removeFromParent();
+        frames(1);
+    }
 }
 
 }  // namespace

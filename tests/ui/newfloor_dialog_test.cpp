@@ -3,11 +3,15 @@
 #include <map>
 
 #include "engine/base/Random.h"
+#include "model/TarnPerson.h"
+#include "model/TarnTransport.h"
+#include "scene/ElevatorRide.h"
 #include "model/ObjectDefs.h"
 #include "tests/ui/flows_fixture.h"
 #include "ui/ForSaleLayer.h"
 #include "ui/SelectShopLayer.h"
 #include "ui/SettingLayer.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace flowstest {
 namespace {
@@ -42,6 +46,8 @@ TEST_F(NewFloor, PriceDecidesBetweenTheDialogAndTheQuestion) {
         EXPECT_EQ(d != nullptr, c.opens);
         if (c.opens) {
             EXPECT_FLOAT_EQ(d->getScale(), 1) << "grown in";
+            ASSERT_NE(d->getPriceLabel(), nullptr);
+            EXPECT_EQ(d->getPriceLabel()->getString(), "2250") << "the price before the tap";
             EXPECT_EQ(alert(), nullptr);
         } else {
             EXPECT_EQ(alertText(), "Not enough coins. Get more coins?");
@@ -53,6 +59,24 @@ TEST_F(NewFloor, PriceDecidesBetweenTheDialogAndTheQuestion) {
         game->removeFromParent();
         frames(1);
     }
+}
+
+// The store cannot open during a ride, so the place above the roof offers nothing then.
+TEST_F(NewFloor, DuringARideTheTapAboveTheRoofAsksNothing) {
+    TarnWorld* world = tower(2);
+    world->setTotalCoins(10);
+    show(world);
+    engine::RefPtr<TarnPerson> rider(TarnPerson::create());
+    rider->setTargetDoorNumber(1);
+    world->setMyNewComer(rider.get());
+    world->getTransport()->setStatus(TPStatusStopped);
+    world->getTransport()->updateWithNewComer(rider.get());
+    game->ride().startTaxi(nullptr);
+    ASSERT_TRUE(game->ride().isRiding());
+    tapTower(aboveRoof());
+    frames(20);
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(dialog<SelectShopLayer>(), nullptr);
 }
 
 TEST_F(NewFloor, TopFloorStillBuildingAsksToWait) {
@@ -169,6 +193,13 @@ class NewFloorOffer : public NewFloor {
 
 TEST_F(NewFloorOffer, ShowsTheSpecialFloorOfTheSalePeriod) {
     EXPECT_EQ(d->getPromotedRow()->name, "Lodge House");
+    // Its name stands over its GET NOW, below the title band; the floor's price by the genres.
+    engine::LabelTTF* name = findLabel(d, "Lodge House");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->getPositionX(), d->getBackground()->getContentSize().width / 2);
+    EXPECT_LT(name->getPositionY(), d->getBackground()->getContentSize().height - 40);
+    ASSERT_NE(d->getPriceLabel(), nullptr);
+    EXPECT_EQ(d->getPriceLabel()->getString(), "2250");
     EXPECT_NE(findLabel(d, "x89 GET NOW"), nullptr);
     EXPECT_NE(findLabel(d, "10%"), nullptr);
     EXPECT_NE(d->getPriceOffTag(), nullptr);
@@ -206,6 +237,45 @@ TEST_F(NewFloorOffer, GetNowBuysTheSpecialFloorFinished) {
     EXPECT_EQ(world->getTotalCoins(), 2250) << "no coins for a special floor";
     EXPECT_EQ(dialog<SelectShopLayer>(), nullptr);
     EXPECT_EQ(app.getDialogLayerCount(), 0u);
+}
+
+// One opening builds one floor whatever else is pressed in the same frame or while it shrinks
+// away; a dialog closing after its red X builds nothing.
+TEST_F(NewFloor, OneOpeningBuildsAtMostOneFloor) {
+    settings.setShopSaleDisplayCounter(1);
+    enum First { GetNow, Genre, CloseX };
+    struct Case {
+        First first;
+        int gapFrames;  // frames between the first press and a genre press
+        size_t floors;  // floors afterwards (two before)
+    };
+    for (const Case c : {Case{GetNow, 0, 3}, Case{GetNow, 3, 3}, Case{Genre, 0, 3}, Case{Genre, 2, 3},
+                         Case{CloseX, 0, 2}, Case{CloseX, 4, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " then a genre after " << c.gapFrames);
+        TarnWorld* w = tower(2);
+        w->setTotalCoins(100000);
+        setBucks(100);
+        SelectShopLayer* dlg = openDialog(w);
+        ASSERT_NE(dlg, nullptr);
+        engine::Menu* genre = dlg->getGenreMenu(ShopGenreRetail);
+        engine::Menu* other = dlg->getGenreMenu(ShopGenreService);
+        // Screen points are taken before anything shrinks.
+        auto* item = findChild<engine::MenuItem>(genre);
+        const engine::Vec2 genreAt = centreOf(item);
+        if (c.first == GetNow) press(dlg->getGetNowMenu());
+        if (c.first == Genre) press(other);
+        if (c.first == CloseX) press(dlg->getCloseMenu());
+        frames(c.gapFrames);
+        tap(genreAt);
+        if (c.first != GetNow) press(dlg->getGetNowMenu());
+        frames(30);
+        EXPECT_EQ(w->getShops().size(), c.floors);
+        EXPECT_EQ(w->getTotalCoins(), c.first == Genre ? 100000 - 2250 : 100000);
+        EXPECT_EQ(bucks(), c.first == GetNow ? 11 : 100);
+        EXPECT_EQ(dialog<SelectShopLayer>(), nullptr);
+        game->removeFromParent();
+        frames(1);
+    }
 }
 
 TEST_F(NewFloor, PriceOffTagOnlyBelowTheFullPrice) {

@@ -232,6 +232,19 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"DreamJobElsewhereComesLast", {5, 1, 3}, {0, 0, 1}, {2, 2, 2}, {1, 0, 0}, {2, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PersonPagesTest, NewcomerStillMovingInIsOfferedOnceItHasMovedIn) {
+    build();
+    TarnPerson* ivo = resident(world, home, "Ivo", {1, 1, 1, 3, 1});
+    show(world);
+    ivo->setStatus(PersonStatusMovingIn);  // walking from the car to its apartment
+    engine::RefPtr<UIPersonListView> walking(UIPersonListView::create({282, 224}, diner));
+    EXPECT_TRUE(walking->candidates().empty());
+    world->personMovedIn(ivo);
+    EXPECT_EQ(ivo->getStatus(), PersonStatusResident);
+    engine::RefPtr<UIPersonListView> home(UIPersonListView::create({282, 224}, diner));
+    EXPECT_EQ(home->candidates(), std::vector<TarnPerson*>{ivo});
+}
+
 TEST_F(PersonPagesTest, HiringOnTabThreeFillsTabTwo) {
     build();
     worker("Ada", diner);

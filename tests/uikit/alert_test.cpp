@@ -9,6 +9,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "kit_fixture.h"
+#include "tests/support/NodeQueries.h"
 #include "uikit/DialogLayer.h"
 #include "uikit/TarnAlertView.h"
 #include "uikit/TarnAlertViewDelegate.h"
@@ -143,26 +144,69 @@ TEST_F(AlertTest, DismissingTwiceLowersTheCountOnceAndTellsNobody) {
     EXPECT_EQ(host.count, 0u);
 }
 
-TEST_F(AlertTest, LeavingDialogClosesTheAlertsOnTheGameLayerUnlessTold) {
+TEST_F(AlertTest, LeavingDialogClosesTheAlertOnTheGameLayerUnlessTold) {
     for (bool keepAlerts : {false, true}) {
         TestDialog* dialog = TestDialog::create();
         game->addChild(dialog, 1);
         showAlert(game);
-        showAlert(game, std::nullopt);
-        ASSERT_EQ(host.count, 3u);
+        ASSERT_EQ(host.count, 2u);
         if (keepAlerts) dialog->setDismissAlertsOnExit(false);
         dialog->removeAndCleanupSelf();
         if (!keepAlerts) {
-            EXPECT_EQ(host.count, 0u);  // two alerts and the dialog
+            EXPECT_EQ(host.count, 0u);  // the alert and the dialog
             EXPECT_EQ(game->getChildrenCount(), 0u);
         } else {
-            EXPECT_EQ(host.count, 2u);
-            EXPECT_EQ(game->getChildrenCount(), 2u);
-            for (Node* n : std::vector<Node*>(game->getChildren()))
-                static_cast<TarnAlertView*>(n)->dismissAlert();
+            EXPECT_EQ(host.count, 1u);
+            ASSERT_EQ(game->getChildrenCount(), 1u);
+            static_cast<TarnAlertView*>(game->getChildren()[0])->dismissAlert();
         }
         EXPECT_EQ(host.count, 0u);
     }
+}
+
+// One alert at a time: later ones wait and come up in order as the ones before them go, whether
+// pressed, dismissed, or taken away while they wait; what a button opens comes before them.
+TEST_F(AlertTest, AlertsWaitTheirTurn) {
+    TarnAlertView* a = showAlert(game);
+    TarnAlertView* b = showAlert(game, std::nullopt);
+    TarnAlertView* c = showAlert(game);
+    RefPtr<TarnAlertView> keepB(b), keepC(c);
+    EXPECT_EQ(openAlerts(game), std::vector<TarnAlertView*>{a});
+    EXPECT_EQ(host.count, 1u) << "a waiting alert holds no count";
+    EXPECT_TRUE(b->isWaiting());
+    EXPECT_EQ(a->waitingCount(), 2u);
+
+    // The action opens a follow-up: it shows first, then b and c in their turn.
+    TarnAlertView* followUp = nullptr;
+    a->setOkBlock(TarnBlock::create([&](Ref*) { followUp = showAlert(game, std::nullopt); }));
+    frames(12);
+    tap(kActionButton);
+    ASSERT_NE(followUp, nullptr);
+    EXPECT_EQ(openAlerts(game), std::vector<TarnAlertView*>{followUp});
+    EXPECT_EQ(followUp->waitingCount(), 2u);
+
+    followUp->dismissAlert();
+    EXPECT_EQ(openAlerts(game), std::vector<TarnAlertView*>{b});
+    c->dismissAlert();  // taken away while it waits: never shows
+    EXPECT_FALSE(c->isWaiting());
+    frames(12);
+    tap(kActionButton);
+    EXPECT_TRUE(openAlerts(game).empty());
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(host.count, 0u);
+}
+
+TEST_F(AlertTest, WaitingAlertsGoWithTheLayerTheyWaitedOn) {
+    RefPtr<Node> layer(Node::create());
+    game->addChild(layer.get());
+    TarnAlertView* a = showAlert(layer.get());
+    RefPtr<TarnAlertView> b(showAlert(layer.get()));
+    ASSERT_TRUE(b->isWaiting());
+    layer->removeFromParent();
+    a->dismissAlert();
+    EXPECT_FALSE(b->isWaiting());
+    EXPECT_EQ(b->getParent(), nullptr) << "not shown on a layer off the screen";
+    EXPECT_EQ(host.count, 0u);
 }
 
 TEST_F(AlertTest, EnteringAgainSetsDismissAlertsOnExit) {

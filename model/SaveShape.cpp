@@ -1,0 +1,168 @@
+#include "model/SaveShape.h"
+
+#include <string_view>
+
+namespace {
+
+using Doc = SaveJson;
+using Value = SaveJson::Value;
+using Type = SaveJson::Type;
+
+enum class Want { Number, String, Person, Floor, Product, Numbers, Strings, Persons, Floors, Products };
+
+struct Member {
+    std::string_view key;
+    Want want;
+};
+
+// The members the reader uses, per object; any other key is ignored.
+constexpr Member kWorld[] = {{"worldDataVersion", Want::Number},
+                             {"totalCoins", Want::Number},
+                             {"bestCarGrade", Want::Number},
+                             {"carDisplayGrade", Want::Number},
+                             {"playerAvatar", Want::Person},
+                             {"residents", Want::Persons},
+                             {"shops", Want::Floors}};
+constexpr Member kFloor[] = {{"name", Want::String},        {"shopID", Want::Number},
+                             {"doorNumber", Want::Number},  {"shopLevel", Want::Number},
+                             {"shopGenre", Want::Number},   {"shopTypeInGenre", Want::Number},
+                             {"status", Want::Number},      {"startTime", Want::Number},
+                             {"buildPeriod", Want::Number}, {"productRevenueFactor", Want::Number},
+                             {"roofTop", Want::Number},     {"residents", Want::Numbers},
+                             {"workers", Want::Numbers},    {"products", Want::Products}};
+constexpr Member kProduct[] = {{"productOrderID", Want::Number}, {"status", Want::Number},
+                               {"startTime", Want::Number},      {"preparePeriod", Want::Number},
+                               {"sellPeriod", Want::Number},     {"price", Want::Number}};
+constexpr Member kPerson[] = {{"personID", Want::Number},         {"name", Want::String},
+                              {"homeShopID", Want::Number},       {"workShopID", Want::Number},
+                              {"skills", Want::Numbers},          {"imageParts", Want::Numbers},
+                              {"vipType", Want::Number},          {"sex", Want::Number},
+                              {"djShopGenre", Want::Number},      {"djShopType", Want::Number},
+                              {"purchasedAvatars", Want::Strings}};
+
+bool isNumber(const Value& v) {
+    return v.type == Type::Int || v.type == Type::Uint || v.type == Type::Float;
+}
+
+const char* typeName(const Value& v) {
+    switch (v.type) {
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "true or false";
+        case Type::Int:
+        case Type::Uint:
+        case Type::Float:
+            return "a number";
+        case Type::String:
+            return "a string";
+        case Type::Array:
+            return "a list";
+        case Type::Object:
+            return "an object";
+    }
+    return "?";
+}
+
+class Checker {
+  public:
+    explicit Checker(const Doc& doc) : doc_(doc) {}
+
+    template <size_t N>
+    bool members(const Value& object, const Member (&table)[N], const std::string& where) {
+        for (uint32_t m = 0; m < object.count; ++m) {
+            const Value& v = doc_.child(object, m);
+            if (v.type == Type::Null) continue;  // the reader skips a null member
+            const std::string_view key = doc_.key(object, m);
+            for (const Member& member : table) {
+                if (member.key != key) continue;
+                const std::string at = (where.empty() ? "" : where + ", ") + "\"" + std::string(key) + "\"";
+                if (!value(v, member.want, at)) return false;
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool value(const Value& v, Want want, const std::string& where) {
+        switch (want) {
+            case Want::Number:
+                return expect(isNumber(v), v, where, "a number");
+            case Want::String:
+                return expect(v.type == Type::String, v, where, "a string");
+            case Want::Person:
+                return expect(isObject(v), v, where, "an object") && members(v, kPerson, where);
+            case Want::Floor:
+                return expect(isObject(v), v, where, "an object") && members(v, kFloor, where);
+            case Want::Product:
+                return expect(isObject(v), v, where, "an object") && members(v, kProduct, where);
+            case Want::Numbers:
+                return list(v, Want::Number, where);
+            case Want::Strings:
+                return list(v, Want::String, where);
+            case Want::Persons:
+                return list(v, Want::Person, where);
+            case Want::Floors:
+                return list(v, Want::Floor, where);
+            case Want::Products:
+                return list(v, Want::Product, where);
+        }
+        return false;
+    }
+
+    std::string fault;
+
+  private:
+    static bool isObject(const Value& v) { return v.type == Type::Object; }
+
+    // The reader skips null elements.
+    bool list(const Value& v, Want element, const std::string& where) {
+        if (!expect(v.type == Type::Array, v, where, "a list")) return false;
+        for (uint32_t e = 0; e < v.count; ++e) {
+            const Value& item = doc_.child(v, e);
+            if (item.type != Type::Null && !value(item, element, where + "[" + std::to_string(e) + "]"))
+                return false;
+        }
+        return true;
+    }
+
+    bool expect(bool ok, const Value& v, const std::string& where, const char* wanted) {
+        if (!ok && fault.empty()) fault = where + " is " + typeName(v) + ", not " + wanted;
+        return ok;
+    }
+
+    const Doc& doc_;
+};
+
+}  // namespace
+
+SaveShape::Result SaveShape::check(const SaveJson& doc, const SaveJson::Value& root) {
+    Result result;
+    auto fail = [&](Problem p, std::string what) {
+        result.problem = p;
+        result.what = std::move(what);
+        return result;
+    };
+    if (root.type != Type::Object)
+        return fail(Problem::WrongShape, std::string("the file holds ") + typeName(root) + ", not a tower");
+    // Sizes and the version decide before anything is looked at closely.
+    for (uint32_t m = 0; m < root.count; ++m) {
+        const std::string_view key = doc.key(root, m);
+        const Value& v = doc.child(root, m);
+        if (key == "shops" && v.type == Type::Array && v.count > kMaxFloors)
+            return fail(Problem::TooLarge, std::to_string(v.count) + " floors, more than the " +
+                                               std::to_string(kMaxFloors) + " read");
+        if (key == "residents" && v.type == Type::Array && v.count > kMaxPeople)
+            return fail(Problem::TooLarge, std::to_string(v.count) + " residents, more than the " +
+                                               std::to_string(kMaxPeople) + " read");
+        if (key == "worldDataVersion" && isNumber(v)) {
+            const bool newer = v.type == Type::Uint || (v.type == Type::Int && v.integer > kDataVersion) ||
+                               (v.type == Type::Float && v.number > static_cast<double>(kDataVersion));
+            if (newer)
+                return fail(Problem::NewerVersion, "format version above " + std::to_string(kDataVersion));
+        }
+    }
+    Checker checker(doc);
+    if (!checker.members(root, kWorld, "")) return fail(Problem::WrongShape, checker.fault);
+    return result;
+}
