@@ -101,7 +101,7 @@ struct Lifecycle {
 EM_JS(double, engine_page_safe_area_edge, (int edge), {
     var v = null;
     try {
-        if (typeof Module['safeAreaInsets'] == = 'function') {
+        if (typeof Module['safeAreaInsets'] == 'function') {
             var r = Module['safeAreaInsets']() || {};
             v = [ r.top, r.right, r.bottom, r.left ];
         } else {
