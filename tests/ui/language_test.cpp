@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/VekoConfig.h"
@@ -151,6 +152,7 @@ TEST_F(LanguageTest, EveryScreenInChineseShowsTheCatalogueAndFitsItsBoxes) {
     openDialog(dialogs->createSelectShopLayer(*game), "new floor");
     TarnPerson* owner = TarnPerson::create();
     owner->setName("陈静");
+    owner->setSex(1);
     TarnGenerator::randomImagePartssex(owner->getImageParts(), 1);
     world->setPlayerAvatar(owner);
     openDialog(OwnerAvatarLayer::create(owner), "avatar");
@@ -255,6 +257,57 @@ TEST_F(LanguageTest, WithoutAChoiceTheDeviceLanguageIsShown) {
     engine::Device::setLanguageOverride("zh");
     useLanguage(VekoConfig::Language::English);
     EXPECT_EQ(engine::Translator::instance().language(), "en");
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// Screens for looking at by eye in both languages: the settings page at its language buttons, the
+// special floor offer and the empty job and apartment cards. Run with
+// --gtest_also_run_disabled_tests; the PNGs go to the test temporary directory.
+TEST_F(LanguageTest, DISABLED_Gallery) {
+    for (auto [language, suffix] :
+         {std::pair{VekoConfig::Language::English, "en"}, {VekoConfig::Language::Chinese, "zh"}}) {
+        useLanguage(language);
+        TarnWorld* world = town();
+        show(world);
+        const auto shot = [&](const std::string& name) {
+            frames(40);
+            engine::Renderer* r = engine::Renderer::current();
+            ASSERT_NE(r, nullptr);
+            engine::Director::getInstance()->drawScene(*r);
+            const std::string path = ::testing::TempDir() + "language-" + name + "-" + suffix + ".png";
+            EXPECT_TRUE(r->saveScreenshot(path));
+            std::printf("screen: %s\n", path.c_str());
+        };
+        game->showSettingsAtPage(2);
+        frames(60);
+        auto* page = dynamic_cast<UISettingView*>(TowerDialogTest::dialog<SettingLayer>()->getPage(2));
+        ASSERT_NE(page, nullptr);
+        page->setContentOffset({0, 0});  // the foot of the page
+        shot("settings-foot");
+        closeAll();
+        const ShopObjectDef* row =
+            ObjectDefs::sharedObjectDefs()->getShopObjectDefByGenreAndShopTypeInGenre(3, 5);
+        game->addChild(
+            DialogFactory::get()->createForSaleLayer(
+                *game, *row, row->upImage, ObjectDefs::sharedObjectDefs()->promoTextFor(3, 5), [] {}),
+            1);
+        shot("offer");
+        closeAll();
+        ASSERT_NE(openFloor(0), nullptr);
+        pressTab(3);
+        shot("apartment-vacant");
+        closeAll();
+        game->openShopInfo(*game->viewAtIndex(1));
+        frames(10);
+        pressTab(3);
+        shot("shop-vacant");
+        closeAll();
+    }
 }
 
 }  // namespace
