@@ -3,6 +3,7 @@
 #   ./tower.sh test   install what is missing, build, run every test, then again under ASan/UBSan
 #   ./tower.sh play   install what is missing, build, start the game (extra args go to the game)
 #   ./tower.sh build  install what is missing and build the release tree only
+#   ./tower.sh package  build the release tree and the Debian package build/package/tower_<version>_<arch>.deb
 #   ./tower.sh web [PORT]  build the game for the browser and serve it on 127.0.0.1
 #   ./tower.sh webtest     build the browser game and run its tests in headless Chromium
 set -euo pipefail
@@ -13,7 +14,7 @@ PACKAGES=(cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox
-    gettext)
+    gettext dpkg-dev desktop-file-utils appstream)
 
 # The browser build: the compiler, the module its optimizer needs, fontTools to cut the CJK font
 # down, and Chromium for the tests.
@@ -103,6 +104,20 @@ case "$cmd" in
         ensure_packages
         configure_and_build "$ROOT/build/release"
         ;;
+    package)
+        ensure_packages
+        configure_and_build "$ROOT/build/release"
+        rm -f "$ROOT"/build/package/*.deb
+        if ! cpack --config "$ROOT/build/release/CPackConfig.cmake" -B "$ROOT/build/package" \
+            >"$ROOT/build/package.log" 2>&1; then
+            cat "$ROOT/build/package.log" >&2
+            exit 1
+        fi
+        for deb in "$ROOT"/build/package/*.deb; do
+            echo "tower.sh: built $deb"
+            echo "  install it with: sudo apt install $deb"
+        done
+        ;;
     web)
         web_build
         exec python3 "$ROOT/web/serve.py" "$ROOT/build/web/web" --port "${1:-0}"
@@ -117,7 +132,7 @@ case "$cmd" in
             TOWER_ASSETS="$ROOT/build/release/assets" node --test "$ROOT/tests/web/"
         ;;
     *)
-        echo "usage: ./tower.sh test | play [game options] | build | web [port] | webtest" >&2
+        echo "usage: ./tower.sh test | play [game options] | build | package | web [port] | webtest" >&2
         exit 2
         ;;
 esac

@@ -37,6 +37,7 @@ void BM_TowerFrame(benchmark::State& state) {
     state.counters["queue"] = static_cast<double>(world->getComersQueue().size());
     state.counters["passenger"] = world->getTransport()->getPassenger() ? 1 : 0;
     state.counters["copies"] = stats.copies + stats.turned;
+    state.counters["opaque"] = stats.opaqueCopies;
     state.counters["flipped"] = stats.flipped;
     state.counters["rotated"] = stats.rotated;
     state.counters["geometry"] = stats.geometry;

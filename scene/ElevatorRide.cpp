@@ -100,6 +100,18 @@ void ElevatorRide::buildControls() {
     vipText_ = vipText;
     vipBubble_->setVisible(false);
     layer_.addChild(vipBubble_, 2);
+    layoutControls();
+}
+
+void ElevatorRide::layoutControls() {
+    if (!upButton_) return;
+    const float s = m_.s;
+    const float W = layer_.getWindowSize().width;
+    const float b = layer_.safeArea().bottom;
+    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight + b);
+    upButton_->setPosition(W / 2 - 35, 75 + b);
+    downButton_->setPosition(W / 2 + 35, 75 + b);
+    closeButton_->setPosition(W / 2 + 68, 110 + b);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -339,7 +351,7 @@ void ElevatorRide::updateTransport(float dt) {
             if (arrived && y2 == dockTargetY_) elevatorStoppedAtIndex(i);
             // The view follows the car.
             const float f = y2 - m_.shopHeight - lobbyY;
-            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.getWindowSize().height)
+            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.visibleHeight())
                 layer_.setContentOffset({0, f}, false);
         }
     }

@@ -39,6 +39,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
 
     // Builds the reminder icon and the hidden ride controls on the layer.
     void buildControls();
+    // Places the up, down and close buttons and the arrow against the bottom edge, over the part
+    // of it kept clear (safe area); again whenever the screen changes.
+    void layoutControls();
 
     // The car has a passenger waiting: the reminder icon shows, with its sound.
     void showTaxiNotification();

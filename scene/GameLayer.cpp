@@ -41,6 +41,7 @@
 #include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
+#include "uikit/DialogLayer.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnAlertView.h"
 
@@ -158,6 +159,7 @@ bool GameLayer::init(const Options& options) {
     options_ = options;
     auto* director = engine::Director::getInstance();
     windowSize_ = director->getWinSize();
+    safeArea_ = director->getSafeAreaInsets();
     buildSky();
 
     // The drawing side of the model: floors, the car and persons report to these.
@@ -171,6 +173,7 @@ bool GameLayer::init(const Options& options) {
     TarnGenerator::sharedInstance()->setLayoutScale(m_.s);
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
+    iconBar_->setScreen(windowSize_, safeArea_.bottom);
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
@@ -192,7 +195,7 @@ bool GameLayer::init(const Options& options) {
     updateShopsVisibilityAtOffset({0, 0});
     setContentOffset({0, 0}, false);
     if (options.startScroll > 0) {
-        const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - windowSize_.height);
+        const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - visibleHeight());
         setContentOffset({0, std::floor(options.startScroll * top)}, false);
     }
 
@@ -373,6 +376,27 @@ void GameLayer::updateWorldSize(engine::Size size) {
     scrollView_->setViewSize(windowSize_);
 }
 
+void GameLayer::screenChanged() {
+    auto* director = engine::Director::getInstance();
+    const Vec2 offset = getContentOffset();
+    windowSize_ = director->getWinSize();
+    safeArea_ = director->getSafeAreaInsets();
+    updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
+    // What was at the bottom of the screen stays there, as far as the taller or shorter view allows.
+    const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - visibleHeight());
+    setContentOffset({0, std::clamp(offset.y, 0.0f, top)}, false);
+    updateShopsVisibilityAtOffset(getContentOffset());
+    iconBar_->setScreen(windowSize_, safeArea_.bottom);
+    ride_->layoutControls();
+    flows_->layoutControls();
+    if (hud_) hud_->layout();
+    for (engine::Node* child : getChildren()) {
+        if (auto* dialog = dynamic_cast<DialogLayer*>(child)) dialog->recentre();
+        if (auto* alert = dynamic_cast<TarnAlertView*>(child))
+            alert->setPosition(windowSize_.width / 2, windowSize_.height / 2);
+    }
+}
+
 void GameLayer::scrollWorld2Offset(Vec2 point, bool animated) {
     setContentOffset(point, animated);
 }
@@ -399,7 +423,7 @@ void GameLayer::updateShopsVisibilityAtOffset(Vec2 p) {
     if (!world_) return;
     const auto& shops = world_->getShops();
     const int floors = static_cast<int>(shops.size());
-    const int c = static_cast<int>((p.y + 0.5f * windowSize_.height - m_.baseHeight) / m_.shopHeight - 1);
+    const int c = static_cast<int>((p.y + 0.5f * visibleHeight() - m_.baseHeight) / m_.shopHeight - 1);
     const int first = std::max(0, c - kCullRadius);
     const int last = std::min(floors - 1, c + kCullRadius);
     // Only floors in the old or the new band can change.

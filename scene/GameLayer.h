@@ -107,6 +107,15 @@ class GameLayer : public engine::Layer,
     int32_t shopIndexFromLocation(engine::Vec2 p) const;
     // Shows the floors within three of the floor at the centre of the screen, hides the rest.
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
+    // How much of the tower the screen shows, in points of height: the whole screen's height,
+    // from 480 on the designed screen up to the tallest phone shape. Culling and scrolling
+    // follow it.
+    float visibleHeight() const { return windowSize_.height; }
+    // The parts of the screen's edges kept clear of controls (a phone's notch and home bar).
+    const engine::EdgeInsets& safeArea() const { return safeArea_; }
+    // The screen changed its size or safe area: the tower view, the HUD, the controls and any
+    // open dialog follow it; the tower keeps showing what it showed at the bottom of the screen.
+    void screenChanged();
 
     // Icon bar: a row of icons at the bottom right, the first at the right edge.
     void showIconButtonInIconBar(engine::Node* icon) { iconBar_->show(icon); }
@@ -259,6 +268,7 @@ class GameLayer : public engine::Layer,
     TowerMetrics m_;
     engine::RefPtr<TarnWorld> world_;
     engine::Size windowSize_;
+    engine::EdgeInsets safeArea_;
     float worldContentHeight_ = 0;
     engine::Vec2 lastContentOffset_;
     double totalTime_ = 0;

@@ -217,13 +217,14 @@ void StoreComponent::sendSupportMail() {
     commands_.run("deviceidhash", &user);
     const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
                             "&body=" + percentEncoded("User: " + user + "\n\n");
-    // The desktop cannot tell whether a mail program really came up, so the player always hears
-    // where the mail goes.
+    // The desktop cannot tell whether a mail program really came up (the opener succeeds even
+    // when none is set up), so the player always hears where to write.
     if (!urlOpener_ || !urlOpener_(url))
         tellPlayer(engine::textf(engine::tr("No mail program could be opened. Please write to %1$s."),
                                  supportAddress_));
     else
-        tellPlayer(engine::textf(engine::tr("Opening your mail program to write to %1$s."), supportAddress_));
+        tellPlayer(engine::textf(engine::tr("Opening your mail program. If none opens, please write to %1$s."),
+                                 supportAddress_));
 }
 
 }  // namespace store

@@ -15,6 +15,7 @@
 #include "scene/GameLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
@@ -62,7 +63,7 @@ int32_t DailyGiftLayer::getAmountForIndex(int32_t d) const {
 
 bool DailyGiftLayer::init() {
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     background_ = picture("maindialog_640.png");
     if (!background_) return false;
     background_->setPosition(win.width / 2, win.height / 2);

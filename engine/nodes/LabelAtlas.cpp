@@ -36,7 +36,7 @@ void LabelAtlas::draw(Renderer& r, const AffineTransform& m) {
         if (cell < 0 || cell >= cols * rows) continue;
         Rect src(area.origin.x + (cell % cols) * cw, area.origin.y + (cell / cols) * ch, cw, ch);
         r.drawTexture(map_->getTexture(), src, makeQuad(m, Rect(i * itemW_, 0, itemW_, itemH_)), color,
-                      BlendMode::Normal);
+                      BlendMode::Normal, map_->isOpaque());
     }
 }
 

@@ -59,7 +59,8 @@ void Scale9Sprite::draw(Renderer& r, const AffineTransform& m) {
             if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) continue;
             Rect src(cell.origin.x + sx[col] * d, cell.origin.y + sy[row] * d, sw * d, sh * d);
             Rect dst(dx[col], s.height - dyTop[row + 1], w, h);
-            r.drawTexture(frame_->getTexture(), src, makeQuad(m, dst), color, BlendMode::Normal);
+            r.drawTexture(frame_->getTexture(), src, makeQuad(m, dst), color, BlendMode::Normal,
+                          frame_->isOpaque());
         }
     }
 }

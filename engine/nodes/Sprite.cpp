@@ -112,7 +112,7 @@ void Sprite::drawPart(Renderer& r, const AffineTransform& m, const Rect* clip) {
         src = Rect(cell.origin.x + imgH - iy1, cell.origin.y + ix0, iy1 - iy0, ix1 - ix0);
         q = Quad{q.br, q.tr, q.bl, q.tl};
     }
-    r.drawTexture(frame_->getTexture(), src, q, color, blend_);
+    r.drawTexture(frame_->getTexture(), src, q, color, blend_, frame_->isOpaque());
 }
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int) {

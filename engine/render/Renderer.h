@@ -27,9 +27,10 @@ class Renderer {
     virtual ~Renderer();
 
     // Draws the part `src` (in texture pixels, top-left origin) of `tex` onto `where`. `where.tl` is
-    // where the top-left pixel of `src` lands, so flips are swapped corners.
-    virtual void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint,
-                             BlendMode blend) = 0;
+    // where the top-left pixel of `src` lands, so flips are swapped corners. `opaque` promises that
+    // every pixel of `src` is fully opaque, so a plain draw may copy instead of blending.
+    virtual void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint, BlendMode blend,
+                             bool opaque = false) = 0;
     virtual void fillQuad(const Quad& where, Color4B color, BlendMode blend) = 0;
     virtual void clear(Color4B color) = 0;
 

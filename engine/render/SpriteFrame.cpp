@@ -18,7 +18,9 @@ SpriteFrame* SpriteFrame::create(Texture* tex, const Rect& rect, bool rotated, V
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture* tex) {
     if (!tex) return nullptr;
-    return create(tex, Rect(0, 0, (float)tex->getPixelsWide(), (float)tex->getPixelsHigh()));
+    SpriteFrame* f = create(tex, Rect(0, 0, (float)tex->getPixelsWide(), (float)tex->getPixelsHigh()));
+    f->opaque_ = tex->isOpaque();
+    return f;
 }
 
 Size SpriteFrame::getOriginalSize() const {

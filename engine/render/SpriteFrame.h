@@ -23,12 +23,17 @@ class SpriteFrame : public Ref {
     Size getOriginalSizeInPixels() const { return original_; }
     // Untrimmed size in points.
     Size getOriginalSize() const;
+    // Every pixel of the cell is fully opaque (found when its sheet loads), so it can be copied
+    // onto the screen instead of blended.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
   private:
     SpriteFrame() = default;
     RefPtr<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;
+    bool opaque_ = false;
     Vec2 offset_;
     Size original_;
 };

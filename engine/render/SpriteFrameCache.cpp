@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/render/AssetWarnings.h"
+#include "engine/render/SurfaceOpacity.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/JsonLimits.h"
@@ -132,17 +133,21 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
             continue;
         }
         Texture* tex = TextureCache::instance().getTexture(sheet.image);
-        if (!tex && sheet.pixels) tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels);
-        if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+        SDL_Surface* pixels = nullptr;  // the decoded picture of this very texture, to find opaque cells
+        if (!tex && sheet.pixels) {
+            tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels);
+            if (tex) pixels = sheet.pixels;
+        }
         if (!tex) tex = TextureCache::instance().addImage(sheet.image);  // warns once with the reason
-        if (tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name) > 0) ++added;
+        if (tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name, pixels) > 0) ++added;
+        if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
     }
     for (std::thread& w : workers) w.join();
     return added;
 }
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
-                                              const std::string& sheetName) {
+                                              const std::string& sheetName, const SDL_Surface* pixels) {
     if (!JsonLimits::nestingWithin(text)) return 0;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
@@ -167,7 +172,13 @@ int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* 
         if (auto sss = f.find("spriteSourceSize"); sss != f.end()) offset = {num(*sss, "x"), num(*sss, "y")};
         Size original;
         if (auto ss = f.find("sourceSize"); ss != f.end()) original = {num(*ss, "w"), num(*ss, "h")};
-        addSpriteFrame(SpriteFrame::create(tex, rect, rotated, offset, original), it.key());
+        SpriteFrame* frame = SpriteFrame::create(tex, rect, rotated, offset, original);
+        if (pixels && pixels->w == tex->getPixelsWide() && pixels->h == tex->getPixelsHigh()) {
+            const SDL_Rect cell{(int)rect.origin.x, (int)rect.origin.y, (int)rect.size.width,
+                                (int)rect.size.height};
+            frame->setOpaque(SurfaceOpacity::isOpaque(pixels, &cell));
+        }
+        addSpriteFrame(frame, it.key());
         ++added;
     }
     return added;

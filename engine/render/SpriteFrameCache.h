@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Named frames of sprite sheets. A sheet "<stem>.<anything>" is read from "<stem>.json" (JSON-hash
@@ -22,7 +24,9 @@ class SpriteFrameCache {
     // core, at most four) and uploaded here in the order given. Returns the number of sheets added.
     int addSpriteFramesWithFiles(const std::vector<std::string>& sheetNames, unsigned threads = 0);
     // Parses atlas text against an already loaded texture; returns the number of frames added.
-    int addSpriteFramesFromJson(const std::string& json, Texture* tex, const std::string& sheetName);
+    // `pixels`, the texture's decoded picture when at hand, tells which frames are opaque.
+    int addSpriteFramesFromJson(const std::string& json, Texture* tex, const std::string& sheetName,
+                                const SDL_Surface* pixels = nullptr);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     SpriteFrame* getSpriteFrame(const std::string& name) const;

@@ -23,6 +23,9 @@ class Texture : public Ref {
     // Render textures hold their picture bottom-up (row 0 is the bottom line).
     bool isBottomUp() const { return bottomUp_; }
     void setBottomUp(bool b) { bottomUp_ = b; }
+    // Every pixel is fully opaque (known for pictures loaded from files).
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Called by a drawing target that goes away: its textures stay valid objects but draw nothing.
     static void detachAllOwnedBy(const void* owner);
@@ -32,6 +35,7 @@ class Texture : public Ref {
     int pixelsWide_, pixelsHigh_;
     float density_;
     bool bottomUp_ = false;
+    bool opaque_ = false;
     const void* owner_;
 };
 

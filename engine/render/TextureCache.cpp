@@ -2,6 +2,7 @@
 
 #include "engine/render/AssetWarnings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfaceOpacity.h"
 #include "engine/storage/FileUtils.h"
 
 #include <SDL.h>
@@ -34,6 +35,7 @@ Texture* TextureCache::tryAddImage(const std::string& name) {
     std::string path = files.fullPathForFilename(name);
     SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
     RefPtr<Texture> tex = s ? r->createTexture(s, kArtDensity) : nullptr;
+    if (tex) tex->setOpaque(SurfaceOpacity::isOpaque(s));
     if (s) SDL_FreeSurface(s);
     if (!tex) {
         missing_[name] =

@@ -67,15 +67,15 @@ bool ClipRenderer::cutQuad(const Quad& where, const Rect& clip, Cut& out) {
 }
 
 void ClipRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint,
-                               BlendMode blend) {
-    if (targetDepth_ > 0) return inner_.drawTexture(tex, src, where, tint, blend);
+                               BlendMode blend, bool opaque) {
+    if (targetDepth_ > 0) return inner_.drawTexture(tex, src, where, tint, blend, opaque);
     Cut cut;
     if (!cutQuad(where, clip_, cut)) return;
-    if (!cut.exact) return inner_.drawTexture(tex, src, where, tint, blend);
+    if (!cut.exact) return inner_.drawTexture(tex, src, where, tint, blend, opaque);
     // u runs left to right across src; v runs from its bottom row (v 0) up to its top row (v 1).
     const Rect part{src.origin.x + cut.u0 * src.size.width, src.origin.y + (1 - cut.v1) * src.size.height,
                     (cut.u1 - cut.u0) * src.size.width, (cut.v1 - cut.v0) * src.size.height};
-    inner_.drawTexture(tex, part, cut.quad, tint, blend);
+    inner_.drawTexture(tex, part, cut.quad, tint, blend, opaque);  // a part of an opaque cell is opaque
 }
 
 void ClipRenderer::fillQuad(const Quad& where, Color4B color, BlendMode blend) {

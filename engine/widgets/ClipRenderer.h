@@ -15,8 +15,8 @@ class ClipRenderer : public Renderer {
 
     const Rect& getClip() const { return clip_; }
 
-    void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint,
-                     BlendMode blend) override;
+    void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint, BlendMode blend,
+                     bool opaque = false) override;
     void fillQuad(const Quad& where, Color4B color, BlendMode blend) override;
     void clear(Color4B color) override { inner_.clear(color); }
     float getContentScale() const override { return inner_.getContentScale(); }

@@ -20,7 +20,7 @@ class NodeTreeTest : public EngineTest {};
 // A drawing target that draws nothing.
 class NullRenderer : public Renderer {
   public:
-    void drawTexture(Texture*, const Rect&, const Quad&, Color4B, BlendMode) override {}
+    void drawTexture(Texture*, const Rect&, const Quad&, Color4B, BlendMode, bool) override {}
     void fillQuad(const Quad&, Color4B, BlendMode) override {}
     void clear(Color4B) override {}
     float getContentScale() const override { return 2; }

@@ -121,3 +121,32 @@ TEST_F(FrameCacheTest, DamagedImageIsNoPicture) {
     EXPECT_EQ(engine::TextureCache::instance().addImage("bad.png"), nullptr);
     EXPECT_EQ(SpriteFrameCache::instance().frameOrImage("bad.png"), nullptr);
 }
+
+// A cell is opaque only when every pixel of it is; a sheet's opaque cells are found when it loads.
+TEST_F(FrameCacheTest, OpaqueCellsAreFoundWhenTheSheetLoads) {
+    const char* atlas = R"({"frames": {
+      "solid.png": {"frame": {"x":0,"y":0,"w":4,"h":4}},
+      "holed.png": {"frame": {"x":4,"y":0,"w":4,"h":4}},
+      "solidpart.png": {"frame": {"x":4,"y":1,"w":4,"h":3}}
+     }, "meta": {"image": "holed.png"}})";
+    // One see-through pixel at (6, 0): the right cell is not opaque, its lower three rows are.
+    dir.png("holed.png", 8, 4, [](int x, int y) {
+        return Color4B{10, 20, 30, (uint8_t)(x == 6 && y == 0 ? 254 : 255)};
+    });
+    dir.write("holed.json", atlas);
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("holed.plist"));
+    const struct {
+        const char* frame;
+        bool opaque;
+    } cases[] = {{"solid.png", true}, {"holed.png", false}, {"solidpart.png", true}};
+    for (const auto& c : cases) {
+        engine::SpriteFrame* f = cache.getSpriteFrame(c.frame);
+        ASSERT_NE(f, nullptr) << c.frame;
+        EXPECT_EQ(f->isOpaque(), c.opaque) << c.frame;
+    }
+    dir.png("clear.png", 2, 2, [](int x, int) { return Color4B{1, 2, 3, (uint8_t)(x ? 255 : 0)}; });
+    dir.solidPng("full.png", 2, 2, {1, 2, 3, 255});
+    EXPECT_TRUE(cache.frameOrImage("full.png")->isOpaque()) << "a whole picture";
+    EXPECT_FALSE(cache.frameOrImage("clear.png")->isOpaque());
+}

@@ -246,3 +246,57 @@ TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
     }
     SDL_FreeSurface(pic);
 }
+
+// An opaque cell drawn plainly onto the screen is copied, and the screen comes out byte for byte
+// as when it is blended; tinted, see-through, scaled or off-screen draws still blend.
+TEST(RenderTarget, OpaqueCellsAreCopiedWithTheSamePixels) {
+    AssetDir dir;
+    dir.png("o.png", 8, 8, [](int x, int y) {
+        return Color4B{(uint8_t)(x * 30), (uint8_t)(y * 30), 77, 255};
+    });
+    const struct {
+        const char* what;
+        Color4B tint;
+        float size;  // points; 4 is the picture's own size at 2x
+        bool copied;
+    } cases[] = {
+        {"plain", {255, 255, 255, 255}, 4, true},
+        {"faded", {255, 255, 255, 128}, 4, false},
+        {"tinted", {100, 100, 100, 255}, 4, false},
+        {"scaled", {255, 255, 255, 255}, 6, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* shots[2] = {};
+        for (bool opaque : {false, true}) {
+            Screen s({20, 20}, 2);
+            engine::Texture* t = engine::TextureCache::instance().addImage("o.png");
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->isOpaque());
+            s.r->fillQuad(box(0, 0, 20, 10), {200, 10, 10, 160},
+                          engine::BlendMode::Normal);  // something beneath
+            s.r->drawTexture(t, Rect(0, 0, 8, 8), box(3.5f, 7, c.size, c.size), c.tint,
+                             engine::BlendMode::Normal, opaque);
+            EXPECT_EQ(s.r->getDrawStats().opaqueCopies, opaque && c.copied ? 1 : 0) << c.what;
+            shots[opaque] = s.r->readScreen();
+        }
+        ASSERT_TRUE(shots[0] && shots[1]);
+        EXPECT_EQ(std::memcmp(shots[0]->pixels, shots[1]->pixels, shots[0]->pitch * shots[0]->h), 0)
+            << c.what;
+        SDL_FreeSurface(shots[0]);
+        SDL_FreeSurface(shots[1]);
+    }
+}
+
+// Into a render texture, whose pixels start see-through, an opaque cell is still blended.
+TEST(RenderTarget, OpaqueCellsBlendIntoRenderTextures) {
+    AssetDir dir;
+    dir.solidPng("o.png", 8, 8, kGreen);
+    Screen s({20, 20}, 2);
+    engine::Texture* t = engine::TextureCache::instance().addImage("o.png");
+    auto target = s.r->createTargetTexture(40, 40);
+    ASSERT_TRUE(target && s.r->pushTarget(target.get()));
+    s.r->drawTexture(t, Rect(0, 0, 8, 8), box(0, 0, 4, 4), {255, 255, 255, 255}, engine::BlendMode::Normal,
+                     true);
+    s.r->popTarget();
+    EXPECT_EQ(s.r->getDrawStats().opaqueCopies, 0);
+}

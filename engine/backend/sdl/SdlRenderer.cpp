@@ -113,7 +113,8 @@ void SdlRenderer::applyBlend(SDL_Texture* tex, BlendMode blend) {
         SDL_SetRenderDrawBlendMode(ren_, mode == additiveIntoTarget() ? SDL_BLENDMODE_BLEND : mode);
 }
 
-void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Color4B tint, BlendMode blend) {
+void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Color4B tint, BlendMode blend,
+                              bool opaque) {
     if (!tex || !tex->getHandle() || tint.a == 0) return;
     SDL_Texture* h = tex->getHandle();
     const Mapping m = mapping();
@@ -138,6 +139,14 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         // The plain copy is the software renderer's fast path; the flipped one goes through a slower one.
         if (flip == SDL_FLIP_NONE) {
             ++stats_.copies;
+            // Opaque pixels at full strength over an opaque screen come out the same copied as
+            // blended, and copying is several times cheaper. Only unscaled: a scaled copy samples
+            // differently from a scaled blend.
+            if (opaque && blend == BlendMode::Normal && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+                tint.a == 255 && targets_.empty() && screenOpaque_ && near(d.w, s.w) && near(d.h, s.h)) {
+                ++stats_.opaqueCopies;
+                SDL_SetTextureBlendMode(h, SDL_BLENDMODE_NONE);
+            }
             SDL_RenderCopyF(ren_, h, &s, &d);
         } else {
             ++stats_.flipped;
@@ -223,6 +232,7 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
 
 void SdlRenderer::clear(Color4B color) {
     SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
+    if (targets_.empty()) screenOpaque_ = color.a == 255;
     if (targets_.empty() && !surface_) {
         // Only the screen area; the bars are cleared in beginFrame.
         SDL_FRect d{fit_.offsetX, fit_.offsetY, points_.width * fit_.unitsPerPoint,

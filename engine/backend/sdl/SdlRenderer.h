@@ -23,8 +23,8 @@ class SdlRenderer : public Renderer {
     static SdlRenderer* createForWindow(SDL_Window* window, Size points, float contentScale);
     ~SdlRenderer() override;
 
-    void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint,
-                     BlendMode blend) override;
+    void drawTexture(Texture* tex, const Rect& src, const Quad& where, Color4B tint, BlendMode blend,
+                     bool opaque = false) override;
     void fillQuad(const Quad& where, Color4B color, BlendMode blend) override;
     void clear(Color4B color) override;
     float getContentScale() const override { return scale_; }
@@ -37,6 +37,11 @@ class SdlRenderer : public Renderer {
     // Colour of the screen pixel under a point (bottom-left origin, y up); for tests and tools.
     Color4B readPixel(Vec2 point);
 
+    // The screen in points (a window of a new shape); the next frame fits it in. Headless
+    // surfaces keep the size they were made with.
+    void setScreenSize(Size points) {
+        if (!surface_) points_ = points;
+    }
     // Starts a frame: refits the screen into the window's current size and clears the bars.
     void beginFrame(Color4B clearColor);
     void present();
@@ -48,11 +53,12 @@ class SdlRenderer : public Renderer {
 
     // What the frame since the last beginFrame cost in draw calls, by path (for benchmarks).
     struct DrawStats {
-        int copies = 0;    // plain rectangle copies
-        int flipped = 0;   // mirrored rectangle copies (a slower path)
-        int turned = 0;    // quarter-turned copies of rotated sheet cells
-        int rotated = 0;   // any other angle, onto the headless screen by our own blit
-        int geometry = 0;  // any other angle elsewhere: the slow triangle path
+        int copies = 0;        // plain rectangle copies
+        int opaqueCopies = 0;  // of which copied without blending
+        int flipped = 0;       // mirrored rectangle copies (a slower path)
+        int turned = 0;        // quarter-turned copies of rotated sheet cells
+        int rotated = 0;       // any other angle, onto the headless screen by our own blit
+        int geometry = 0;      // any other angle elsewhere: the slow triangle path
         int fills = 0;
         long long geometryPixels = 0;  // area of the geometry draws' bounding boxes
     };
@@ -79,7 +85,8 @@ class SdlRenderer : public Renderer {
     Letterbox fit_;
     bool vsync_ = false;
     std::vector<RefPtr<Texture>> targets_;
-    int customAdditive_ = -1;  // -1 unknown, 0 unsupported, 1 supported
+    int customAdditive_ = -1;    // -1 unknown, 0 unsupported, 1 supported
+    bool screenOpaque_ = false;  // the screen was last cleared to a colour of full alpha
     DrawStats stats_;
 };
 
