@@ -8,6 +8,7 @@
 #include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/FolderLock.h"
+#include "model/SaveFile.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "scene/StartupReport.h"
@@ -292,7 +293,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
         return 2;
     }
-    if (!bot) return engine::Application::run(*game, config);
+    if (!bot) {
+        const int status = engine::Application::run(*game, config);
+        // The save as the game ended failed: the player has to hear it now, or never.
+        if (std::string why = SaveFile::lastWriteProblem(); !why.empty() && demo.empty()) {
+            StartRefusal::tell(StartRefusal::lastSaveFailedText(why, files.getWritablePath()),
+                               !config.headless);
+            return status != 0 ? status : 1;
+        }
+        return status;
+    }
 
     auto player = std::make_unique<TowerBot>(botOptions);
     player->attach(config);

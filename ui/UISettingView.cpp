@@ -208,10 +208,10 @@ void UISettingView::languageClicked(engine::Ref* sender) {
     config->setLanguageChoice(language);
     TowerApp::applyLanguage();
     // Every text of the dialog is written when it is built: it opens anew, at this page.
-    GameLayer* game = GameLayer::existingSharedGameLayer();
     for (engine::Node* node = getParent(); node; node = node->getParent()) {
         if (auto* dialog = dynamic_cast<SettingLayer*>(node)) {
             engine::RefPtr<SettingLayer> keep(dialog);
+            GameLayer* game = dynamic_cast<GameLayer*>(dialog->getParent());
             dialog->back2Game(nullptr);
             if (game) game->showSettingsAtPage(2);
             break;
