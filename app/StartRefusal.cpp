@@ -21,6 +21,13 @@ std::string StartRefusal::cannotSaveText(const std::string& folder, const std::s
         folder, why);
 }
 
+std::string StartRefusal::lastSaveFailedText(const std::string& why, const std::string& folder) {
+    return engine::textf(
+        engine::tr("Your progress could not be saved: %1$s (%2$s). What you did since the last save "
+                   "that worked is lost."),
+        engine::tr(why), folder);
+}
+
 void StartRefusal::tell(const std::string& text, bool window) {
     std::fprintf(stderr, "tower: %s\n", text.c_str());
     if (!window) return;

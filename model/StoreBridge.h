@@ -24,6 +24,8 @@ class StoreBridge {
     static int32_t getCurrencyBalance(const std::string& currencyId);
     static bool addCurrencyAmount(const std::string& currencyId, int32_t amount);
     static bool removeCurrencyAmount(const std::string& currencyId, int32_t amount);
+    // Adds once per `id` (see StoreComponent::addCurrencyAmountOnce).
+    static bool addCurrencyAmountOnce(const std::string& id, const std::string& currencyId, int32_t amount);
 
     // Product id of bucks pack 1..3 ("<prefix>.buck<n>"); empty for another number.
     static std::string productIdForPack(int packNumber);
@@ -31,6 +33,8 @@ class StoreBridge {
     static void buyCurrencyPack(const std::string& productId);
     static void showOfferWall();
 
+    // The platform has a more-games service (none on the desktop or in the browser).
+    static bool hasMoreGames();
     static void easyJavaCall(const std::string& command);
     static std::string easyJavaStringCall(const std::string& command);
 

@@ -7,10 +7,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
@@ -33,6 +36,7 @@
 #include "scene/ParallaxScrollNode.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
+#include "scene/SaveNotice.h"
 #include "scene/ShopView.h"
 #include "scene/StartupReport.h"
 #include "scene/StrokeLabel.h"
@@ -102,6 +106,12 @@ GameLayer::Options GameLayer::defaultOptions() {
     options.saver = [](TarnWorld& world) {
         return SaveFile::saveInBackground(world, SaveFile::defaultPath());
     };
+    // A tap that changed nothing writes nothing.
+    options.changeSaver = [](TarnWorld& world) {
+        return SaveFile::saveInBackgroundIfChanged(world, SaveFile::defaultPath());
+    };
+    options.saveProblem = [] { return SaveFile::lastWriteProblem(); };
+    options.saveFolder = engine::FileUtils::instance().getWritablePath();
     options.startupNotice = [] { return StartupReport::gather().text(); };
     options.startScroll = startScrollSlot();
     return options;
@@ -208,6 +218,7 @@ bool GameLayer::init(const Options& options) {
         addChild(hud_, 1);
     }
     updateHud();
+    if ((saveNotice_ = SaveNotice::create(windowSize_, m_.s))) addChild(saveNotice_, 1);
 
     scheduleUpdate();
     if (options.playMusic) startAudio();
@@ -469,6 +480,32 @@ void GameLayer::update(float dt) {
         worldTickCount_ = 0;
         saveWorld();
     }
+    runSaves();
+}
+
+void GameLayer::worldChanged() {
+    saveSchedule_.changed(totalTime_);
+}
+
+void GameLayer::runSaves() {
+    // Any tap, drag or key may have changed the world; an unchanged world costs no write.
+    auto* director = engine::Director::getInstance();
+    const uint64_t inputs =
+        (director->getTouchDispatcher() ? director->getTouchDispatcher()->endedCount() : 0) +
+        engine::KeyDispatcher::instance().releasedCount();
+    if (inputs != inputsSeen_) {
+        inputsSeen_ = inputs;
+        worldChanged();
+    }
+    if (saveSchedule_.due(totalTime_) && world_) {
+        const WorldSaver& save = options_.changeSaver ? options_.changeSaver : options_.saver;
+        saveSchedule_.saved(totalTime_, save && save(*world_));
+    }
+    // The writer's verdict arrives later, from its thread: the notice follows it, and a failed
+    // save is tried again.
+    const std::string problem = options_.saveProblem ? options_.saveProblem() : std::string();
+    if (saveNotice_) saveNotice_->show(problem, options_.saveFolder);
+    if (!problem.empty() && !saveSchedule_.pending()) saveSchedule_.saved(totalTime_, false);
 }
 
 bool GameLayer::saveWorld() {

@@ -106,6 +106,14 @@ void StoreComponent::note(std::string message) {
     while (log_.size() > kLogLimit) log_.pop_front();
 }
 
+bool StoreComponent::addCurrencyAmountOnce(const std::string& id, const std::string& currency,
+                                           int32_t amount) {
+    if (amount < 0) return false;
+    const bool added = wallet_.applyTransaction(id, currency, amount);
+    if (wallet_.lastWriteFailed()) note("could not write the wallet file");
+    return added;
+}
+
 bool StoreComponent::addCurrencyAmount(const std::string& currency, int32_t amount) {
     if (!wallet_.add(currency, amount)) {
         note("refused to add " + std::to_string(amount) + " " + currency);

@@ -48,6 +48,9 @@ class StoreComponent {
     int32_t getCurrencyBalance(const std::string& currency) const { return wallet_.balance(currency); }
     bool addCurrencyAmount(const std::string& currency, int32_t amount);
     bool removeCurrencyAmount(const std::string& currency, int32_t amount);
+    // Adds `amount` unless a credit under `id` was already made: the id and the new balance are
+    // written together, so a credit asked for again after a crash is made once.
+    bool addCurrencyAmountOnce(const std::string& id, const std::string& currency, int32_t amount);
 
     // Bucks packs 1..3 and their product ids ("<prefix>.buck<n>").
     std::string productIdForPack(int packNumber) const { return market_->productId(packNumber); }
@@ -85,6 +88,10 @@ class StoreComponent {
     // Runs a platform command; false for an unknown one (logged).
     bool runCommand(const std::string& name, std::string* answer = nullptr);
     void addCommand(const std::string& name, PlatformCommands::Handler handler);
+    // Whether this platform has a more-games service behind "showinterstitial" (the desktop and
+    // the browser have none, so the game shows no icon for it).
+    bool hasMoreGames() const { return hasMoreGames_; }
+    void setHasMoreGames(bool on) { hasMoreGames_ = on; }
 
     const CurrencyWallet& wallet() const { return wallet_; }
     int offerWallShows() const { return offerWallShows_; }
@@ -112,6 +119,7 @@ class StoreComponent {
     std::string supportAddress_;
     std::deque<std::string> log_;
     int offerWallShows_ = 0;
+    bool hasMoreGames_ = false;
     int interstitialShows_ = 0;
     int serverChecks_ = 0;
     int supportMailRequests_ = 0;
