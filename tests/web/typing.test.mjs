@@ -19,12 +19,14 @@ const phone = { viewport: h.viewport, hasTouch: true, isMobile: true };
 const lobby = [400, 760];  // (200, 100) in points from the bottom left
 const nameField = [80, 460];  // (40, 250)
 
-// A new tower greets the player with two dialogs, the second a moment after the first goes;
-// Escape closes the one on top (and does nothing on the bare tower).
+// A new tower greets the player with dialogs, one a moment after the other: Escape closes the
+// daily gift, the floor on sale (known by its red frame) is declined with its NO.
 async function closeStartDialogs(page) {
   await page.locator('#canvas').focus();
-  for (let i = 0; i < 3; ++i) {
-    await page.keyboard.press('Escape');
+  for (let i = 0; i < 4; ++i) {
+    const [frame] = await h.pixels(page, [[30, 400]]);
+    if (h.near(frame, [226, 69, 60])) await page.mouse.click(140, 715);
+    else await page.keyboard.press('Escape');
     await page.waitForTimeout(1000);
   }
 }
