@@ -50,7 +50,7 @@ void collect(engine::Node* node, std::vector<SceneButtons::Button>& out) {
             b.item = item;
             b.centre = SceneButtons::centreOf(item);
             if (!SceneButtons::onScreen(b.centre) || !insideClips(item, b.centre)) continue;
-            if (restricted && outsideTouchArea(restricted->getTouchArea(), b.centre)) continue;
+            if (restricted && outsideTouchArea(restricted, restricted->getTouchArea(), b.centre)) continue;
             describe(item, b);
             out.push_back(std::move(b));
         }

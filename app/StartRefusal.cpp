@@ -21,6 +21,11 @@ std::string StartRefusal::cannotSaveText(const std::string& folder, const std::s
         folder, why);
 }
 
+std::string StartRefusal::lastSaveFailedText(const std::string& why, const std::string& folder) {
+    return "Your progress could not be saved: " + why + " (" + folder +
+           "). What you did since the last save that worked is lost.";
+}
+
 void StartRefusal::tell(const std::string& text, bool window) {
     std::fprintf(stderr, "tower: %s\n", text.c_str());
     if (!window) return;

@@ -8,6 +8,7 @@
 #include "engine/render/AssetWarnings.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/FolderLock.h"
+#include "model/SaveFile.h"
 #include "scene/GameLayer.h"
 #include "scene/TowerApp.h"
 #include "scene/StartupReport.h"
@@ -25,6 +26,10 @@ const char* kUsage =
     "usage: tower [options]\n"
     "  --scale N          pixels per point (default 2; the window is 320x480 points)\n"
     "  --headless         draw offscreen, no display or sound device needed\n"
+    "  --window WxH       the window's size at start (headless: the screen's shape, e.g.\n"
+    "                     390x844 for a phone); a portrait window shows more of the tower\n"
+    "  --insets T,R,B,L   keep taps out of these edges of the screen, in points (a phone's\n"
+    "                     notch and home bar), for screenshots\n"
     "  --frames N         run N frames, then exit\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
     "  --fast             headless, and with --frames only the last frame is drawn (long runs)\n"
@@ -62,6 +67,17 @@ bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// "A<sep>B<sep>..." as `count` finite numbers.
+bool parseNumbers(const std::string& s, char sep, size_t count, double* out) {
+    size_t from = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t to = i + 1 < count ? s.find(sep, from) : s.size();
+        if (to == std::string::npos || !parseNumber(s.substr(from, to - from), out[i])) return false;
+        from = to + 1;
+    }
+    return true;
 }
 
 // "F:X,Y" (a tap) or "F:TEXT" (typing, with \b and \n spelled out as two characters).
@@ -146,6 +162,26 @@ int main(int argc, char** argv) {
                 return 2;
             }
             config.contentScale = (float)n;
+        } else if (arg == "--window") {
+            if (!needValue()) return 2;
+            double wh[2] = {0, 0};
+            if (!parseNumbers(value, 'x', 2, wh) || wh[0] < 100 || wh[1] < 100 || wh[0] > 10000 ||
+                wh[1] > 10000) {
+                std::fprintf(stderr, "tower: --window wants WIDTHxHEIGHT from 100 to 10000, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            config.window = {(float)wh[0], (float)wh[1]};
+        } else if (arg == "--insets") {
+            if (!needValue()) return 2;
+            double in[4] = {0, 0, 0, 0};
+            if (!parseNumbers(value, ',', 4, in) || in[0] < 0 || in[1] < 0 || in[2] < 0 || in[3] < 0 ||
+                in[0] + in[2] > 200 || in[1] + in[3] > 100) {
+                std::fprintf(stderr, "tower: --insets wants TOP,RIGHT,BOTTOM,LEFT points, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            config.safeArea = engine::EdgeInsets{(float)in[0], (float)in[1], (float)in[2], (float)in[3]};
         } else if (arg == "--frames") {
             if (!needValue()) return 2;
             if (!parseNumber(value, n) || n < 0 || n != (double)(long long)n) {
@@ -257,7 +293,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tower: unknown demo '%s'\n%s", demo.c_str(), kUsage);
         return 2;
     }
-    if (!bot) return engine::Application::run(*game, config);
+    if (!bot) {
+        const int status = engine::Application::run(*game, config);
+        // The save as the game ended failed: the player has to hear it now, or never.
+        if (std::string why = SaveFile::lastWriteProblem(); !why.empty() && demo.empty()) {
+            StartRefusal::tell(StartRefusal::lastSaveFailedText(why, files.getWritablePath()),
+                               !config.headless);
+            return status != 0 ? status : 1;
+        }
+        return status;
+    }
 
     auto player = std::make_unique<TowerBot>(botOptions);
     player->attach(config);

@@ -29,10 +29,14 @@ void BM_TowerFrame(benchmark::State& state) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!figures) visitFigures(scene, [](engine::Node* n) { n->setVisible(false); });
 
+    const long long madeBefore = stage.screen->getPreparedPictures().made();
     for (auto _ : state) {
         engine::Director::getInstance()->step(1.0f / 60);
         stage.drawFrame();
     }
+    const auto& prepared = stage.screen->getPreparedPictures();
+    state.counters["made_per_frame"] = (double)(prepared.made() - madeBefore) / (double)state.iterations();
+    state.counters["kept_kpx"] = (double)prepared.pixels() / 1000;
     const auto& stats = stage.screen->getDrawStats();
     state.counters["queue"] = static_cast<double>(world->getComersQueue().size());
     state.counters["passenger"] = world->getTransport()->getPassenger() ? 1 : 0;

@@ -135,7 +135,12 @@ bool SaveFile::keepBackup(const std::string& path) {
     const std::string tmp = bak + ".tmp";
     std::remove(tmp.c_str());
     if (::link(path.c_str(), tmp.c_str()) == 0) {
-        if (std::rename(tmp.c_str(), bak.c_str()) == 0) return true;
+        if (std::rename(tmp.c_str(), bak.c_str()) == 0) {
+            // When the backup already is this file (the last save failed), rename leaves both
+            // names in place.
+            std::remove(tmp.c_str());
+            return true;
+        }
         std::remove(tmp.c_str());
         return false;
     }

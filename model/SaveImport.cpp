@@ -20,7 +20,7 @@ bool looksLikeASave(const std::string& contents) {
 SaveImport::Result SaveImport::replaceSave(const std::string& contents, const std::string& path) {
     const std::string unchanged = engine::tr(" Your tower was not changed.");
     if (contents.empty()) return {false, engine::tr("That file is empty.") + unchanged};
-    if (contents.size() > kMaxBytes)
+    if (contents.size() > SaveFile::kMaxFileBytes)
         return {false, engine::tr("That file is too large to be a tower save.") + unchanged};
     engine::RefPtr<TarnWorld> world = looksLikeASave(contents) ? SaveFile::parseWorld(contents) : nullptr;
     if (!world) return {false, engine::tr("That file is not a tower save, or it is damaged.") + unchanged};

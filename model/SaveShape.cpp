@@ -22,7 +22,8 @@ constexpr Member kWorld[] = {{"worldDataVersion", Want::Number},
                              {"carDisplayGrade", Want::Number},
                              {"playerAvatar", Want::Person},
                              {"residents", Want::Persons},
-                             {"shops", Want::Floors}};
+                             {"shops", Want::Floors},
+                             {"dailyGiftPaidDay", Want::Number}};
 constexpr Member kFloor[] = {{"name", Want::String},        {"shopID", Want::Number},
                              {"doorNumber", Want::Number},  {"shopLevel", Want::Number},
                              {"shopGenre", Want::Number},   {"shopTypeInGenre", Want::Number},

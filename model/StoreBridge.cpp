@@ -58,6 +58,12 @@ bool StoreBridge::addCurrencyAmount(const std::string& currencyId, int32_t amoun
     return c && c->addCurrencyAmount(currencyId, amount);
 }
 
+bool StoreBridge::addCurrencyAmountOnce(const std::string& id, const std::string& currencyId,
+                                        int32_t amount) {
+    auto* c = component();
+    return c && c->addCurrencyAmountOnce(id, currencyId, amount);
+}
+
 bool StoreBridge::removeCurrencyAmount(const std::string& currencyId, int32_t amount) {
     auto* c = component();
     return c && c->removeCurrencyAmount(currencyId, amount);

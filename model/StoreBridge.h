@@ -24,6 +24,8 @@ class StoreBridge {
     static int32_t getCurrencyBalance(const std::string& currencyId);
     static bool addCurrencyAmount(const std::string& currencyId, int32_t amount);
     static bool removeCurrencyAmount(const std::string& currencyId, int32_t amount);
+    // Adds once per `id` (see StoreComponent::addCurrencyAmountOnce).
+    static bool addCurrencyAmountOnce(const std::string& id, const std::string& currencyId, int32_t amount);
 
     // Product id of bucks pack 1..3 ("<prefix>.buck<n>"); empty for another number.
     static std::string productIdForPack(int packNumber);

@@ -195,6 +195,18 @@ bool TarnWorld::addCash(int32_t n) {
     return true;
 }
 
+bool TarnWorld::payDailyGift(int64_t day, int32_t streak, int32_t coins, int32_t bucks) {
+    if (coins < 0 || bucks < 0) return false;
+    if (bucks > 0) {
+        const std::string id = "daily-gift-" + std::to_string(day) + "-" + std::to_string(streak);
+        StoreBridge::addCurrencyAmountOnce(id, StoreBridge::kBucksCurrency, bucks);
+    }
+    dailyGiftPaidDay_ = day;
+    if (coins > 0) return addCoin(coins);  // tells the observer
+    observer().updateHud(*this);
+    return true;
+}
+
 bool TarnWorld::consumeCashreason(int32_t n, const std::string& /*reason*/) {
     const int32_t balance = StoreBridge::getCurrencyBalance(StoreBridge::kBucksCurrency);
     if (n < 0 || balance < n) return false;

@@ -103,6 +103,11 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     virtual void setComersQueue(std::vector<engine::RefPtr<TarnPerson>> v);
     virtual bool getIsSaving() const { return isSaving_; }
     virtual void setIsSaving(bool v) { isSaving_ = v; }
+    // The day (local midnight, as the settings count it) whose daily gift this world was paid,
+    // saved with the coins it paid so the two reach the disk together; 0 none yet, -1 unknown (a
+    // file written before the mark existed).
+    int64_t getDailyGiftPaidDay() const { return dailyGiftPaidDay_; }
+    void setDailyGiftPaidDay(int64_t day) { dailyGiftPaidDay_ = day; }
 
     // The whole world as the save document (members in the file's order); decoding replaces
     // floors, residents, avatar and car and applies the load rules.
@@ -127,6 +132,13 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     bool consumeCoin(int32_t n);
     int32_t getCashCount() const;
     bool addCash(int32_t n);
+    // Pays the daily gift of `day`, the `streak`th day in a row: bucks go to the wallet once per
+    // day and streak (a credit asked for again after a crash is refused there), the coins and the
+    // paid mark into this world, so they are saved in the same write.
+    bool payDailyGift(int64_t day, int32_t streak, int32_t coins, int32_t bucks);
+    // Whether the gift of `day` (counted in the settings) is still owed: not paid by this world
+    // and the world knows what it was paid.
+    bool owesDailyGift(int64_t day) const { return dailyGiftPaidDay_ != -1 && dailyGiftPaidDay_ != day; }
     bool consumeCashreason(int32_t n, const std::string& reason);
 
     // Floors. The returned floor carries one reference for the caller to release.
@@ -201,6 +213,7 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     int32_t numOfShopNeedAction_ = 0;
     std::vector<engine::RefPtr<TarnPerson>> comersQueue_;
     bool isSaving_ = false;
+    int64_t dailyGiftPaidDay_ = 0;
 
     float elapsedTime_ = 0;
     float nextComerTime_ = 0;

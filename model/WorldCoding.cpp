@@ -249,6 +249,11 @@ void WorldCoding::encodeWorld(TarnWorld& world, SaveJson::Writer& out) {
         out.key("playerAvatar");
         avatar->encodeTo(out);
     }
+    // Not known for a world read from a file written before the mark: left out as it came.
+    if (world.getDailyGiftPaidDay() != -1) {
+        out.key("dailyGiftPaidDay");
+        out.value(world.getDailyGiftPaidDay());
+    }
     out.key("residents");
     out.beginArray();
     for (const auto& p : world.getResidents()) p->encodeTo(out);
@@ -264,6 +269,7 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
                               std::vector<std::string>* mended) {
     if (!JsonRead::isObject(object)) return false;
     int32_t version = 0, coins = 0, best = 0, display = 0;
+    int64_t giftPaid = -1;  // unknown in a file from before the mark
     engine::RefPtr<TarnPerson> avatar;
     std::vector<engine::RefPtr<TarnPerson>> residents;
     std::vector<engine::RefPtr<TarnShop>> shops;
@@ -276,6 +282,8 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
             JsonRead::toInt32(v, best);
         } else if (key == "carDisplayGrade") {
             JsonRead::toInt32(v, display);
+        } else if (key == "dailyGiftPaidDay") {
+            JsonRead::toInt64(v, giftPaid);
         } else if (key == "playerAvatar" && JsonRead::isObject(v)) {
             avatar = engine::RefPtr<TarnPerson>::adopt(new TarnPerson);
             avatar->initWithJson(doc, v);
@@ -301,6 +309,7 @@ bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& obj
     world.setWorldDataVersion(version);
     world.setTotalCoins(coins);
     world.setBestCarGrade(best);
+    world.setDailyGiftPaidDay(giftPaid);
     world.setCarDisplayGrade(display == 0 ? best : display);
     world.setElapsedTime(0);
     world.setComerCount(0);

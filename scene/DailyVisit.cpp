@@ -33,7 +33,16 @@ bool DailyVisit::handleDailyGift() {
         const int64_t d = TarnUtility::daysBetween(last, today);
         // The same day, or a clock set back before the day last counted: no gift, the streak
         // stays and so does that day, so setting the clock forward again gives nothing twice.
-        if (d <= 0) return false;
+        // Only a gift counted today whose payment never reached the saved world (the game ended
+        // in between) is offered again.
+        if (d <= 0) {
+            TarnWorld* world = layer_.getWorld();
+            if (d == 0 && world && world->owesDailyGift(last)) {
+                giftDue_ = true;
+                showDailyGiftIfFree();
+            }
+            return false;
+        }
         const int32_t counter = config->getDailyGiftCounter();
         config->setDailyGiftCounter(d == 1 && counter >= 0 && counter <= 5 ? counter + 1 : 1);
     } else {

@@ -6,6 +6,7 @@
 
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/storage/SettingsStore.h"
@@ -100,6 +101,18 @@ void ElevatorRide::buildControls() {
     vipText_ = vipText;
     vipBubble_->setVisible(false);
     layer_.addChild(vipBubble_, 2);
+    layoutControls();
+}
+
+void ElevatorRide::layoutControls() {
+    if (!upButton_) return;
+    const float s = m_.s;
+    const float W = layer_.getWindowSize().width;
+    const float b = layer_.safeArea().bottom;
+    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight + b);
+    upButton_->setPosition(W / 2 - 35, 75 + b);
+    downButton_->setPosition(W / 2 + 35, 75 + b);
+    closeButton_->setPosition(W / 2 + 68, 110 + b);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -247,7 +260,63 @@ void ElevatorRide::showFloorNumber(int32_t index) {
     doorDisplay_->setString(text);
 }
 
+int32_t ElevatorRide::predictedDockIndex() const {
+    TarnWorld* world = layer_.getWorld();
+    TarnTransport* car = world ? world->getTransport() : nullptr;
+    const engine::Node* node = carNode();
+    if (!car || !node || !riding_) return -2;
+    const float lobbyY = m_.baseHeight;
+    const int32_t status = car->getStatus();
+    float y = node->getPositionY();
+    if (status == TPStatusDocking) {
+        y = dockTargetY_;
+    } else if (status == TPStatusRunningUp || status == TPStatusRunningDown ||
+               (status == TPStatusStopped && car->getCurrentSpeed() != 0)) {
+        // Braking frame by frame, as updateTransport does at 60 frames a second.
+        const float A = car->getGradeAcc(), dt = 1.0f / 60;
+        const float top = std::max(lobbyY, layer_.getWorldContentHeight() + lobbyY - 3 * m_.shopHeight);
+        float v = car->getCurrentSpeed();
+        for (int i = 0; i < 6000 && v != 0; ++i) {
+            v = v > 0 ? std::max(v - A * dt, 0.0f) : std::min(v + A * dt, 0.0f);
+            y = std::clamp(y + v * dt, lobbyY, top);
+        }
+    } else {
+        return -2;
+    }
+    return layer_.shopIndexFromLocation({128 * m_.s, y});
+}
+
+void ElevatorRide::updateDockMarker() {
+    engine::Node* node = carNode();
+    if (!node || !node->getParent()) return;
+    if (!dockMarker_) {
+        // A pale frame the size of the car with the floor's number, where the car will stand.
+        const float w = 46 * m_.s, h = 78 * m_.s;
+        auto* marker = engine::LayerColor::create({255, 226, 90, 90}, w, h);
+        auto* label = engine::LabelTTF::create("", kFont, 22);
+        label->setColor({120, 70, 0});
+        label->setPosition(w / 2, h / 2);
+        marker->addChild(label);
+        marker->setVisible(false);
+        node->getParent()->addChild(marker, node->getLocalZOrder() + 1);
+        dockMarker_ = marker;
+        dockMarkerLabel_ = label;
+    }
+    const int32_t i = predictedDockIndex();
+    if (i == -2) {
+        dockMarker_->setVisible(false);
+        return;
+    }
+    const float y = m_.shopHeight * static_cast<float>(i + 1) + m_.baseHeight;
+    dockMarker_->setPosition(node->getPositionX() - dockMarker_->getContentSize().width / 2, y + 2 * m_.s);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", i + 2);
+    dockMarkerLabel_->setString(i >= 0 ? text : "1");
+    dockMarker_->setVisible(true);
+}
+
 void ElevatorRide::updateTransport(float dt) {
+    updateDockMarker();
     TarnWorld* world = layer_.getWorld();
     TarnTransport* car = world ? world->getTransport() : nullptr;
     engine::Node* node = carNode();
@@ -339,7 +408,7 @@ void ElevatorRide::updateTransport(float dt) {
             if (arrived && y2 == dockTargetY_) elevatorStoppedAtIndex(i);
             // The view follows the car.
             const float f = y2 - m_.shopHeight - lobbyY;
-            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.getWindowSize().height)
+            if (f >= 0 && f <= layer_.getWorldContentHeight() + lobbyY - layer_.visibleHeight())
                 layer_.setContentOffset({0, f}, false);
         }
     }
@@ -384,6 +453,7 @@ void ElevatorRide::endTaxi(int32_t index) {
     showDriveButtons(false);
     vipBubble_->setVisible(false);
     doorDisplay_->setVisible(false);
+    if (dockMarker_) dockMarker_->setVisible(false);
     setDestinationLight(false);
     heldKey_ = engine::Key::Other;
 

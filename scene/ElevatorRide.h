@@ -39,6 +39,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
 
     // Builds the reminder icon and the hidden ride controls on the layer.
     void buildControls();
+    // Places the up, down and close buttons and the arrow against the bottom edge, over the part
+    // of it kept clear (safe area); again whenever the screen changes.
+    void layoutControls();
 
     // The car has a passenger waiting: the reminder icon shows, with its sound.
     void showTaxiNotification();
@@ -50,6 +53,12 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     void closeTaxiClicked(engine::Ref* sender);
     // Per frame: moves the car by its status (driven, braking, docking, unloading, returning).
     void updateTransport(float dt);
+    // Where the car settles if the button is let go now: the floor index (-1 the lobby), from the
+    // car's height and speed, braking and docking as updateTransport does. -2 while the car is not
+    // moving under the player's hand.
+    int32_t predictedDockIndex() const;
+    // The mark on the shaft at that floor, shown while the car moves during a ride.
+    engine::Node* getDockMarker() const { return dockMarker_; }
     // The car has settled on floor `index` (-1 the lobby).
     void elevatorStoppedAtIndex(int32_t index);
     // Delivers the passenger to floor `index`; the car then waits and returns on its own.
@@ -97,6 +106,7 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     void showDriveButtons(bool on);
     void setDestinationLight(bool on);
     void showFloorNumber(int32_t index);
+    void updateDockMarker();
     // The ride's or the moving mode's share of the dialog counter.
     void releaseDialogCount();
 
@@ -105,6 +115,8 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     bool riding_ = false;
     bool holdsDialog_ = false;
     bool testDriving_ = false;
+    engine::Node* dockMarker_ = nullptr;  // in the car's parent; built at the first ride
+    engine::LabelTTF* dockMarkerLabel_ = nullptr;
     double testDriveStart_ = 0;  // the scene's play time when the test drive began
     bool movingShopMode_ = false;
     TarnShop* movingShop_ = nullptr;  // owned by the world

@@ -70,6 +70,11 @@ void FindResidentTask::buildControls() {
     notFoundBubble_->addChild(notFoundLabel_);
     notFoundBubble_->setVisible(false);
     layer_.addChild(notFoundBubble_, 2);
+    layoutControls();
+}
+
+void FindResidentTask::layoutControls() {
+    if (findBar_) findBar_->setPositionY(layer_.safeArea().bottom);
 }
 
 void FindResidentTask::worldTicked(double totalTime) {

@@ -32,6 +32,8 @@ class FindResidentTask {
 
     // Builds the find icon on the icon bar, the find bar and the not-found bubble on the layer.
     void buildControls();
+    // The find bar sits on the bottom edge, over the part of it kept clear (safe area).
+    void layoutControls();
     // Once a world tick: arms the icon timer and shows the icon when it runs out.
     void worldTicked(double totalTime);
 

@@ -7,10 +7,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Random.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/text/Translator.h"
 #include "model/ObjectDefs.h"
 #include "model/SaveFile.h"
@@ -33,6 +36,7 @@
 #include "scene/ParallaxScrollNode.h"
 #include "scene/PersonFigurePresenter.h"
 #include "scene/PersonNode.h"
+#include "scene/SaveNotice.h"
 #include "scene/ShopView.h"
 #include "scene/StartupReport.h"
 #include "scene/StrokeLabel.h"
@@ -41,6 +45,7 @@
 #include "scene/TowerKeys.h"
 #include "scene/TowerShopObserver.h"
 #include "scene/WorldLayer.h"
+#include "uikit/DialogLayer.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnAlertView.h"
 
@@ -101,6 +106,12 @@ GameLayer::Options GameLayer::defaultOptions() {
     options.saver = [](TarnWorld& world) {
         return SaveFile::saveInBackground(world, SaveFile::defaultPath());
     };
+    // A tap that changed nothing writes nothing.
+    options.changeSaver = [](TarnWorld& world) {
+        return SaveFile::saveInBackgroundIfChanged(world, SaveFile::defaultPath());
+    };
+    options.saveProblem = [] { return SaveFile::lastWriteProblem(); };
+    options.saveFolder = engine::FileUtils::instance().getWritablePath();
     options.startupNotice = [] { return StartupReport::gather().text(); };
     options.startScroll = startScrollSlot();
     return options;
@@ -158,6 +169,7 @@ bool GameLayer::init(const Options& options) {
     options_ = options;
     auto* director = engine::Director::getInstance();
     windowSize_ = director->getWinSize();
+    safeArea_ = director->getSafeAreaInsets();
     buildSky();
 
     // The drawing side of the model: floors, the car and persons report to these.
@@ -171,6 +183,7 @@ bool GameLayer::init(const Options& options) {
     TarnGenerator::sharedInstance()->setLayoutScale(m_.s);
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
+    iconBar_->setScreen(windowSize_, safeArea_.bottom);
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
@@ -192,7 +205,7 @@ bool GameLayer::init(const Options& options) {
     updateShopsVisibilityAtOffset({0, 0});
     setContentOffset({0, 0}, false);
     if (options.startScroll > 0) {
-        const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - windowSize_.height);
+        const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - visibleHeight());
         setContentOffset({0, std::floor(options.startScroll * top)}, false);
     }
 
@@ -205,6 +218,7 @@ bool GameLayer::init(const Options& options) {
         addChild(hud_, 1);
     }
     updateHud();
+    if ((saveNotice_ = SaveNotice::create(windowSize_, m_.s))) addChild(saveNotice_, 1);
 
     scheduleUpdate();
     if (options.playMusic) startAudio();
@@ -373,6 +387,27 @@ void GameLayer::updateWorldSize(engine::Size size) {
     scrollView_->setViewSize(windowSize_);
 }
 
+void GameLayer::screenChanged() {
+    auto* director = engine::Director::getInstance();
+    const Vec2 offset = getContentOffset();
+    windowSize_ = director->getWinSize();
+    safeArea_ = director->getSafeAreaInsets();
+    updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
+    // What was at the bottom of the screen stays there, as far as the taller or shorter view allows.
+    const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - visibleHeight());
+    setContentOffset({0, std::clamp(offset.y, 0.0f, top)}, false);
+    updateShopsVisibilityAtOffset(getContentOffset());
+    iconBar_->setScreen(windowSize_, safeArea_.bottom);
+    ride_->layoutControls();
+    flows_->layoutControls();
+    if (hud_) hud_->layout();
+    for (engine::Node* child : getChildren()) {
+        if (auto* dialog = dynamic_cast<DialogLayer*>(child)) dialog->recentre();
+        if (auto* alert = dynamic_cast<TarnAlertView*>(child))
+            alert->setPosition(windowSize_.width / 2, windowSize_.height / 2);
+    }
+}
+
 void GameLayer::scrollWorld2Offset(Vec2 point, bool animated) {
     setContentOffset(point, animated);
 }
@@ -399,7 +434,7 @@ void GameLayer::updateShopsVisibilityAtOffset(Vec2 p) {
     if (!world_) return;
     const auto& shops = world_->getShops();
     const int floors = static_cast<int>(shops.size());
-    const int c = static_cast<int>((p.y + 0.5f * windowSize_.height - m_.baseHeight) / m_.shopHeight - 1);
+    const int c = static_cast<int>((p.y + 0.5f * visibleHeight() - m_.baseHeight) / m_.shopHeight - 1);
     const int first = std::max(0, c - kCullRadius);
     const int last = std::min(floors - 1, c + kCullRadius);
     // Only floors in the old or the new band can change.
@@ -445,6 +480,32 @@ void GameLayer::update(float dt) {
         worldTickCount_ = 0;
         saveWorld();
     }
+    runSaves();
+}
+
+void GameLayer::worldChanged() {
+    saveSchedule_.changed(totalTime_);
+}
+
+void GameLayer::runSaves() {
+    // Any tap, drag or key may have changed the world; an unchanged world costs no write.
+    auto* director = engine::Director::getInstance();
+    const uint64_t inputs =
+        (director->getTouchDispatcher() ? director->getTouchDispatcher()->endedCount() : 0) +
+        engine::KeyDispatcher::instance().releasedCount();
+    if (inputs != inputsSeen_) {
+        inputsSeen_ = inputs;
+        worldChanged();
+    }
+    if (saveSchedule_.due(totalTime_) && world_) {
+        const WorldSaver& save = options_.changeSaver ? options_.changeSaver : options_.saver;
+        saveSchedule_.saved(totalTime_, save && save(*world_));
+    }
+    // The writer's verdict arrives later, from its thread: the notice follows it, and a failed
+    // save is tried again.
+    const std::string problem = options_.saveProblem ? options_.saveProblem() : std::string();
+    if (saveNotice_) saveNotice_->show(problem, options_.saveFolder);
+    if (!problem.empty() && !saveSchedule_.pending()) saveSchedule_.saved(totalTime_, false);
 }
 
 bool GameLayer::saveWorld() {

@@ -16,6 +16,7 @@
 #include "scene/IconBar.h"
 #include "scene/LobbyQueueView.h"
 #include "scene/ResidentFigures.h"
+#include "scene/SaveSchedule.h"
 #include "scene/TowerFlows.h"
 #include "scene/TowerMetrics.h"
 
@@ -31,6 +32,7 @@ class CarView;
 class HudLayer;
 class HomeScrollView;
 class ParallaxScrollNode;
+class SaveNotice;
 class ShopView;
 class TarnPerson;
 class TarnShop;
@@ -59,10 +61,16 @@ class GameLayer : public engine::Layer,
     // What the scene tells the player once it is built (the start-up report), or "".
     using StartupNotice = std::function<std::string()>;
 
+    // Why the last save failed, or "" (the notice at the top of the screen shows it).
+    using SaveProblem = std::function<std::string()>;
+
     struct Options {
         TowerMetrics metrics;
         WorldLoader loader;           // null: the save file
         WorldSaver saver;             // null: the save file
+        WorldSaver changeSaver;       // the save soon after a player action; null: `saver`
+        SaveProblem saveProblem;      // null: saves never fail
+        std::string saveFolder;       // named in the notice of a failed save
         StartupNotice startupNotice;  // null: nothing is told
         bool playMusic = true;
         float startScroll = 0;  // fraction of the scrollable height shown at start
@@ -107,6 +115,15 @@ class GameLayer : public engine::Layer,
     int32_t shopIndexFromLocation(engine::Vec2 p) const;
     // Shows the floors within three of the floor at the centre of the screen, hides the rest.
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
+    // How much of the tower the screen shows, in points of height: the whole screen's height,
+    // from 480 on the designed screen up to the tallest phone shape. Culling and scrolling
+    // follow it.
+    float visibleHeight() const { return windowSize_.height; }
+    // The parts of the screen's edges kept clear of controls (a phone's notch and home bar).
+    const engine::EdgeInsets& safeArea() const { return safeArea_; }
+    // The screen changed its size or safe area: the tower view, the HUD, the controls and any
+    // open dialog follow it; the tower keeps showing what it showed at the bottom of the screen.
+    void screenChanged();
 
     // Icon bar: a row of icons at the bottom right, the first at the right edge.
     void showIconButtonInIconBar(engine::Node* icon) { iconBar_->show(icon); }
@@ -116,6 +133,10 @@ class GameLayer : public engine::Layer,
 
     void playEffect(const std::string& name) override;
     bool saveWorld();
+    // Something the player did may have changed the world: it is written within about a second.
+    void worldChanged();
+    const SaveSchedule& saveSchedule() const { return saveSchedule_; }
+    SaveNotice* getSaveNotice() const { return saveNotice_; }
     void updateHud();
     void updateNextShopPriceTag();
     void showSettingsAtPage(int32_t page);
@@ -176,7 +197,10 @@ class GameLayer : public engine::Layer,
     void showNotEnoughBucks() override { flows_->showNotEnoughBucks(); }
 
     // WorldObserver.
-    void updateHud(TarnWorld&) override { updateHud(); }
+    void updateHud(TarnWorld&) override {
+        updateHud();
+        worldChanged();  // coins changed
+    }
     void playEffect(const char* name) override { playEffect(std::string(name ? name : "")); }
     void scrollWorldOnMovingShop(int32_t direction, int32_t index) override {
         flows_->scrollWorldOnMovingShop(direction, index);
@@ -254,16 +278,22 @@ class GameLayer : public engine::Layer,
     void buildRoof();
     void startAudio();
     void tellAboutDamagedSave();
+    // Saves soon after player input and the world's changes; shows or hides the failed-save notice.
+    void runSaves();
 
     Options options_;
     TowerMetrics m_;
     engine::RefPtr<TarnWorld> world_;
     engine::Size windowSize_;
+    engine::EdgeInsets safeArea_;
     float worldContentHeight_ = 0;
     engine::Vec2 lastContentOffset_;
     double totalTime_ = 0;
     double lastWorldTickTime_ = 0;
     int64_t worldTickCount_ = 0;
+    SaveSchedule saveSchedule_;
+    uint64_t inputsSeen_ = 0;
+    SaveNotice* saveNotice_ = nullptr;
     int firstVisible_ = 0, lastVisible_ = -1;  // floors shown now
 
     std::unique_ptr<TowerShopObserver> shopObserver_;

@@ -37,6 +37,10 @@ void GameSceneHooks::saveWorld() {
     SaveFile::waitForWrites();
 }
 
+void GameSceneHooks::screenChanged() {
+    if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->screenChanged();
+}
+
 void GameSceneHooks::updateHud() {
     if (GameLayer* layer = GameLayer::existingSharedGameLayer()) layer->updateHud();
 }

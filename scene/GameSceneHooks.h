@@ -12,4 +12,5 @@ class GameSceneHooks : public TowerSceneHooks {
     void handleDailyRent() override;
     void saveWorld() override;
     void updateHud() override;
+    void screenChanged() override;
 };

@@ -55,10 +55,24 @@ engine::LabelTTF* HudLayer::counter(const std::string& text, float x, float y) {
     return label;
 }
 
+namespace {
+
+// The edges the HUD's rows keep to: under the top of the screen and over its bottom, inside the
+// safe area.
+void screenEdges(float& top, float& bottom) {
+    const auto* director = engine::Director::getInstance();
+    const engine::EdgeInsets safe = director->getSafeAreaInsets();
+    top = director->getWinSize().height - safe.top;
+    bottom = safe.bottom;
+}
+
+}  // namespace
+
 bool HudLayer::build() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float W = std::trunc(win.width);
-    const float H = win.height;
+    screenEdges(topEdge_, bottomEdge_);
+    const float H = topEdge_, low = bottomEdge_;
     const float s = KitHost::shopScale();
     const float k = s * W / 320;
 
@@ -74,8 +88,8 @@ bool HudLayer::build() {
     engine::Sprite* bars[kCounterCount] = {
         bar("hudbar_shop.png", {0, 0}, k, H - 42 * s),
         bar("hudbar_person.png", {0, 0}, W - 91 * k, H - 46 * s),
-        bar("hudbar_coin.png", {0, 0}, k, 3 * s),
-        bar("hudbar_cash.png", {0.5f, 0}, W / 2 + 30 * k, s),
+        bar("hudbar_coin.png", {0, 0}, k, 3 * s + low),
+        bar("hudbar_cash.png", {0.5f, 0}, W / 2 + 30 * k, s + low),
     };
     // An invisible button over each bar, so a tap on a counter never reaches the tower below.
     counterMenu_ = engine::Menu::create();
@@ -91,20 +105,34 @@ bool HudLayer::build() {
         item->setTag(c);
         counterMenu_->addChild(item);
         counterItems_[c] = item;
+        std::vector<engine::Node*>& row = c == kFloors || c == kResidents ? topRow_ : bottomRow_;
+        row.push_back(bars[c]);
+        row.push_back(item);
     }
 
     auto* item = engine::MenuItemSprite::create(picture("SettingBtn.png"), nullptr, nullptr,
                                                 engine::MenuCallback(this, &HudLayer::showSettings));
     settingsButton_ = engine::Menu::create({item});
-    settingsButton_->setPosition(W - 20 * s, 20 * s);
+    settingsButton_->setPosition(W - 20 * s, 20 * s + low);
     addChild(settingsButton_, 1);
 
-    coins_ = counter("1000", 0.10f * s * W, 24 * s);
-    bucks_ = counter("1000", 0.42f * s * W, 24 * s);
+    coins_ = counter("1000", 0.10f * s * W, 24 * s + low);
+    bucks_ = counter("1000", 0.42f * s * W, 24 * s + low);
     floors_ = counter("100", 0.01f * s * W, H - 21 * s);
     residents_ = counter("100", 0.65f * s * W, H - 21 * s);
+    bottomRow_.insert(bottomRow_.end(), {settingsButton_, coins_, bucks_});
+    topRow_.insert(topRow_.end(), {floors_, residents_});
     listenToStore();
     return true;
+}
+
+void HudLayer::layout() {
+    float top = 0, bottom = 0;
+    screenEdges(top, bottom);
+    for (engine::Node* n : topRow_) n->setPositionY(n->getPositionY() + top - topEdge_);
+    for (engine::Node* n : bottomRow_) n->setPositionY(n->getPositionY() + bottom - bottomEdge_);
+    topEdge_ = top;
+    bottomEdge_ = bottom;
 }
 
 void HudLayer::listenToStore() {

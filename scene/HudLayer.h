@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/Layer.h"
 
@@ -51,6 +52,10 @@ class HudLayer : public engine::Layer {
     engine::LabelTTF* getCaption() const { return caption_; }
     void counterTapped(engine::Ref* sender);
 
+    // Follows the screen's height and safe area: the top row keeps to the top edge, the bottom
+    // row to the bottom edge, each inside the safe area.
+    void layout();
+
   protected:
     HudLayer() = default;
     bool build();
@@ -70,4 +75,7 @@ class HudLayer : public engine::Layer {
     engine::Menu* counterMenu_ = nullptr;
     engine::Node* counterItems_[kCounterCount] = {};
     engine::LabelTTF* caption_ = nullptr;
+    // The two rows and the edges they are placed against now.
+    std::vector<engine::Node*> topRow_, bottomRow_;
+    float topEdge_ = 0, bottomEdge_ = 0;
 };

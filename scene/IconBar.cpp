@@ -14,9 +14,17 @@ IconBar::IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size w
 }
 
 void IconBar::followGround(float groundY) {
-    const float y = std::max(18 * m_.s + m_.baseHeight, groundY + kOverLobby * m_.s);
+    groundY_ = groundY;
+    const float y = std::max(18 * m_.s + m_.baseHeight + bottomInset_, groundY + kOverLobby * m_.s);
     rowY_ = y;
     for (engine::Node* icon : made_) icon->setPositionY(y);
+}
+
+void IconBar::setScreen(engine::Size windowSize, float bottomInset) {
+    windowSize_ = windowSize;
+    bottomInset_ = bottomInset;
+    // The screen is always as wide as the design, so the slots keep their x.
+    followGround(groundY_);
 }
 
 engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback action) {

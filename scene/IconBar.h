@@ -35,6 +35,8 @@ class IconBar {
 
     // The tower scrolled: the ground line is at `groundY` on the screen.
     void followGround(float groundY);
+    // The screen changed: its width and the part of its bottom edge kept clear (safe area).
+    void setScreen(engine::Size windowSize, float bottomInset);
     float rowY() const { return rowY_; }
 
     const std::vector<engine::Node*>& icons() const { return icons_; }
@@ -46,6 +48,8 @@ class IconBar {
     engine::Node* host_;
     TowerMetrics m_;
     engine::Size windowSize_;
+    float bottomInset_ = 0;
+    float groundY_ = 0;
     std::vector<engine::Node*> icons_;  // in slot order
     std::vector<engine::Node*> made_;   // every icon made here
     float rowY_ = 0;

@@ -102,6 +102,10 @@ void TowerApp::applicationWillEnterForeground() {
     handleOnActive();
 }
 
+void TowerApp::applicationScreenChanged() {
+    hooks_->screenChanged();
+}
+
 bool TowerApp::pausesWhenUnfocused() {
     return engine::SettingsStore::shared().getBoolForKey(kPauseWhenUnfocusedKey, true);
 }

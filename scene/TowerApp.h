@@ -38,6 +38,7 @@ class TowerApp : public engine::ApplicationDelegate, public KitHost {
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     bool pausesWhenUnfocused() override;
+    void applicationScreenChanged() override;
 
     // Notes what may finish while away, then the daily gift, then the daily rent when a new day
     // has begun, then the server check.

@@ -39,6 +39,8 @@ class TowerFlows {
 
     // Builds the to-do icon, then the find icon, the find bar and the not-found bubble.
     void buildControls();
+    // The screen changed: the find bar keeps to the bottom edge.
+    void layoutControls() { find_.layoutControls(); }
     // Builds the more-games icon on the layer.
     void buildMoreGamesIcon();
     // Once a world tick: the to-do counter, the find icon timer and the more-games timer.

@@ -16,7 +16,7 @@ TowerKeys::~TowerKeys() {
 
 int TowerKeys::floorsPerPage() const {
     // The floors that fit above the ground band, at least one.
-    const float room = layer_.getWindowSize().height - m_.baseHeight;
+    const float room = layer_.visibleHeight() - m_.baseHeight;
     return std::max(1, static_cast<int>(room / m_.shopHeight));
 }
 

@@ -23,6 +23,8 @@ class TowerSceneHooks {
     virtual void handleDailyRent() = 0;
     virtual void saveWorld() = 0;
     virtual void updateHud() = 0;
+    // The screen changed its size or safe area.
+    virtual void screenChanged() {}
 };
 
 // The tower scene the application runs (defined next to the scene that implements it).

@@ -106,6 +106,14 @@ void StoreComponent::note(std::string message) {
     while (log_.size() > kLogLimit) log_.pop_front();
 }
 
+bool StoreComponent::addCurrencyAmountOnce(const std::string& id, const std::string& currency,
+                                           int32_t amount) {
+    if (amount < 0) return false;
+    const bool added = wallet_.applyTransaction(id, currency, amount);
+    if (wallet_.lastWriteFailed()) note("could not write the wallet file");
+    return added;
+}
+
 bool StoreComponent::addCurrencyAmount(const std::string& currency, int32_t amount) {
     if (!wallet_.add(currency, amount)) {
         note("refused to add " + std::to_string(amount) + " " + currency);
@@ -217,13 +225,14 @@ void StoreComponent::sendSupportMail() {
     commands_.run("deviceidhash", &user);
     const std::string url = "mailto:" + supportAddress_ + "?subject=" + percentEncoded("Tower support") +
                             "&body=" + percentEncoded("User: " + user + "\n\n");
-    // The desktop cannot tell whether a mail program really came up, so the player always hears
-    // where the mail goes.
+    // The desktop cannot tell whether a mail program really came up (the opener succeeds even
+    // when none is set up), so the player always hears where to write.
     if (!urlOpener_ || !urlOpener_(url))
         tellPlayer(engine::textf(engine::tr("No mail program could be opened. Please write to %1$s."),
                                  supportAddress_));
     else
-        tellPlayer(engine::textf(engine::tr("Opening your mail program to write to %1$s."), supportAddress_));
+        tellPlayer(engine::textf(engine::tr("Opening your mail program. If none opens, please write to %1$s."),
+                                 supportAddress_));
 }
 
 }  // namespace store

@@ -48,6 +48,9 @@ class StoreComponent {
     int32_t getCurrencyBalance(const std::string& currency) const { return wallet_.balance(currency); }
     bool addCurrencyAmount(const std::string& currency, int32_t amount);
     bool removeCurrencyAmount(const std::string& currency, int32_t amount);
+    // Adds `amount` unless a credit under `id` was already made: the id and the new balance are
+    // written together, so a credit asked for again after a crash is made once.
+    bool addCurrencyAmountOnce(const std::string& id, const std::string& currency, int32_t amount);
 
     // Bucks packs 1..3 and their product ids ("<prefix>.buck<n>").
     std::string productIdForPack(int packNumber) const { return market_->productId(packNumber); }

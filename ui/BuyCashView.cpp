@@ -40,7 +40,7 @@ void alert(const std::string& message) {
     GameLayer* game = tower();
     if (!game) return;
     if (TarnAlertView* a =
-            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("YES")))
+            TarnAlertView::create({25, 80, 427, 136}, message, std::nullopt, engine::tr("OK")))
         a->showInView(game);
 }
 

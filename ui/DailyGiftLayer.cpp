@@ -15,6 +15,7 @@
 #include "scene/GameLayer.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
@@ -62,7 +63,7 @@ int32_t DailyGiftLayer::getAmountForIndex(int32_t d) const {
 
 bool DailyGiftLayer::init() {
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     background_ = picture("maindialog_640.png");
     if (!background_) return false;
     background_->setPosition(win.width / 2, win.height / 2);
@@ -97,6 +98,7 @@ bool DailyGiftLayer::init() {
     // The day and amounts are fixed when the dialog opens: a dialog left open over midnight pays
     // what it shows, and the new day's gift comes with its own dialog.
     day_ = streakDay();
+    countedDay_ = config ? config->getLastLaunchDate() : 0;
     const int32_t reached = day_;
     for (int32_t d = 0; d < kDays; ++d) {
         TarnSpriteHolder* card = picture("dailygift.png");
@@ -152,10 +154,14 @@ void DailyGiftLayer::claimDailyGift(engine::Ref*) {
     claimed_ = true;
     const int32_t c = day_;
     if (TarnWorld* world = game_.getWorld()) {
+        // The day was counted (and written) before this dialog showed; the coins go to disk with
+        // the world's paid mark, so a crash in between offers the gift again, never twice.
         if (c >= 1 && c <= 4) {
-            world->addCoin(shown_[c - 1]);
+            world->payDailyGift(countedDay_, c, shown_[c - 1], 0);
         } else if (c == 5 || c == 6) {
-            world->addCash(shown_[c - 1]);
+            world->payDailyGift(countedDay_, c, 0, shown_[c - 1]);
+        } else {
+            world->payDailyGift(countedDay_, c, 0, 0);
         }
     }
     game_.playEffect("menu_click.wav");

@@ -54,5 +54,6 @@ class DailyGiftLayer : public DialogLayer {
     engine::Sprite* checks_[kDays] = {};
     bool claimed_ = false;
     int32_t day_ = 0;            // the streak day when the dialog opened
+    int64_t countedDay_ = 0;     // the day it was counted for (local midnight)
     int32_t shown_[kDays] = {};  // the amounts on the cards
 };

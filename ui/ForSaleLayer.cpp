@@ -17,10 +17,14 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 
 namespace {
+
+// Height of the NO and GET NOW row inside the frame.
+constexpr float kButtonRowY = 32;
 
 const char* kTitleFont = "UbuntuTitling-Bold.ttf";
 const char* kNameFont = "showg.ttf";
@@ -52,7 +56,7 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
     imageFile_ = imageFile;
     promoText_ = promoText;
     const float s = game_.metrics().s;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
 
     frame_ = OfferKit::picture("forsaleframe.png");
     if (!frame_) return false;
@@ -93,28 +97,29 @@ bool ForSaleLayer::initWithShopDef(const ShopObjectDef& row, const std::string& 
         {95, 25}, OfferKit::picture("hud_cash.png"), OfferKit::picture("hud_cash.png"), {20, 25},
         OfferKit::picture("button_green_2.png"), OfferKit::picture("button_gray_2.png"),
         {this, &ForSaleLayer::okBtnClicked});
-    getNowMenu_->setScale(0.84f);
-    getNowMenu_->setPosition(fw * 6.2f / 10, fh * -1.3f / 10);
+    // The buttons stand inside the frame's bottom edge, not over the HUD below it.
+    getNowMenu_->setScale(0.78f);
+    getNowMenu_->setPosition(fw * 6.3f / 10, kButtonRowY);
     frame_->addChild(getNowMenu_, 2);
     noMenu_ = BrixButton::buttonWithTitleSpriteatPositionTargetSelector(
         OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize),
         OfferKit::label(engine::tr("NO"), kTitleFont, buttonSize), {55, 25},
         OfferKit::picture("button_gray_3.png"), OfferKit::picture("button_gray_3.png"),
         {this, &ForSaleLayer::cancelBtnClicked});
-    noMenu_->setScale(0.84f);
-    noMenu_->setPosition(fw * 1.8f / 10, fh * -1.3f / 10);
+    noMenu_->setScale(0.78f);
+    noMenu_->setPosition(fw * 2.0f / 10, kButtonRowY);
     frame_->addChild(noMenu_, 2);
 
     if (TarnSpriteHolder* floor = OfferKit::picture(imageFile)) {
-        // A little smaller than the frame's inside, so the sale line and the text stay clear.
-        floor->setScale(0.9f);
-        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.33f / 10);
+        // Smaller than the frame's inside, so the sale line, the text and the buttons stay clear.
+        floor->setScale(0.72f);
+        floor->setPosition(fw * 1.018f * 0.5f, fh * 5.9f / 10);
         frame_->addChild(floor, 1);
     }
     LabelTTF* promo = OfferKit::label(engine::tr(promoText), kPromoFont, (s - 1) * 12 + 16, {260 * s, 65 * s},
                                       engine::TextHAlignment::Left);
     promo->setColor({74, 113, 0});
-    promo->setPosition(fw / 2, fh * 2 / 10);
+    promo->setPosition(fw / 2, fh * 3.05f / 10);
     frame_->addChild(promo, 1);
 
     setupPriceOffTag();

@@ -13,6 +13,7 @@
 #include "uikit/BrixButton.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 namespace {
 constexpr const char* kFont = "UbuntuTitling-Bold.ttf";
@@ -29,7 +30,7 @@ OwnerAvatarLayer* OwnerAvatarLayer::create(TarnPerson* person) {
 }
 
 bool OwnerAvatarLayer::init(TarnPerson* person) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     const float s = KitHost::shopScale();
 
     background_ = TarnSpriteHolder::spriteHolderWithFrameOrFile("maindialog_640.png");

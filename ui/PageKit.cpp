@@ -13,6 +13,7 @@
 #include "uikit/TarnAlertView.h"
 #include "uikit/TarnBlock.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 PageKit::Layout PageKit::layout() {
     Layout l;
@@ -24,7 +25,7 @@ PageKit::Layout PageKit::layout() {
     } else {
         l.s = KitHost::shopScale();
     }
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     if (win.width > 0 && win.height > 0) l.win = win;
     return l;
 }

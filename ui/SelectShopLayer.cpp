@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/PageKit.h"
 #include "uikit/BrixButton.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 using engine::LabelTTF;
 using engine::Vec2;
@@ -51,7 +53,7 @@ bool SelectShopLayer::init() {
     if (!world) return false;
     const float s = game_.metrics().s;
     const float baseHeight = game_.metrics().baseHeight;
-    windowSize_ = engine::Director::getInstance()->getWinSize();
+    windowSize_ = DialogLayer::frameSize();
     const float W = windowSize_.width;
 
     const int32_t n = game_.getShop4SaleCount();
@@ -76,13 +78,16 @@ bool SelectShopLayer::init() {
     selectionMade_ = false;
 
     // With an offer the heading sits on the cream below it and needs dark ink; without one it
-    // is the title on the band.
+    // is the title on the band. Either way the price of the floor stands beside it, right above
+    // the genre buttons that spend it.
     LabelTTF* heading = OfferKit::label(engine::tr("Shop to build"), kTitleFont, (s - 1) * 10 + 18,
                                         {bw * 0.8f, 20}, engine::TextHAlignment::Left);
     heading->setColor(offer ? kInk : kWhite);
     heading->setAnchorPoint({0, 0});
-    heading->setPosition(bw / 10, offer ? kOfferHeadingY : bh - 34);
+    const engine::Vec2 headingAt{bw / 10, offer ? kOfferHeadingY : bh - 34};
+    heading->setPosition(headingAt);
     background_->addChild(heading, 1);
+    setupFloorPrice(world->coinsNeed4NextShop(), {bw * 0.62f, headingAt.y + 10}, offer ? kInk : kWhite);
 
     // Two columns of genre buttons inside the frame, odd genres on the left, bottom row last.
     const float rowsOffer[3] = {122, 76, 30};
@@ -198,14 +203,30 @@ void SelectShopLayer::shopTypeSelected(engine::Ref* sender) {
     shrinkAway();
 }
 
+void SelectShopLayer::setupFloorPrice(int64_t coins, engine::Vec2 at, engine::Color3B colour) {
+    const float s = game_.metrics().s;
+    TarnSpriteHolder* coin = OfferKit::picture("hud_coin_s.png");
+    if (coin) {
+        coin->setPosition(at);
+        background_->addChild(coin, 1);
+    }
+    priceLabel_ = OfferKit::label(std::to_string(coins), kTitleFont, (s - 1) * 10 + 18);
+    priceLabel_->setColor(colour);
+    priceLabel_->setAnchorPoint({0, 0.5f});
+    priceLabel_->setPosition(at.x + (coin ? coin->getContentSize().width / 2 + 4 : 0), at.y);
+    background_->addChild(priceLabel_, 1);
+}
+
 void SelectShopLayer::setupShopPromotion(const ShopObjectDef* row) {
     if (!row || !background_) return;
     const float s = game_.metrics().s;
-    const float bw = backgroundSize_.width, bh = backgroundSize_.height;
+    const float bw = backgroundSize_.width;
 
-    LabelTTF* name = OfferKit::label(engine::tr(row->name), kNameFont, (s - 1) * 14 + 16, {220, 24});
+    // The special floor's name over its own GET NOW, not as the dialog's title: the title band
+    // would make it read as what the coins buy.
+    LabelTTF* name = OfferKit::label(engine::tr(row->name), kNameFont, (s - 1) * 14 + 16, {bw * 0.45f, 24});
     name->setColor({255, 66, 0});
-    name->setPosition(bw / 2, bh - 20);
+    name->setPosition(bw * 0.74f, kOfferRowY + 32);
     background_->addChild(name, 1);
 
     const int32_t price = OfferKit::price();

@@ -6,8 +6,9 @@
 #include "uikit/DialogLayer.h"
 
 namespace engine {
+class LabelTTF;
 class Menu;
-}
+}  // namespace engine
 class GameLayer;
 class TarnSpriteHolder;
 class TarnWorld;
@@ -38,6 +39,9 @@ class SelectShopLayer : public DialogLayer {
     // A genre button: builds one floor of that genre when the coins still cover it, then closes.
     void shopTypeSelected(engine::Ref* sender);
     void setupShopPromotion(const ShopObjectDef* row);
+    // The coins a genre button spends, with the coin icon, left-centred at `at`.
+    void setupFloorPrice(int64_t coins, engine::Vec2 at, engine::Color3B colour);
+    engine::LabelTTF* getPriceLabel() const { return priceLabel_; }
     void setupPriceOffTag();
     // GET NOW of the special floor.
     void okBtnClicked(engine::Ref* sender);
@@ -65,6 +69,7 @@ class SelectShopLayer : public DialogLayer {
     engine::Menu* getNowMenu_ = nullptr;
     engine::Menu* closeMenu_ = nullptr;
     engine::Node* priceOffTag_ = nullptr;
+    engine::LabelTTF* priceLabel_ = nullptr;
     bool selectionMade_ = false;
     bool showCashBuyingOnQuit_ = false;
     bool closing_ = false;

@@ -19,6 +19,7 @@
 #include "uikit/BrixButtonItem.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnSpriteHolder.h"
+#include "uikit/DialogLayer.h"
 
 namespace {
 const char* const kTabIcons[SettingLayer::kTabCount] = {"hud_elevator.png", "hud_bux.png", "hud_menu.png",
@@ -42,7 +43,7 @@ SettingLayer* SettingLayer::create() {
 }
 
 bool SettingLayer::build() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = DialogLayer::frameSize();
     s_ = KitHost::shopScale();
     const float shift = dialogYShift();
     tabRowY_ = std::trunc(shift + 298) - 1;

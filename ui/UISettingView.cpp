@@ -246,7 +246,7 @@ void UISettingView::exportClicked(engine::Ref*) {
 }
 
 void UISettingView::importClicked(engine::Ref*) {
-    engine::FileTransfer::pickFile([](std::optional<std::string> contents) {
+    engine::FileTransfer::pickFile(SaveFile::kMaxFileBytes, [](std::optional<std::string> contents) {
         if (!contents) {
             tellPlayer(engine::tr(
                 "That file could not be read, or it is too large to be a tower save. Your tower was not "

@@ -14,6 +14,6 @@ ControlSwitchEx* ControlSwitchEx::create(engine::Node* mask, engine::Node* on, e
 
 bool ControlSwitchEx::onTouchBegan(engine::Touch* touch) {
     if (!engine::isVisibleInTree(this)) return false;
-    if (outsideTouchArea(touchArea_, touch->getLocation())) return false;
+    if (outsideTouchArea(this, touchArea_, touch->getLocation())) return false;
     return engine::ControlSwitch::onTouchBegan(touch);
 }

@@ -1,5 +1,6 @@
 #include "uikit/DialogLayer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/base/Director.h"
@@ -19,7 +20,28 @@ DialogLayer::~DialogLayer() {
     engine::KeyDispatcher::instance().removeListener(this);
 }
 
+engine::Size DialogLayer::frameSize() {
+    return engine::Director::getInstance()->getDesignSize();
+}
+
+engine::Vec2 DialogLayer::frameOrigin() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size frame = frameSize();
+    return {std::floor((win.width - frame.width) / 2), std::floor((win.height - frame.height) / 2)};
+}
+
+void DialogLayer::recentre() {
+    setPosition(frameOrigin());
+}
+
+engine::Vec2 DialogLayer::toFrame(const engine::Node* inside, engine::Vec2 worldPoint) {
+    for (const engine::Node* n = inside; n; n = n->getParent())
+        if (auto* dialog = dynamic_cast<const DialogLayer*>(n)) return dialog->convertToNodeSpace(worldPoint);
+    return worldPoint;
+}
+
 void DialogLayer::onEnter() {
+    recentre();
     KitHost::increaseDialogs();
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
     dismissAlertsOnExit_ = true;

@@ -11,7 +11,8 @@ class MenuItem;
 // application's open-dialog counter and takes every touch its own menus (served earlier) do not,
 // so nothing below it reacts. When it leaves it closes the alerts on the game layer unless
 // dismissAlertsOnExit was cleared. It also hears the keyboard first while shown: Escape closes it
-// as its close button would, and no key reaches the tower below.
+// as its close button would, and no key reaches the tower below. Dialogs are laid out in a frame
+// of the designed screen size (frameSize), which stays centred on a taller screen.
 class DialogLayer : public engine::Layer, public engine::KeyListener {
   public:
     ~DialogLayer() override;
@@ -25,6 +26,16 @@ class DialogLayer : public engine::Layer, public engine::KeyListener {
     void setOpacity(uint8_t) override {}
     virtual void setOpacityModifyRGB(bool) {}
     virtual bool isOpacityModifyRGB() const { return false; }
+
+    // The designed screen every dialog is laid out in, and where its bottom-left corner sits on
+    // the screen now (centred; (0, 0) on the designed screen).
+    static engine::Size frameSize();
+    static engine::Vec2 frameOrigin();
+    // Back to the centre of the screen (it changed its size).
+    void recentre();
+    // A world point in the coordinates of the dialog `inside` is part of (the frame's), or the
+    // point itself outside any dialog.
+    static engine::Vec2 toFrame(const engine::Node* inside, engine::Vec2 worldPoint);
 
     void dismissAllTarnAlertViews();
     // Hides the dialog and removes it from its parent with cleanup.

@@ -1,10 +1,16 @@
 #include "uikit/MenuEx.h"
 
 #include "engine/input/Touch.h"
+#include "uikit/DialogLayer.h"
 
 bool outsideTouchArea(const engine::Rect& area, engine::Vec2 worldPoint) {
     if (area.size.width == 0 || area.size.height == 0) return false;
     return !area.containsPoint(worldPoint);
+}
+
+bool outsideTouchArea(const engine::Node* control, const engine::Rect& area, engine::Vec2 worldPoint) {
+    if (area.size.width == 0 || area.size.height == 0) return false;
+    return !area.containsPoint(DialogLayer::toFrame(control, worldPoint));
 }
 
 MenuEx* MenuEx::create(std::initializer_list<engine::MenuItem*> items) {
@@ -15,7 +21,6 @@ MenuEx* MenuEx::create(std::initializer_list<engine::MenuItem*> items) {
 }
 
 bool MenuEx::onTouchBegan(engine::Touch* touch) {
-    // Touch locations are world points already.
-    if (outsideTouchArea(touchArea_, touch->getLocation())) return false;
+    if (outsideTouchArea(this, touchArea_, touch->getLocation())) return false;
     return engine::Menu::onTouchBegan(touch);
 }

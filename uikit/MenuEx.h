@@ -4,8 +4,9 @@
 
 #include "engine/widgets/Menu.h"
 
-// A menu that refuses touches outside a rectangle in world points (used inside scrolling pages,
-// so items scrolled out of view cannot be pressed). A rectangle of zero width or height leaves
+// A menu that refuses touches outside a rectangle (used inside scrolling pages, so items scrolled
+// out of view cannot be pressed), in the coordinates of the dialog it is in (world points outside
+// dialogs). A rectangle of zero width or height leaves
 // touches unrestricted.
 class MenuEx : public engine::Menu {
   public:
@@ -25,3 +26,5 @@ class MenuEx : public engine::Menu {
 
 // True when `area` restricts touches and does not contain the world point.
 bool outsideTouchArea(const engine::Rect& area, engine::Vec2 worldPoint);
+// The same for the touch area of `control`, which is in its dialog's coordinates.
+bool outsideTouchArea(const engine::Node* control, const engine::Rect& area, engine::Vec2 worldPoint);

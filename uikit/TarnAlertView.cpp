@@ -4,6 +4,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "uikit/BrixButtonItem.h"
@@ -105,8 +106,16 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     ok->setTag(kActionItemTag);
     actionMenu_ = Menu::create({ok});
     actionMenu_->setScale(0.86f);
-    actionMenu_->setPosition(w * 3.3f / 5, -3);
+    // A lone button stands in the middle.
+    actionMenu_->setPosition(cancelTitle ? w * 3.3f / 5 : w / 2, -3);
     background_->addChild(actionMenu_);
+
+    // The buttons hang below the box: a band in the frame's colour behind them, so nothing of
+    // what lies beneath the alert shows between them.
+    auto* band = engine::LayerColor::create(kFrameColor, w - 2 * kFrameInset * s, 28 * s);
+    band->setPosition(kFrameInset * s, -26 * s);
+    background_->addChild(band, -1);
+    buttonBand_ = band;
     return true;
 }
 

@@ -40,6 +40,8 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     static constexpr float kMascotScale = 0.45f;
     static constexpr float kMascotFeet = 21;
     static constexpr float kMessageShift = 10;
+    // The box frame's blue, also behind the row of buttons.
+    static constexpr engine::Color4B kFrameColor{76, 143, 224, 255};
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
@@ -88,6 +90,7 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::Menu* getCancelMenu() const { return cancelMenu_; }
     engine::Sprite* getSpinner() const { return spinner_; }
     engine::Sprite* getMascot() const { return mascot_; }
+    engine::Node* getButtonBand() const { return buttonBand_; }
 
   protected:
     TarnAlertView() = default;
@@ -114,6 +117,7 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     engine::LabelTTF* cancelLabels_[2] = {nullptr, nullptr};
     engine::Sprite* spinner_ = nullptr;
     engine::Sprite* mascot_ = nullptr;
+    engine::Node* buttonBand_ = nullptr;
     engine::RefPtr<engine::Menu> touchedMenu_;  // the button menu holding the current touch
     bool dismissed_ = true;                     // not shown yet
     TarnAlertViewDelegate* delegate_ = nullptr;

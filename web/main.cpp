@@ -6,11 +6,21 @@
 #include "engine/storage/FileUtils.h"
 #include "scene/GameLayer.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
+
+// A safe area "TOP,RIGHT,BOTTOM,LEFT" in CSS pixels that the engine takes in place of the page's.
+EM_JS(void, setPageSafeArea, (const char* text), {
+    var v = UTF8ToString(text).split(',').map(Number);
+    Module['safeAreaInsets'] = function() {
+        return {top : v[0], right : v[1], bottom : v[2], left : v[3]};
+    };
+});
 
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
@@ -24,7 +34,8 @@ int main(int argc, char** argv) {
     engine::Application::Config config;
     std::string demo;
     // Options from the page address: frames=N stops after N frames of one interval each (tests),
-    // scroll=F starts the tower scrolled to F, demo=NAME runs a showcase scene.
+    // scroll=F starts the tower scrolled to F, demo=NAME runs a showcase scene, insets=T,R,B,L
+    // stands in for the page's safe area (CSS pixels).
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
         double n = 0;
@@ -33,6 +44,9 @@ int main(int argc, char** argv) {
             config.fixedStep = true;
         } else if (key == "scroll" && parseNumber(value, n) && n >= 0 && n <= 1) {
             GameLayer::setStartScroll((float)n);
+        } else if (key == "insets") {
+            // A safe area in CSS pixels "TOP,RIGHT,BOTTOM,LEFT" in place of the page's (tests).
+            setPageSafeArea(value.c_str());
         } else if (key == "demo") {
             demo = value;
         } else {

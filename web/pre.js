@@ -11,6 +11,11 @@ Module['preRun'].push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('tower-data');
+  // The files are read once this tab plays the tower (see tabs.js), so they are the latest.
+  towerTabs.whenOwner(readStoredFiles);
+});
+
+function readStoredFiles() {
   FS.syncfs(true, function (err) {
     if (err) {
       console.error('tower: cannot read the browser storage', err);
@@ -23,9 +28,9 @@ Module['preRun'].push(function () {
     dataFiles().forEach(function (name) {
       Module['startFiles'][name] = FS.stat('/data/' + name).mtime.getTime();
     });
-    removeRunDependency('tower-data');
+    if (towerTabs.mayWrite()) removeRunDependency('tower-data');  // else another tab took over meanwhile
   });
-});
+}
 
 // One sync at a time; changes made while one runs are carried by one more. syncfs copies the
 // files as they are when it runs, and the game finishes each write (written, renamed) within a
@@ -33,12 +38,18 @@ Module['preRun'].push(function () {
 var towerSync = { running: false, again: false, done: 0, failed: 0, syncedFrom: 0, journalAt: -1 };
 Module['syncState'] = towerSync;
 Module['engineSyncFiles'] = function () {
+  if (!towerTabs.mayWrite()) return;  // another tab plays this tower now
   if (towerSync.running) {
     towerSync.again = true;
     return;
   }
   towerSync.running = true;
   var started = Date.now();
+  towerTabs.whileOwner(function () { storeFiles(started); },
+    function () { towerSync.running = towerSync.again = false; });
+};
+
+function storeFiles(started) {
   FS.syncfs(false, function (err) {
     towerSync.running = false;
     if (err) {
@@ -54,7 +65,7 @@ Module['engineSyncFiles'] = function () {
       Module['engineSyncFiles']();
     }
   });
-};
+}
 
 // A closing page gets no time for IndexedDB's asynchronous writes, so on leaving the files changed
 // since the last finished sync are also copied, in one synchronous step, to localStorage. The
@@ -125,7 +136,7 @@ function restoreJournal() {
 
 // A hidden or closing page gets no more frames: the game goes to the background (and saves) now.
 function towerPageHidden() {
-  if (!runtimeInitialized || !Module['_engine_page_hidden']) return;
+  if (!runtimeInitialized || !Module['_engine_page_hidden'] || !towerTabs.mayWrite()) return;
   if (!towerSync.restarting) Module['_engine_page_hidden']();
   writeJournal();
 }

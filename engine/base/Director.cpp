@@ -142,6 +142,8 @@ void Director::reset() {
     scheduler_->unscheduleAll();
     paused_ = false;
     winSize_ = {320, 480};
+    designSize_ = {320, 480};
+    safeArea_ = {};
     scale_ = 2;
     interval_ = 1.0 / 60;
     frames_ = 0;

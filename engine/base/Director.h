@@ -37,9 +37,17 @@ class Director {
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
-    // Window size in points; the content scale maps points to pixels.
+    // Window size in points; the content scale maps points to pixels. On a screen taller than
+    // the design it is as wide as the design and taller (see Letterbox::screenFor).
     Size getWinSize() const { return winSize_; }
     void setWinSize(Size s) { winSize_ = s; }
+    // The size the game was designed for (320 x 480 points): dialogs keep it, centred.
+    Size getDesignSize() const { return designSize_; }
+    void setDesignSize(Size s) { designSize_ = s; }
+    // Parts of the screen's edges covered by the device (notch, home bar), in points; nothing
+    // to tap belongs there.
+    EdgeInsets getSafeAreaInsets() const { return safeArea_; }
+    void setSafeAreaInsets(EdgeInsets insets) { safeArea_ = insets; }
     Size getWinSizeInPixels() const { return {winSize_.width * scale_, winSize_.height * scale_}; }
     float getContentScaleFactor() const { return scale_; }
     void setContentScaleFactor(float s) { scale_ = s > 0 ? s : 1; }
@@ -75,6 +83,8 @@ class Director {
 
     bool paused_ = false;
     Size winSize_{320, 480};
+    Size designSize_{320, 480};
+    EdgeInsets safeArea_;
     float scale_ = 2;
     double interval_ = 1.0 / 60;
     uint64_t frames_ = 0;

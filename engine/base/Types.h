@@ -36,6 +36,12 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
+// Distances in from each edge of the screen (a phone's notch and home bar), in points.
+struct EdgeInsets {
+    float top = 0, right = 0, bottom = 0, left = 0;
+    constexpr bool operator==(const EdgeInsets&) const = default;
+};
+
 struct Rect {
     Vec2 origin;
     Size size;

@@ -35,6 +35,7 @@ void KeyDispatcher::deliverPress(Key key) {
 }
 
 void KeyDispatcher::deliverRelease(Key key) {
+    ++releasedCount_;
     deliver([key](KeyListener& l) { return l.keyReleased(key); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <vector>
 
 namespace engine {
@@ -28,11 +30,14 @@ class KeyDispatcher {
     // Called by the shell.
     void deliverPress(Key key);
     void deliverRelease(Key key);
+    // Keys released so far (a count that only grows), for code that acts after any player input.
+    uint64_t releasedCount() const { return releasedCount_; }
 
   private:
     template <class F>
     void deliver(F&& f);
     std::vector<KeyListener*> listeners_;
+    uint64_t releasedCount_ = 0;
 };
 
 }  // namespace engine

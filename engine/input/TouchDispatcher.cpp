@@ -77,6 +77,7 @@ void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points) {
 }
 
 void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points) {
+    endedCount_ += points.size();
     for (const TouchPoint& p : points) dispatchLater(&p, p.id, Phase::Ended);
 }
 

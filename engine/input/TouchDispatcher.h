@@ -40,6 +40,8 @@ class TouchDispatcher {
     void touchesCancelled(const std::vector<TouchPoint>& points);
     // Cancels every touch in progress (e.g. when the application goes to the background).
     void cancelAllTouches();
+    // Touches ended so far (a count that only grows), for code that acts after any player input.
+    uint64_t endedCount() const { return endedCount_; }
 
     // Removes `delegate` from every live dispatcher (used by the handler's destructor).
     static void forgetDelegate(const TouchDelegate* delegate);
@@ -53,6 +55,7 @@ class TouchDispatcher {
     std::vector<std::shared_ptr<Handler>> handlers_;  // in delivery order
     std::map<int, RefPtr<Touch>> touches_;
     uint64_t nextOrder_ = 0;
+    uint64_t endedCount_ = 0;
     bool enabled_ = true;
 };
 

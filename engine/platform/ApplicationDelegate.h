@@ -14,6 +14,9 @@ class ApplicationDelegate {
     // Asked when the desktop window loses the keyboard focus: true sends the game to the
     // background as minimising does, until the focus comes back.
     virtual bool pausesWhenUnfocused() { return false; }
+    // The screen changed its size in points or its safe area (a resized window, a turned phone);
+    // the director has the new values.
+    virtual void applicationScreenChanged() {}
 };
 
 }  // namespace engine

@@ -40,13 +40,15 @@ bool FileTransfer::offerDownload(const std::string& name, const std::string& dat
 #endif
 }
 
-void FileTransfer::pickFile(Picked done) {
+void FileTransfer::pickFile(uint64_t maxBytes, Picked done) {
     Slot& s = slot();
     s.waiting = std::move(done);
     s.arrived = false;
     s.contents.reset();
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ Module["enginePickFile"]($0); }, (double)kMaxPickBytes);
+    EM_ASM({ Module["enginePickFile"]($0); }, (double)maxBytes);
+#else
+    (void)maxBytes;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,16 +11,16 @@ namespace engine {
 // do that itself: in the browser a download and a file picker. Elsewhere it is not offered.
 class FileTransfer {
   public:
-    // Contents of a picked file; none when it could not be read or is larger than kMaxPickBytes.
+    // Contents of a picked file; none when it could not be read or is larger than asked for.
     using Picked = std::function<void(std::optional<std::string> contents)>;
-    static constexpr size_t kMaxPickBytes = 64u << 20;
 
     static bool available();
     // Hands `data` to the player as a file called `name`. False where that is not available.
     static bool offerDownload(const std::string& name, const std::string& data);
-    // Asks the player for a file. `done` runs in a later frame with what was picked; a cancelled
-    // picker calls nothing. A newer request replaces an unanswered one.
-    static void pickFile(Picked done);
+    // Asks the player for a file. `done` runs in a later frame with what was picked; a file over
+    // `maxBytes` is refused by its size, unread. A cancelled picker calls nothing. A newer request
+    // replaces an unanswered one.
+    static void pickFile(uint64_t maxBytes, Picked done);
 
     // The platform side: the picked file arrives, and is handed on at the start of a frame.
     static void deliver(std::optional<std::string> contents);

@@ -19,6 +19,8 @@ Texture::Texture(SDL_Texture* tex, int pixelsWide, int pixelsHigh, float density
       pixelsHigh_(pixelsHigh),
       density_(density > 0 ? density : 1),
       owner_(owner) {
+    static unsigned long long made = 0;
+    serial_ = ++made;
     live().insert(this);
 }
 

@@ -29,6 +29,9 @@ class Texture : public Ref {
 
     // Called by a drawing target that goes away: its textures stay valid objects but draw nothing.
     static void detachAllOwnedBy(const void* owner);
+    // Different for every texture made in this process, so caches can tell textures apart even
+    // when a new one reuses a freed one's address.
+    unsigned long long getSerial() const { return serial_; }
 
   private:
     SDL_Texture* tex_;
@@ -36,6 +39,7 @@ class Texture : public Ref {
     float density_;
     bool bottomUp_ = false;
     bool opaque_ = false;
+    unsigned long long serial_;
     const void* owner_;
 };
 

@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -361,6 +364,63 @@ TEST_F(GeneratedAssets, EverySoundResolvesByNameOrSameStem) {
         ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &format, &buf, &len), nullptr) << found << ": " << SDL_GetError();
         EXPECT_GT(len, 0u) << found;
         SDL_FreeWAV(buf);
+    }
+}
+
+// The samples of a generated mono 16-bit sound.
+std::vector<int16_t> monoSamples(const std::string& file, SDL_AudioSpec& format) {
+    std::vector<int16_t> out;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV((kDir + "/" + file).c_str(), &format, &buf, &len)) return out;
+    out.assign(reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf) + len / 2);
+    SDL_FreeWAV(buf);
+    return out;
+}
+
+double rmsOf(const std::vector<int16_t>& s, size_t from, size_t count) {
+    double sum = 0;
+    for (size_t i = from; i < from + count && i < s.size(); ++i) sum += double(s[i]) * s[i];
+    return std::sqrt(sum / double(count));
+}
+
+// The tune plays for hours: two to three minutes before it repeats, no jump where it joins, no
+// part much louder than another, and quieter than the effects it plays under.
+TEST_F(GeneratedAssets, BackgroundTuneIsLongSeamlessAndUnderTheEffects) {
+    SDL_AudioSpec format;
+    const std::vector<int16_t> tune = monoSamples("backgroundmusic.wav", format);
+    ASSERT_FALSE(tune.empty());
+    EXPECT_EQ(format.freq, 22050);
+    EXPECT_EQ(format.channels, 1);
+    const double seconds = double(tune.size()) / format.freq;
+    EXPECT_GE(seconds, 120);
+    EXPECT_LE(seconds, 180);
+
+    // The join: the step from the last sample to the first is no bigger than the tune's own
+    // steps, and the loudness on either side of it matches.
+    int maxStep = 0;
+    for (size_t i = 1; i < tune.size(); ++i) maxStep = std::max(maxStep, std::abs(tune[i] - tune[i - 1]));
+    EXPECT_LE(std::abs(tune.front() - tune.back()), maxStep / 2);
+    const size_t half = format.freq / 2;
+    const double before = rmsOf(tune, tune.size() - half, half), after = rmsOf(tune, 0, half);
+    EXPECT_LT(std::fabs(20 * std::log10(before / after)), 3.0) << "dB across the loop point";
+
+    // Eight-second stretches stay within 6 dB of each other.
+    const size_t stretch = format.freq * 8;
+    double quietest = 1e9, loudest = 0;
+    for (size_t at = 0; at + stretch <= tune.size(); at += stretch) {
+        quietest = std::min(quietest, rmsOf(tune, at, stretch));
+        loudest = std::max(loudest, rmsOf(tune, at, stretch));
+    }
+    EXPECT_LT(20 * std::log10(loudest / quietest), 6.0);
+
+    // Under the effects: its loudness below the quietest effect's.
+    const double tuneRms = rmsOf(tune, 0, tune.size());
+    for (const char* effect : {"menu_click.wav", "avatar_job.wav", "shop_get_money.wav", "taxi_arrive.wav"}) {
+        SDL_AudioSpec f;
+        const std::vector<int16_t> e = monoSamples(effect, f);
+        ASSERT_FALSE(e.empty()) << effect;
+        EXPECT_LT(tuneRms, rmsOf(e, 0, e.size())) << effect;
     }
 }
 

@@ -10,7 +10,9 @@
 
 #include "engine/backend/sdl/SdlInput.h"
 
+using engine::Letterbox;
 using engine::SdlInput;
+using engine::Size;
 using engine::TouchPoint;
 using engine::Vec2;
 using engine::WindowEvents;
@@ -47,9 +49,32 @@ struct Life {
                     if (background) told += "F";
                     background = false;
                 },
-                [pauses] { return *pauses; }};
+                [pauses] { return *pauses; }, nullptr};
     }
 };
+
+TEST(ScreenShape, PortraitShapesGrowTheScreenUpToNineByTwentyOne) {
+    struct Case {
+        const char* what;
+        float w, h;
+        float height;  // of the screen in points; the width stays 320
+    } cases[] = {
+        {"2:3, the design", 640, 960, 480},
+        {"9:16", 1080, 1920, 568},
+        {"9:19.5", 1080, 2340, 693},
+        {"9:21", 1080, 2520, 746},
+        {"9:21 of odd pixels", 1079, 2517, 746},
+        {"taller than 9:21 stops there", 900, 2600, 746},
+        {"landscape keeps the design", 1920, 1080, 480},
+        {"square keeps the design", 800, 800, 480},
+        {"no window yet", 0, 0, 480},
+    };
+    for (const Case& c : cases) {
+        const Size screen = Letterbox::screenFor({320, 480}, c.w, c.h);
+        EXPECT_FLOAT_EQ(screen.width, 320) << c.what;
+        EXPECT_FLOAT_EQ(screen.height, c.height) << c.what;
+    }
+}
 
 TEST(WindowEvents, ResizingKeepsClicksOnTheSamePointsOfTheLetterboxedScreen) {
     LastTouch sink;
@@ -67,7 +92,9 @@ TEST(WindowEvents, ResizingKeepsClicksOnTheSamePointsOfTheLetterboxedScreen) {
         {"wider: bars left and right", 1000, 960, 500, 480, {160, 240}},
         {"wider: the screen's top-left corner", 1000, 960, 180, 0, {0, 480}},
         {"wider: in the left bar", 1000, 960, 100, 480, {-40, 240}},
-        {"taller: bars top and bottom", 640, 1200, 320, 1080, {160, 0}},
+        {"taller: the screen grows, no bars", 640, 1200, 320, 1080, {160, 60}},
+        {"taller than 9:21: bars top and bottom", 640, 1600, 320, 54, {160, 746}},
+        {"a phone, 390 x 844", 390, 844, 195, 422, {160, 346}},
         {"four times", 1280, 1920, 4, 4, {1, 479}},
         {"smaller than the design", 160, 240, 80, 120, {160, 240}},
     };

@@ -1,6 +1,7 @@
 // The SDL drawing target: point-to-pixel mapping, flips, render targets and screenshots.
 #include "RenderTestSupport.h"
 
+#include "engine/backend/sdl/RotatedBlit.h"
 #include "engine/render/Letterbox.h"
 
 #include <cmath>
@@ -165,7 +166,10 @@ std::vector<uint32_t> pixelsOf(SDL_Surface* s) {
 
 }  // namespace
 
-// Headless, rotated draws skip SDL's triangle path; the picture must be the one SDL draws.
+// Headless, rotated draws skip SDL's triangle path: our rasteriser draws the pixels SDL draws, at
+// once or stored first and blended after (as turned pictures are kept), and a draw through the
+// screen, whose turn is taken to a whole degree and its centre to a whole pixel, covers about the
+// same pixels.
 TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
     constexpr int kW = 120, kH = 100;
     SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -219,6 +223,40 @@ TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
         SDL_DestroyRenderer(ref);
         SDL_FreeSurface(refSurface);
 
+        const SDL_Rect whole{0, 0, 24, 40};
+        const uint32_t ground = (uint32_t)c.ground.a << 24 | c.ground.r << 16 | c.ground.g << 8 | c.ground.b;
+        auto grounded = [&] {
+            SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(g, nullptr, ground);
+            return g;
+        };
+        SDL_Surface* atOnce = grounded();
+        engine::blitRotated(pic->pixels, pic->pitch, whole, atOnce, tl, tr, bl, br, col);
+        SDL_Surface* stored = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(stored, nullptr, 0);
+        engine::blitRotated(pic->pixels, pic->pitch, whole, stored, tl, tr, bl, br, col, true);
+        SDL_Surface* later = grounded();
+        engine::blendStraight(stored, later, 0, 0);
+        for (SDL_Surface* mine : {atOnce, later}) {
+            const std::vector<uint32_t> got = pixelsOf(mine);
+            // The same pixels, give or take rounding in the blend.
+            int drawn = 0, off = 0;
+            for (size_t i = 0; i < want.size(); ++i) {
+                drawn += want[i] != ground;
+                for (int shift : {0, 8, 16, 24})
+                    if (std::abs((int)(want[i] >> shift & 0xff) - (int)(got[i] >> shift & 0xff)) > 1) {
+                        ++off;
+                        break;
+                    }
+            }
+            EXPECT_GT(drawn, 100);
+            EXPECT_EQ(off, 0) << off << " of " << drawn << " pixels differ"
+                              << (mine == later ? " (stored)" : "");
+        }
+        SDL_FreeSurface(atOnce);
+        SDL_FreeSurface(stored);
+        SDL_FreeSurface(later);
+
         Screen s({kW, kH}, 1);
         s.r->clear(c.ground);
         engine::RefPtr<engine::Texture> tex = s.r->createTexture(pic, 1);
@@ -229,20 +267,17 @@ TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
         SDL_Surface* shot = s.r->readScreen();
         const std::vector<uint32_t> got = pixelsOf(shot);
         SDL_FreeSurface(shot);
-
-        // The same pixels, give or take rounding in the blend.
-        const uint32_t ground = (uint32_t)c.ground.a << 24 | c.ground.r << 16 | c.ground.g << 8 | c.ground.b;
-        int drawn = 0, off = 0;
-        for (size_t i = 0; i < want.size(); ++i) {
-            drawn += want[i] != ground;
-            for (int shift : {0, 8, 16, 24})
-                if (std::abs((int)(want[i] >> shift & 0xff) - (int)(got[i] >> shift & 0xff)) > 1) {
-                    ++off;
-                    break;
-                }
+        // About the same pixels covered, about the same place.
+        long wantN = 0, gotN = 0;
+        double wantX = 0, wantY = 0, gotX = 0, gotY = 0;
+        for (int i = 0; i < kW * kH; ++i) {
+            if (want[i] != ground) ++wantN, wantX += i % kW, wantY += i / kW;
+            if (got[i] != ground) ++gotN, gotX += i % kW, gotY += i / kW;
         }
-        EXPECT_GT(drawn, 100);
-        EXPECT_EQ(off, 0) << off << " of " << drawn << " pixels differ";
+        ASSERT_GT(gotN, 0);
+        EXPECT_NEAR(gotN, wantN, wantN * 0.15);
+        EXPECT_NEAR(gotX / gotN, wantX / wantN, 1.0);
+        EXPECT_NEAR(gotY / gotN, wantY / wantN, 1.0);
     }
     SDL_FreeSurface(pic);
 }
@@ -299,4 +334,46 @@ TEST(RenderTarget, OpaqueCellsBlendIntoRenderTextures) {
                      true);
     s.r->popTarget();
     EXPECT_EQ(s.r->getDrawStats().opaqueCopies, 0);
+}
+
+// Scaled, mirrored, tinted and turned pictures are made once and drawn again from what was made;
+// those not drawn for a while are let go, and a new texture never gets an old one's pictures.
+TEST(RenderTarget, PicturesMadeToSizeAreKeptWhileDrawn) {
+    AssetDir dir;
+    dir.png("p.png", 8, 8, [](int x, int y) {
+        return Color4B{(uint8_t)(x * 30), (uint8_t)(y * 30), 9, 255};
+    });
+    Screen s({40, 40}, 2);
+    engine::Texture* t = engine::TextureCache::instance().addImage("p.png");
+    ASSERT_NE(t, nullptr);
+    const engine::PreparedPictures& kept = s.r->getPreparedPictures();
+    Quad mirrored = box(20, 2, 4, 4);
+    std::swap(mirrored.tl, mirrored.tr);
+    std::swap(mirrored.bl, mirrored.br);
+    const Quad turned{{10, 20}, {13, 23}, {7, 23}, {10, 26}};
+    auto frame = [&] {
+        s.r->beginFrame({0, 0, 0, 255});
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), box(2, 2, 6, 6), {255, 255, 255, 255},
+                         engine::BlendMode::Normal);
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), box(10, 2, 4, 4), {30, 30, 30, 255}, engine::BlendMode::Normal);
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), mirrored, {255, 255, 255, 255}, engine::BlendMode::Normal);
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), turned, {255, 255, 255, 255}, engine::BlendMode::Normal);
+    };
+    frame();
+    EXPECT_EQ(s.r->getDrawStats().prepared, 4);
+    EXPECT_EQ(kept.made(), 4);
+    // The mirrored copy is the picture mirrored, the tinted one darkened.
+    EXPECT_COLOR(s.at(20.25f, 5.75f), (Color4B{210, 0, 9, 255}))
+        << "top-left of the screen copy: the top-right texel";
+    EXPECT_COLOR(s.at(10.25f, 5.75f), (Color4B{0, 0, 1, 255}));
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(kept.made(), 4) << "drawn again from the pictures made";
+    for (int i = 0; i < 700 && kept.size() > 0; ++i) s.r->beginFrame({0, 0, 0, 255});
+    EXPECT_EQ(kept.size(), 0u) << "let go when not drawn";
+    engine::TextureCache::instance().removeAll();
+    dir.solidPng("p.png", 8, 8, kBlue);
+    t = engine::TextureCache::instance().addImage("p.png");
+    s.r->beginFrame({0, 0, 0, 255});
+    s.r->drawTexture(t, Rect(0, 0, 8, 8), box(2, 2, 6, 6), {255, 255, 255, 255}, engine::BlendMode::Normal);
+    EXPECT_COLOR(s.at(5, 5), kBlue) << "a new texture's own pixels";
 }

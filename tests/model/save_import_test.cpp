@@ -61,7 +61,8 @@ TEST_F(SaveImportTest, AnythingButAWorldChangesNothingAndSaysWhy) {
         {"not JSON", "\x89PNG\r\n\x1a\n", "not a tower save"},
         {"JSON but no world", R"({"balances": {"currency_towerbuck": 8}, "version": 1})", "not a tower save"},
         {"a save cut short", grown.substr(0, grown.size() / 2), "not a tower save"},
-        {"too large", std::string(SaveImport::kMaxBytes + 1, ' '), "too large"},
+        // A whole save padded past what the save reader accepts: the game could never load it again.
+        {"too large", grown + std::string(SaveFile::kMaxFileBytes + 1 - grown.size(), ' '), "too large"},
     };
     const std::string before = readAll(path_);
     for (const Case& c : cases) {

@@ -84,6 +84,7 @@ WorldPtr richWorld() {
     w->setTotalCoins(123456);
     w->setBestCarGrade(4);
     w->setCarDisplayGrade(2);
+    w->setDailyGiftPaidDay(1'700'006'400);
     w->setPlayerAvatar(makePerson(-1, -1, -1, 7).get());
     const int64_t farFuture = 5'000'000'123;  // beyond 32 bits
     auto home = makeShop(ShopGenreApartment, 3, 4, 0, ShopStatusRentReady, 0);
@@ -141,6 +142,7 @@ void expectSameWorld(TarnWorld& a, TarnWorld& b) {
     EXPECT_EQ(a.getTotalCoins(), b.getTotalCoins());
     EXPECT_EQ(a.getBestCarGrade(), b.getBestCarGrade());
     EXPECT_EQ(a.getCarDisplayGrade(), b.getCarDisplayGrade());
+    EXPECT_EQ(a.getDailyGiftPaidDay(), b.getDailyGiftPaidDay());
     ASSERT_TRUE(a.getPlayerAvatar() && b.getPlayerAvatar());
     expectSamePerson(*a.getPlayerAvatar(), *b.getPlayerAvatar());
     ASSERT_EQ(a.getResidents().size(), b.getResidents().size());
@@ -208,7 +210,7 @@ TEST_F(SaveTest, MembersAreWrittenInTableOrder) {
     };
     using K = std::vector<std::string>;
     EXPECT_EQ(keys(doc), (K{"worldDataVersion", "totalCoins", "bestCarGrade", "carDisplayGrade",
-                            "playerAvatar", "residents", "shops"}));
+                            "playerAvatar", "dailyGiftPaidDay", "residents", "shops"}));
     EXPECT_EQ(
         keys(doc["shops"][0]),
         (K{"name", "shopID", "doorNumber", "shopLevel", "shopGenre", "shopTypeInGenre", "status", "startTime",

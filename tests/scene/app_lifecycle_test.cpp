@@ -153,7 +153,7 @@ TEST_F(AppTest, LosingTheWindowFocusPausesLikeMinimisingUnlessSwitchedOff) {
     WindowEvents window(
         input, {320, 480},
         {[this] { app->applicationDidEnterBackground(); }, [this] { app->applicationWillEnterForeground(); },
-         [this] { return app->pausesWhenUnfocused(); }});
+         [this] { return app->pausesWhenUnfocused(); }, nullptr});
     auto focus = [&](bool gained) {
         SDL_WindowEvent e{};
         e.type = SDL_WINDOWEVENT;

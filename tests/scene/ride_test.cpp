@@ -343,6 +343,72 @@ TEST_F(RideTest, MovingModeButtonsMoveTheFloorAndCloseEndsIt) {
     EXPECT_FALSE(layer->getCloseButton()->isVisible());
 }
 
+// A finger put on the up button just after the ride starts, while the tower still scrolls down
+// to the lobby, drives the car.
+TEST_F(RideTest, PressJustAfterTheStartIsNotLost) {
+    for (const int wait : {0, 1, 3}) {
+        SCOPED_TRACE(wait);
+        build(8);
+        board(5);
+        layer->scrollWorld2Offset({0, 132 * 4}, false);
+        frames(2);
+        ride->startTaxi(nullptr);
+        frames(wait);
+        auto* d = engine::Director::getInstance()->getTouchDispatcher();
+        const engine::Vec2 at = centreOf(ride->getUpButton());
+        d->touchesBegan({{1, at}});
+        frames(2);
+        EXPECT_EQ(car->getStatus(), TPStatusRunningUp);
+        d->touchesEnded({{1, at}});
+        frames(1);
+        EXPECT_EQ(car->getStatus(), TPStatusStopped);
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
+// The mark on the shaft shows where the car will settle if the button is let go now: wherever it
+// is let go, during the climb or the way down, the car stops at the floor the mark showed.
+TEST_F(RideTest, DockMarkerShowsTheFloorTheCarSettlesOn) {
+    struct Case {
+        int32_t grade;
+        int upFrames;    // held up this long
+        int downFrames;  // then held down this long (0: not at all)
+    };
+    for (const Case c : {Case{1, 5, 0}, Case{1, 40, 0}, Case{1, 75, 0}, Case{1, 120, 0}, Case{3, 30, 0},
+                         Case{3, 90, 0}, Case{5, 45, 0}, Case{1, 150, 50}, Case{3, 120, 20}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "grade " << c.grade << " up " << c.upFrames << " down " << c.downFrames);
+        build(12, c.grade);
+        board(-1);  // a VIP: stopping anywhere asks, nothing ends the ride
+        ride->startTaxi(nullptr);
+        EXPECT_FALSE(ride->getDockMarker() && ride->getDockMarker()->isVisible()) << "standing still";
+        ride->driveTaxiForwardPressed(nullptr);
+        frames(c.upFrames);
+        if (c.downFrames) {
+            ride->driveTaxiForwardReleased(nullptr);
+            ride->driveTaxiBackPressed(nullptr);
+            frames(c.downFrames);
+        }
+        frames(1);
+        const int32_t predicted = ride->predictedDockIndex();
+        ASSERT_NE(ride->getDockMarker(), nullptr);
+        EXPECT_TRUE(ride->getDockMarker()->isVisible());
+        if (c.downFrames)
+            ride->driveTaxiBackReleased(nullptr);
+        else
+            ride->driveTaxiForwardReleased(nullptr);
+        ASSERT_TRUE(
+            framesUntil([&] { return car->getStatus() == TPStatusStopped && car->getCurrentSpeed() == 0; }));
+        const int32_t settled = layer->shopIndexFromLocation({128, carY()});
+        EXPECT_EQ(predicted, settled);
+        EXPECT_FLOAT_EQ(carY(), predicted < 0 ? 40.0f : floorY(predicted));
+        if (TarnAlertView* a = openAlert()) a->dismissAlert();
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
 // The test drive lasts 240 s of play, whatever the wall clock does meanwhile.
 TEST_F(RideTest, TestDriveLendsTheGradeFor240SecondsOfPlay) {
     for (const int64_t clockJump : {int64_t{0}, int64_t{-3600}, int64_t{-86400 * 30}, int64_t{86400}}) {

@@ -140,9 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SupportMail,
     ::testing::Values(MailCase{R"({"supportEmail": "help@example.org"})", true,
                                "mailto:help@example.org?subject=Tower%20support&",
-                               "Opening your mail program to write to help@example.org."},
-                      MailCase{nullptr, true, "mailto:support@tower.invalid?",
-                               "Opening your mail program to write to support@tower.invalid."},
+                               "Opening your mail program. If none opens, please write to help@example.org."},
+                      MailCase{
+                          nullptr, true, "mailto:support@tower.invalid?",
+                          "Opening your mail program. If none opens, please write to support@tower.invalid."},
                       MailCase{R"({"supportEmail": "help@example.org"})", false, "mailto:help@example.org?",
                                "No mail program could be opened. Please write to help@example.org."},
                       // Anything that could add a recipient or a header is refused.

@@ -238,3 +238,49 @@ TEST(DayCount, DaysBetweenMidnightsCountsShortAndLongDaysAsOne) {
 
 }  // namespace
 }  // namespace flowstest
+
+namespace flowstest {
+namespace {
+
+// The day is counted in the settings before the dialog shows; the gift's coins and the world's
+// paid mark are saved together later. A start on the counted day offers the gift again exactly
+// when the saved world was not paid it (the game ended in between), never when it was.
+TEST_F(DailyGift, ACountedGiftTheSavedWorldWasNotPaidIsOfferedAgainOnce) {
+    struct Case {
+        const char* what;
+        int64_t paidDay;  // in the world as loaded; kToday: the counted day
+        bool offered;
+    };
+    constexpr int64_t kToday = -2;
+    for (const Case& c : {Case{"paid today", kToday, false}, Case{"paid an earlier day", 1, true},
+                          Case{"never paid", 0, true}, Case{"a file from before the mark", -1, false}}) {
+        SCOPED_TRACE(c.what);
+        moveToDay(0);
+        settings.setLastLaunchDate(TarnUtility::getTodayBeginTime());
+        settings.setDailyGiftCounter(3);
+        world->setDailyGiftPaidDay(c.paidDay == kToday ? settings.getLastLaunchDate() : c.paidDay);
+        const int32_t before = world->getTotalCoins();
+        EXPECT_EQ(activate(), c.offered);
+        EXPECT_EQ(settings.getDailyGiftCounter(), 3) << "the streak is not counted again";
+        if (!c.offered) continue;
+        claim();
+        EXPECT_EQ(world->getTotalCoins(), before + 5000);
+        EXPECT_EQ(world->getDailyGiftPaidDay(), settings.getLastLaunchDate());
+        EXPECT_FALSE(activate()) << "paid once";
+    }
+}
+
+// The bucks days credit the wallet once per day: asked again for the same day (the world's mark
+// did not reach the disk), the wallet refuses, so the bucks come once.
+TEST_F(DailyGift, BucksOfOneDayAreCreditedOnce) {
+    setBucks(0);
+    const int64_t day = TarnUtility::getTodayBeginTime();
+    EXPECT_TRUE(world->payDailyGift(day, 5, 0, 2));
+    world->setDailyGiftPaidDay(0);  // as the file a crash left behind
+    EXPECT_TRUE(world->payDailyGift(day, 5, 0, 2));
+    EXPECT_EQ(bucks(), 2);
+    EXPECT_EQ(world->getDailyGiftPaidDay(), day);
+}
+
+}  // namespace
+}  // namespace flowstest

@@ -1,5 +1,8 @@
 // Special floors: which are on offer, the 7-day sale rotation, the offer dialog and the purchase,
 // and the offer after the all-shops-built alert.
+#include <algorithm>
+#include <cmath>
+
 #include "model/ObjectDefs.h"
 #include "tests/ui/flows_fixture.h"
 #include "ui/ForSaleLayer.h"
@@ -156,6 +159,40 @@ TEST_F(Offer, AllBuiltAndEverySpecialFloorOwnedOffersNothing) {
     frames(10);
     EXPECT_EQ(dialog<ForSaleLayer>(), nullptr);
     EXPECT_EQ(alert(), nullptr);
+}
+
+}  // namespace
+}  // namespace flowstest
+
+namespace flowstest {
+namespace {
+
+// A node's box on the screen.
+engine::Rect screenBox(engine::Node* n) {
+    const engine::Size size = n->getContentSize();
+    const engine::Vec2 lo = n->convertToWorldSpace({0, 0});
+    const engine::Vec2 hi = n->convertToWorldSpace({size.width, size.height});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+}
+
+TEST_F(Offer, ButtonsStayInsideTheFrame) {
+    settings.setShopSaleDisplayCounter(0);
+    settings.setShopSalePeriodBegin(today());
+    show(tower(2));
+    game->handleShopPromotion();
+    frames(20);
+    ForSaleLayer* d = dialog<ForSaleLayer>();
+    ASSERT_NE(d, nullptr);
+    engine::Node* frame = d->getChildByTag(ForSaleLayer::kFrameTag);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect inside = screenBox(frame);
+    for (engine::Menu* menu : {d->getNoMenu(), d->getGetNowMenu()}) {
+        const engine::Rect button = screenBox(findChild<engine::MenuItem>(menu));
+        EXPECT_GE(button.getMinX(), inside.getMinX());
+        EXPECT_LE(button.getMaxX(), inside.getMaxX());
+        EXPECT_GE(button.getMinY(), inside.getMinY());
+        EXPECT_LE(button.getMaxY(), inside.getMaxY());
+    }
 }
 
 }  // namespace

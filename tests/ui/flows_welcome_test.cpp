@@ -12,7 +12,8 @@ class WelcomeBack : public FlowsTest {
   protected:
     void SetUp() override {
         giftCountedToday();
-        world = tower(3);  // apartment, restaurant, apartment
+        world = tower(3);                                          // apartment, restaurant, apartment
+        world->setDailyGiftPaidDay(settings.getLastLaunchDate());  // and paid
         diner = world->getShops()[1].get();
         show(world);
     }

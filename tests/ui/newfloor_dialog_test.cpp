@@ -11,6 +11,7 @@
 #include "ui/ForSaleLayer.h"
 #include "ui/SelectShopLayer.h"
 #include "ui/SettingLayer.h"
+#include "uikit/TarnSpriteHolder.h"
 
 namespace flowstest {
 namespace {
@@ -45,6 +46,8 @@ TEST_F(NewFloor, PriceDecidesBetweenTheDialogAndTheQuestion) {
         EXPECT_EQ(d != nullptr, c.opens);
         if (c.opens) {
             EXPECT_FLOAT_EQ(d->getScale(), 1) << "grown in";
+            ASSERT_NE(d->getPriceLabel(), nullptr);
+            EXPECT_EQ(d->getPriceLabel()->getString(), "2250") << "the price before the tap";
             EXPECT_EQ(alert(), nullptr);
         } else {
             EXPECT_EQ(alertText(), "Not enough coins. Get more coins?");
@@ -190,6 +193,13 @@ class NewFloorOffer : public NewFloor {
 
 TEST_F(NewFloorOffer, ShowsTheSpecialFloorOfTheSalePeriod) {
     EXPECT_EQ(d->getPromotedRow()->name, "Lodge House");
+    // Its name stands over its GET NOW, below the title band; the floor's price by the genres.
+    engine::LabelTTF* name = findLabel(d, "Lodge House");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->getPositionX(), d->getBackground()->getContentSize().width / 2);
+    EXPECT_LT(name->getPositionY(), d->getBackground()->getContentSize().height - 40);
+    ASSERT_NE(d->getPriceLabel(), nullptr);
+    EXPECT_EQ(d->getPriceLabel()->getString(), "2250");
     EXPECT_NE(findLabel(d, "x89 GET NOW"), nullptr);
     EXPECT_NE(findLabel(d, "10%"), nullptr);
     EXPECT_NE(d->getPriceOffTag(), nullptr);

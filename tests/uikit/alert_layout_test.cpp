@@ -24,6 +24,11 @@ Rect inParent(const Node* node, const Node* ancestor) {
     return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
 }
 
+// The first item of a button menu.
+Node* findChildItem(Menu* menu) {
+    return menu && !menu->getChildren().empty() ? menu->getChildren()[0] : nullptr;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
            b.getMinY() < a.getMaxY();
@@ -48,6 +53,37 @@ TEST_F(AlertLayout, MascotStandsInsideTheFrameClearOfTextAndButtons) {
     }
     EXPECT_LE(mascot.getMaxX(), inParent(alert->getMessageLabel(), box).getMinX()) << "the message";
     alert->dismissAlert();
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons: a lone one in the middle of the box, a pair left and right; the band behind them
+// spans from the first button to the last, so nothing beneath shows in the gap.
+TEST_F(AlertLayout, ButtonsSitOnABandAndALoneOneIsCentred) {
+    for (const bool withCancel : {false, true}) {
+        SCOPED_TRACE(withCancel);
+        TarnAlertView* alert =
+            TarnAlertView::create({25, 80, 427, 136}, "Coin purchase succeeded.",
+                                  withCancel ? std::optional<std::string>("NO") : std::nullopt, "OK");
+        alert->showInView(game);
+        TarnSpriteHolder* box = alert->getBackground();
+        const Rect action = inParent(findChildItem(alert->getActionMenu()), box);
+        ASSERT_NE(alert->getButtonBand(), nullptr);
+        const Rect band = inParent(alert->getButtonBand(), box);
+        if (!withCancel) {
+            EXPECT_NEAR(action.getMidX(), box->getContentSize().width / 2, 0.5f);
+        } else {
+            const Rect cancel = inParent(findChildItem(alert->getCancelMenu()), box);
+            EXPECT_LE(band.getMinX(), cancel.getMaxX());
+            EXPECT_GE(band.getMaxX(), action.getMinX());
+            EXPECT_LT(band.getMinY(), cancel.getMidY());
+        }
+        EXPECT_LT(band.getMinY(), action.getMidY());
+        EXPECT_GT(band.getMaxY(), action.getMidY());
+        alert->dismissAlert();
+    }
 }
 
 }  // namespace

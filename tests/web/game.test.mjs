@@ -1,7 +1,8 @@
 // The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as h from './harness.mjs';
@@ -24,32 +25,7 @@ async function freshPage(options = {}) {
   return { context, page: await context.newPage() };
 }
 
-// A new tower greets the player with dialogs: the daily gift (its OK takes it) and a floor on sale
-// (NO declines it). Each is known by its frame's colour.
-async function pixels(page, points) {
-  const png = await h.canvasPng(page);
-  return page.evaluate(async ([u, pts]) => {
-    const img = new Image();
-    img.src = u;
-    await img.decode();
-    const c = document.createElement('canvas');
-    [c.width, c.height] = [img.width, img.height];
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    return pts.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
-  }, [`data:image/png;base64,${png.toString('base64')}`, points]);
-}
-const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 24);
-async function clearStartDialogs(page) {
-  for (let i = 0; i < 4; ++i) {
-    const [giftTitle, saleFrame] = await pixels(page, [[40, 100], [40, 200]]);
-    if (near(giftTitle, [172, 116, 209])) await page.mouse.click(193, 810);
-    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(128, 857);
-    else return;
-    await page.waitForTimeout(1200);
-  }
-  throw new Error('the start dialogs do not go');
-}
+const { pixels, near, clearStartDialogs } = h;
 
 async function dataFiles(page) {
   const files = {};
@@ -293,8 +269,23 @@ test('"Export save" downloads gameWorld.dat holding the tower as it is', async (
   await context.close();
 });
 
+// Counts the bytes the page reads from files the player picks, however it reads them.
+function countFileReads() {
+  window.towerFileBytesRead = 0;
+  const count = (proto, names) => names.forEach((name) => {
+    const read = proto[name];
+    proto[name] = function (blob) {
+      window.towerFileBytesRead += (this instanceof Blob ? this : blob).size;
+      return read.apply(this, arguments);
+    };
+  });
+  count(Blob.prototype, ['arrayBuffer', 'text', 'stream']);
+  count(FileReader.prototype, ['readAsArrayBuffer', 'readAsText', 'readAsBinaryString', 'readAsDataURL']);
+}
+
 test('an imported file that is not a tower save changes nothing and says why', async () => {
   const { context, page } = await freshPage();
+  await page.addInitScript(countFileReads);
   const nextChooser = catchFileChoosers(page);
   await h.openGame(page, server.url, '', 10);
   await clearStartDialogs(page);
@@ -304,18 +295,25 @@ test('an imported file that is not a tower save changes nothing and says why', a
     ['a save cut short', save.slice(0, save.length / 2)],
     ['another of the game\'s files', await h.readDataFile(page, 'wallet.json')],
     ['an empty file', ''],
+    ['a whole save padded with spaces to 50 MB', null],
   ];
+  // Past the size the save reader accepts, refused by its size before the page reads it.
+  const padded = path.join(mkdtempSync(path.join(tmpdir(), 'tower-import-')), 'gameWorld.dat');
+  writeFileSync(padded, save + ' '.repeat((50 << 20) - save.length));
   for (const [what, contents] of damaged) {
     await openSaveSection(page);
     await h.waitForStorage(page);
     const before = await storedFiles(page);
     const started = await page.evaluate(() => Module.startFiles);
     const shown = await h.canvasPng(page);
+    const readBefore = await page.evaluate(() => window.towerFileBytesRead);
     const chooser = nextChooser();
     await page.mouse.click(...importButton);
-    await (await chooser).setFiles({ name: 'gameWorld.dat', mimeType: 'application/octet-stream',
-      buffer: Buffer.from(contents) });
+    await (await chooser).setFiles(contents === null ? padded
+      : { name: 'gameWorld.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(contents) });
     await page.waitForTimeout(800);
+    if (contents === null)
+      assert.equal(await page.evaluate(() => window.towerFileBytesRead), readBefore, `${what}: the page read it`);
     const told = await h.comparePngs(browser, shown, await h.canvasPng(page),
       { region: { x: 20, y: 340, width: 600, height: 260 } });
     assert.ok(told.differingShare > 0.3, `${what}: no message for the player`);
@@ -328,6 +326,7 @@ test('an imported file that is not a tower save changes nothing and says why', a
       { region: { x: 20, y: 340, width: 600, height: 260 } });
     assert.ok(gone.differingShare > 0.3, `${what}: the message does not go`);
   }
+  rmSync(path.dirname(padded), { recursive: true, force: true });
   await context.close();
 });
 

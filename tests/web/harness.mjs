@@ -14,7 +14,7 @@ export const desktopGame = process.env.TOWER_DESKTOP || path.join(root, 'build/r
 export const assetsDir = process.env.TOWER_ASSETS || path.join(root, 'build/release/assets');
 
 // Users' browsers live in different places: a setting, else chromium on PATH.
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.TOWER_CHROMIUM) return process.env.TOWER_CHROMIUM;
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
@@ -63,6 +63,38 @@ export async function waitForFrames(page, frames = 1) {
 
 export async function canvasPng(page) {
   return page.locator('#canvas').screenshot();
+}
+
+// A new tower greets the player with dialogs: the daily gift (its OK takes it) and a floor on sale
+// (NO declines it). Each is known by its frame's colour.
+export async function pixels(page, points) {
+  const png = await canvasPng(page);
+  return page.evaluate(async ([u, pts]) => {
+    const img = new Image();
+    img.src = u;
+    await img.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [img.width, img.height];
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    return pts.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, [`data:image/png;base64,${png.toString('base64')}`, points]);
+}
+export const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 24);
+export const giftTitleColour = [172, 116, 209];
+export async function giftShown(page) {
+  const [giftTitle] = await pixels(page, [[40, 100]]);
+  return near(giftTitle, giftTitleColour);
+}
+export async function clearStartDialogs(page) {
+  for (let i = 0; i < 4; ++i) {
+    const [giftTitle, saleFrame] = await pixels(page, [[40, 100], [40, 200]]);
+    if (near(giftTitle, giftTitleColour)) await page.mouse.click(193, 810);
+    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(128, 857);
+    else return;
+    await page.waitForTimeout(1200);
+  }
+  throw new Error('the start dialogs do not go');
 }
 
 // Waits until every change the game made in /data has reached IndexedDB.
@@ -184,4 +216,69 @@ export async function settledCanvas(browser, page, region, timeoutMs = 10000) {
     last = now;
   }
   return last;
+}
+
+// A file as the browser storage of `page`'s origin holds it (what the next start reads), without
+// going through a running game: { mtime, text } or null. The game's files live in IndexedDB under
+// their path in /data; what a closing page could not store yet waits in localStorage.
+export async function storedFile(page, name) {
+  return page.evaluate((n) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    let none = false;  // no such database yet: opening would make one
+    open.onupgradeneeded = () => {
+      none = true;
+      open.transaction.abort();
+    };
+    open.onerror = () => (none ? resolve(null) : reject(open.error));
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/' + n);
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => {
+        db.close();
+        const e = get.result;
+        resolve(e ? { mtime: new Date(e.timestamp).getTime(), text: new TextDecoder().decode(e.contents) } : null);
+      };
+    };
+  }), name);
+}
+
+export async function unsyncedCopy(page) {
+  return page.evaluate(() => localStorage.getItem('tower-unsynced-files'));
+}
+
+// A Chromium of our own on the profile folder `profile`, driven over its debugging port, so that
+// it can be killed as the system kills a browser (SIGKILL to all its processes: no unload handler
+// runs, as when a phone discards a background tab). Resolves to { browser, page, kill }.
+export async function startKillableBrowser(profile) {
+  const proc = spawn(chromiumPath(), ['--headless=new', '--no-sandbox', `--user-data-dir=${profile}`,
+    '--remote-debugging-port=0', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--no-default-browser-check',
+    '--autoplay-policy=document-user-activation-required', 'about:blank'],
+  { detached: true, stdio: 'ignore' });
+  const portFile = path.join(profile, 'DevToolsActivePort');
+  let port = null;
+  for (const end = Date.now() + 20000; !port && Date.now() < end;) {
+    await new Promise((r) => setTimeout(r, 100));
+    try {
+      port = readFileSync(portFile, 'utf8').split('\n')[0].trim() || null;
+    } catch (e) {}
+  }
+  if (!port) {
+    process.kill(-proc.pid, 'SIGKILL');
+    throw new Error('the browser did not open its debugging port');
+  }
+  const browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
+  const page = await browser.contexts()[0].newPage();
+  await page.setViewportSize(viewport);
+  const ended = new Promise((resolve) => proc.on('exit', resolve));
+  return {
+    browser, page,
+    kill: async () => {
+      process.kill(-proc.pid, 'SIGKILL');
+      await ended;
+      rmSync(portFile, { force: true });
+    },
+  };
 }

@@ -1,5 +1,6 @@
 // Sound effects and the looping tune, made by a tiny synthesiser: mono 16-bit 22050 Hz WAV files,
-// each normalised to the same peak so no effect is louder than another.
+// each effect normalised to the same peak so no effect is louder than another; the tune sits
+// lower, under them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,7 @@ double midiHz(double note) {
 struct Track {
     std::vector<float> s;
     bool loop = false;
+    float peak = 0.89f;  // -1 dBFS: every effect reaches the same peak
 
     explicit Track(double seconds, bool looping = false) : s(size_t(seconds * kRate)), loop(looping) {}
 
@@ -62,9 +64,9 @@ struct Track {
     }
 
     bool write(const std::string& path) const {
-        float peak = 0;
-        for (float v : s) peak = std::max(peak, std::fabs(v));
-        float gain = peak > 0 ? 0.89f / peak : 1;  // -1 dBFS
+        float top = 0;
+        for (float v : s) top = std::max(top, std::fabs(v));
+        float gain = top > 0 ? peak / top : 1;
         std::vector<int16_t> pcm(s.size());
         for (size_t i = 0; i < s.size(); ++i)
             pcm[i] = int16_t(std::lround(std::clamp(s[i] * gain, -1.0f, 1.0f) * 32767));
@@ -97,27 +99,108 @@ Track chime(std::initializer_list<double> notes, double step, Wave w, double tai
     return t;
 }
 
-// The background tune: 8 bars of I-vi-IV-V at 112 beats a minute, bass, soft chords and a melody.
+// The background tune: 64 bars at 112 beats a minute (about 2 min 17 s) in eight sections of
+// eight bars, in the style of a bass line, soft off-beat chord plucks and a sine melody. The
+// sections vary the chords, the melody, the bass figure and the accompaniment; the last one ends
+// on the dominant that leads into the first, and every tail wraps around the loop point, so the
+// repeat joins in the middle of the music.
+enum class Bass { RootFifth, Walking, Long };
+enum class Comp { OffBeat, Arpeggio, Sparse };
+
+struct Chord {
+    int root;   // midi note of the chord's root in the bass octave
+    int third;  // 4 major, 3 minor
+};
+
+struct Section {
+    const Chord* chords;  // eight bars
+    const int* melody;    // 32 quarter notes: a midi note, 0 a rest, -1 holds the one before
+    Bass bass;
+    Comp comp;
+    bool octaveDouble;  // the melody also an octave up, a little louder than the usual shimmer
+};
+
+constexpr Chord C{48, 4}, Am{45, 3}, F{41, 4}, G{43, 4}, Em{40, 3};
+constexpr Chord kVerse[8] = {C, Am, F, G, C, Am, F, G};
+constexpr Chord kChorus[8] = {F, G, Em, Am, F, G, C, G};
+constexpr Chord kBreak[8] = {Am, F, C, G, Am, F, G, G};
+
+constexpr int kTheme[32] = {76, 79, 76, 72, 74, 76, 72, 69, 72, 76, 77, 76, 74, 72, 71, 74,
+                            76, 79, 81, 79, 77, 76, 74, 72, 72, 74, 76, 72, 71, 67, 71, 74};
+constexpr int kAnswer[32] = {72, 76, 79, 76, 76, 72, 69, 72, 77, 76, 74, 72, 71, 74, 79, -1,
+                             79, 81, 79, 76, 72, 76, 81, -1, 81, 79, 77, 76, 74, 71, 67, 71};
+constexpr int kLift[32] = {81, -1, 77, 72, 79, -1, 74, 71, 79, 76, 71, 76, 76, 72, 69, 72,
+                           77, 81, 84, 81, 79, 74, 71, 74, 72, 76, 79, 84, 83, 79, 74, 71};
+constexpr int kCalm[32] = {0,  0,  0,  0,  0,  0,  0,  0,  76, -1, -1, -1, 74, -1, -1, -1,
+                           72, -1, -1, -1, 69, -1, 72, -1, 74, -1, -1, -1, 71, -1, 74, -1};
+
 Track tune() {
     const double beat = 60.0 / 112;
-    Track t(beat * 32, true);
-    const int roots[4] = {48, 45, 41, 43};  // C A F G
-    const int thirds[4] = {4, 3, 4, 4};
-    const int melody[32] = {76, 79, 76, 72, 74, 76, 72, 69, 72, 76, 77, 76, 74, 72, 71, 74,
-                            76, 79, 81, 79, 77, 76, 74, 72, 72, 74, 76, 72, 71, 67, 71, 74};
-    for (int bar = 0; bar < 8; ++bar) {
-        int r = roots[bar % 4];
-        double b0 = bar * 4 * beat;
-        for (int q = 0; q < 4; ++q) {
-            t.note(b0 + q * beat, beat * 0.9, r - 12 + (q % 2 ? 7 : 0), Wave::Triangle, 0.5, 3);
-            // off-beat chord plucks
-            for (int k : {0, thirds[bar % 4], 7})
-                t.note(b0 + (q + 0.5) * beat, beat * 0.4, r + 12 + k, Wave::Pluck, 0.12, 7);
-        }
-        for (int q = 0; q < 4; ++q) {
-            int m = melody[(bar * 4 + q) % 32];
-            t.note(b0 + q * beat, beat * 0.85, m, Wave::Sine, 0.32, 2.5);
-            t.note(b0 + q * beat, beat * 0.85, m + 12, Wave::Sine, 0.05, 4);
+    const Section sections[8] = {
+        {kVerse, kTheme, Bass::RootFifth, Comp::OffBeat, false},
+        {kVerse, kAnswer, Bass::RootFifth, Comp::OffBeat, true},
+        {kChorus, kLift, Bass::Walking, Comp::Arpeggio, false},
+        {kVerse, kTheme, Bass::Walking, Comp::OffBeat, false},
+        {kBreak, kCalm, Bass::Long, Comp::Sparse, false},
+        {kChorus, kLift, Bass::Walking, Comp::Arpeggio, true},
+        {kVerse, kTheme, Bass::RootFifth, Comp::OffBeat, true},
+        {kVerse, kAnswer, Bass::RootFifth, Comp::OffBeat, false},
+    };
+    constexpr int kBarsPerSection = 8;
+    Track t(beat * 4 * kBarsPerSection * 8, true);
+    // A dense mix at the effects' peak would sound louder than they do: -3 dBFS puts it about
+    // 9 dB under the effects at the game's volumes (music 0.2, effects 0.3).
+    t.peak = 0.7f;
+    for (int sec = 0; sec < 8; ++sec) {
+        const Section& S = sections[sec];
+        for (int bar = 0; bar < kBarsPerSection; ++bar) {
+            const Chord ch = S.chords[bar];
+            const Chord next =
+                bar + 1 < kBarsPerSection ? S.chords[bar + 1] : sections[(sec + 1) % 8].chords[0];
+            const double b0 = (sec * kBarsPerSection + bar) * 4 * beat;
+            const int r = ch.root;
+            // Bass.
+            if (S.bass == Bass::RootFifth) {
+                for (int q = 0; q < 4; ++q)
+                    t.note(b0 + q * beat, beat * 0.9, r - 12 + (q % 2 ? 7 : 0), Wave::Triangle, 0.5, 3);
+            } else if (S.bass == Bass::Walking) {
+                // Root, third, fifth, then a step towards the next bar's root.
+                const int approach = next.root > r ? next.root - 1 : next.root + 1;
+                const int line[4] = {r, r + ch.third, r + 7, approach};
+                for (int q = 0; q < 4; ++q)
+                    t.note(b0 + q * beat, beat * 0.85, line[q] - 12, Wave::Triangle, 0.5, 3);
+            } else {
+                t.note(b0, beat * 1.9, r - 12, Wave::Triangle, 0.55, 1.2);
+                t.note(b0 + 2 * beat, beat * 1.9, r - 5, Wave::Triangle, 0.45, 1.2);
+            }
+            // Accompaniment.
+            const int tones[3] = {0, ch.third, 7};
+            if (S.comp == Comp::OffBeat) {
+                for (int q = 0; q < 4; ++q)
+                    for (int k : tones)
+                        t.note(b0 + (q + 0.5) * beat, beat * 0.4, r + 12 + k, Wave::Pluck, 0.12, 7);
+            } else if (S.comp == Comp::Arpeggio) {
+                const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+                for (int e = 0; e < 8; ++e) {
+                    const int k = tones[order[e]] + (e >= 4 && order[e] == 0 ? 12 : 0);
+                    t.note(b0 + e * beat / 2, beat * 0.45, r + 12 + k, Wave::Pluck, 0.15, 6);
+                }
+            } else {
+                // A soft held chord on the first beat and one pluck on the third.
+                for (int k : tones) t.note(b0, beat * 3.5, r + 12 + k, Wave::Sine, 0.06, 0.8);
+                t.note(b0 + 2.5 * beat, beat * 0.4, r + 24, Wave::Pluck, 0.1, 7);
+            }
+            // Melody: a note lasts as long as the holds after it.
+            for (int q = 0; q < 4; ++q) {
+                const int m = S.melody[bar * 4 + q];
+                if (m <= 0) continue;
+                int len = 1;
+                while (bar * 4 + q + len < 32 && S.melody[bar * 4 + q + len] == -1) ++len;
+                const double dur = beat * (len - 0.15);
+                const double decay = 2.5 / len;
+                t.note(b0 + q * beat, dur, m, Wave::Sine, 0.32, decay);
+                t.note(b0 + q * beat, dur, m + 12, Wave::Sine, S.octaveDouble ? 0.1 : 0.05, decay + 1.5);
+            }
         }
     }
     return t;

@@ -94,19 +94,93 @@ struct Lifecycle {
     }
 };
 
-void refreshWindowMapping(SDL_Window* win, const Application::Config& c, SdlInput& input) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(win, &w, &h);
-    input.setWindowMapping(Letterbox::fit(c.designSize, (float)w, (float)h), (float)w, (float)h);
+#ifdef __EMSCRIPTEN__
+// The page's safe area in CSS pixels (the window's units), edge 0 top, 1 right, 2 bottom, 3 left:
+// what the page's Module.safeAreaInsets() returns when it has one, else env(safe-area-inset-*)
+// read from a hidden element (which needs viewport-fit=cover in the page's viewport tag).
+EM_JS(double, engine_page_safe_area_edge, (int edge), {
+    var v = null;
+    try {
+        if (typeof Module['safeAreaInsets'] == = 'function') {
+            var r = Module['safeAreaInsets']() || {};
+            v = [ r.top, r.right, r.bottom, r.left ];
+        } else {
+            var probe = Module['engineSafeAreaProbe'];
+            if (!probe) {
+                probe = document.createElement('div');
+                probe.style.cssText =
+                    'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+                    'pointer-events:none;padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+                    'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+                document.body.appendChild(probe);
+                Module['engineSafeAreaProbe'] = probe;
+            }
+            var cs = getComputedStyle(probe);
+            v = [ cs.paddingTop, cs.paddingRight, cs.paddingBottom, cs.paddingLeft ];
+        }
+    } catch (e) {
+    }
+    var x = v ? parseFloat(v[edge]) : 0;
+    return isFinite(x) && x > 0 ? x : 0;
+});
+
+float pageSafeAreaEdge(int edge) {
+    return (float)engine_page_safe_area_edge(edge);
 }
+#endif
+
+// The safe area in points of a screen shown in a window of w × h units: the fixed one, or the
+// platform's, less what the letterbox's bars already keep clear.
+EdgeInsets safeAreaFor(const Application::Config& c, Size screen, float w, float h) {
+    if (c.safeArea) return *c.safeArea;
+    EdgeInsets in;
+#ifdef __EMSCRIPTEN__
+    const Letterbox fit = Letterbox::fit(screen, w, h);
+    if (fit.unitsPerPoint <= 0) return in;
+    auto points = [&](int edge, float bar) {
+        return std::max(0.0f, pageSafeAreaEdge(edge) - bar) / fit.unitsPerPoint;
+    };
+    in = {points(0, fit.offsetY), points(1, fit.offsetX), points(2, fit.offsetY), points(3, fit.offsetX)};
+#else
+    (void)screen, (void)w, (void)h;
+#endif
+    return in;
+}
+
+// Where the screen is and what it is: the director's size and safe area, the renderer's screen,
+// the input's mapping. Tells the game when anything changed.
+struct Screen {
+    const Application::Config& config;
+    ApplicationDelegate& app;
+    Director& director;
+    SdlRenderer& renderer;
+    SdlInput& input;
+    float windowW = 0, windowH = 0;
+
+    void resized(Size screen, float w, float h) {
+        windowW = w;
+        windowH = h;
+        const EdgeInsets insets = safeAreaFor(config, screen, w, h);
+        const bool changed = !(director.getWinSize() == screen) || !(director.getSafeAreaInsets() == insets);
+        director.setWinSize(screen);
+        director.setSafeAreaInsets(insets);
+        renderer.setScreenSize(screen);
+        input.fitWindow(screen, w, h);
+        if (changed) app.applicationScreenChanged();
+    }
+    // The safe area may change without a new size (a page's own reasons); looked at now and then.
+    void recheckSafeArea() {
+        if (windowW > 0 && windowH > 0) resized(director.getWinSize(), windowW, windowH);
+    }
+};
 
 // One frame: events, the automated player and played-back input, Director::step, drawing, and
 // pacing where vsync does not pace. False once the loop should end (quit asked for, the player
 // done, or the frame limit reached).
 struct FrameLoop {
     FrameLoop(const Application::Config& c, Director& d, SdlRenderer& r, SdlInput& in, TouchSink& s,
-              WindowEvents& w, Lifecycle& l)
-        : config(c), director(d), renderer(r), input(in), sink(s), windowEvents(w), life(l) {}
+              WindowEvents& w, Lifecycle& l, Screen& sc)
+        : config(c), director(d), renderer(r), input(in), sink(s), windowEvents(w), life(l), screen(sc) {}
 
     const Application::Config& config;
     Director& director;
@@ -115,6 +189,7 @@ struct FrameLoop {
     TouchSink& sink;
     WindowEvents& windowEvents;
     Lifecycle& life;
+    Screen& screen;
     const double freq = (double)SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frame = 0;
@@ -134,6 +209,9 @@ struct FrameLoop {
             AutoreleasePool::current().drain();
         }
         if (quit) return false;
+#ifdef __EMSCRIPTEN__
+        if (frame % 30 == 0) screen.recheckSafeArea();
+#endif
         FileTransfer::dispatchDelivered();
         AutoreleasePool::current().drain();
         if (config.beforeFrame) {
@@ -173,7 +251,8 @@ struct FrameLoop {
             renderer.beginFrame({0, 0, 0, 255});
 #ifdef __EMSCRIPTEN__
             // A page of another shape than the game shows bars, not the scene beyond its edges.
-            ClipRenderer letterbox(renderer, {0, 0, config.designSize.width, config.designSize.height});
+            const Size shown = director.getWinSize();
+            ClipRenderer letterbox(renderer, {0, 0, shown.width, shown.height});
             director.drawScene(letterbox);
 #else
             director.drawScene(renderer);
@@ -249,21 +328,28 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     }
 
     float scale = config.contentScale > 0 ? config.contentScale : 1;
+    const bool sized = config.window.width > 0 && config.window.height > 0;
+    const Size windowAtStart =
+        sized ? config.window : Size{config.designSize.width * scale, config.designSize.height * scale};
+    Size screen = Letterbox::screenFor(config.designSize, windowAtStart.width, windowAtStart.height);
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     if (config.headless) {
-        renderer.reset(SdlRenderer::createHeadless(config.designSize, scale));
+        renderer.reset(SdlRenderer::createHeadless(screen, scale));
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window =
-            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             (int)(config.designSize.width * scale), (int)(config.designSize.height * scale),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  (int)windowAtStart.width, (int)windowAtStart.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window) {
-            // Any size letterboxes; below half the design size the game is unreadable.
+            // Any size fits; below half the design size the game is unreadable.
             SDL_SetWindowMinimumSize(window, (int)(config.designSize.width / 2),
                                      (int)(config.designSize.height / 2));
-            renderer.reset(SdlRenderer::createForWindow(window, config.designSize, scale));
+            // The window may not get the size asked for (a page's canvas takes the page's).
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            screen = Letterbox::screenFor(config.designSize, (float)w, (float)h);
+            renderer.reset(SdlRenderer::createForWindow(window, screen, scale));
         }
     }
     if (!renderer) {
@@ -278,12 +364,23 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     if (FileUtils::instance().fullPathForFilename("fonts.json").size()) FontCache::instance().loadFontMap();
 
     Director* director = Director::getInstance();
-    director->setWinSize(config.designSize);
+    director->setDesignSize(config.designSize);
+    director->setWinSize(screen);
     director->setContentScaleFactor(scale);
 
     DispatcherSink sink;
     SdlInput input(sink);
-    if (window) refreshWindowMapping(window, config, input);
+    Screen screenState{config, delegate, *director, *renderer, input};
+    {
+        int w = 0, h = 0;
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        const Size units =
+            window ? Size{(float)w, (float)h} : Size{screen.width * scale, screen.height * scale};
+        director->setSafeAreaInsets(safeAreaFor(config, screen, units.width, units.height));
+        screenState.windowW = units.width;
+        screenState.windowH = units.height;
+        if (window) input.fitWindow(screen, units.width, units.height);
+    }
     Lifecycle life{delegate, input};
 #ifdef __EMSCRIPTEN__
     // A page in view keeps playing when the focus goes to the browser's own controls or another
@@ -294,7 +391,8 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
 #endif
     WindowEvents windowEvents(
         input, config.designSize,
-        {[&life] { life.toBackground(); }, [&life] { life.toForeground(); }, pausesWhenUnfocused});
+        {[&life] { life.toBackground(); }, [&life] { life.toForeground(); }, pausesWhenUnfocused,
+         [&screenState](Size fitted, float w, float h) { screenState.resized(fitted, w, h); }});
     TextInput::instance().setKeyboardHook([](bool open) {
         if (open)
             SDL_StartTextInput();
@@ -308,7 +406,7 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     AutoreleasePool::current().drain();
     if (!launched) status = 1;
 
-    FrameLoop loop(config, *director, *renderer, input, sink, windowEvents, life);
+    FrameLoop loop(config, *director, *renderer, input, sink, windowEvents, life, screenState);
 #ifdef __EMSCRIPTEN__
     // The browser calls a frame per animation frame; run() never returns here, so the loop and
     // everything it refers to stay alive on this stack.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ class Application {
     struct Config {
         Size designSize{320, 480};  // points
         float contentScale = 2;     // pixels per point; the window is designSize × this
-        bool headless = false;      // offscreen software drawing, dummy audio, no display needed
-        int64_t frames = -1;        // stop after this many frames (< 0: until closed)
-        std::string screenshot;     // PNG of the last frame, written before exit
-        bool fast = false;          // with `frames`: step every frame, draw only the last one
+        // The window's size at start, in its units (0: designSize × contentScale). The screen
+        // takes its shape (Letterbox::screenFor); headless, the surface is that screen × scale.
+        Size window;
+        // Safe area in points, fixed (screenshots, tests); unset: the platform's (the page's
+        // env(safe-area-inset-*) in a browser, none on the desktop).
+        std::optional<EdgeInsets> safeArea;
+        bool headless = false;   // offscreen software drawing, dummy audio, no display needed
+        int64_t frames = -1;     // stop after this many frames (< 0: until closed)
+        std::string screenshot;  // PNG of the last frame, written before exit
+        bool fast = false;       // with `frames`: step every frame, draw only the last one
         std::string title = "Tower";
         bool fixedStep = false;  // every frame advances exactly one interval (headless always)
         // Input played back at given frames, for screenshots of a flow: a tap at a point (in

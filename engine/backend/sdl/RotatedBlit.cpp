@@ -33,29 +33,41 @@ bool topLeft(P a, P b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// SDL's integer blend of a straight-alpha pixel over another.
+void over(uint32_t* out, uint32_t s) {
+    const uint32_t sa = s >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        *out = s;
+        return;
+    }
+    const uint32_t sr = ((s >> 16) & 0xff) * sa / 255, sg = ((s >> 8) & 0xff) * sa / 255,
+                   sb = (s & 0xff) * sa / 255;
+    const uint32_t d = *out, k = 255 - sa;
+    const uint32_t dr = sr + k * ((d >> 16) & 0xff) / 255, dg = sg + k * ((d >> 8) & 0xff) / 255;
+    const uint32_t db = sb + k * (d & 0xff) / 255, da = sa + k * (d >> 24) / 255;
+    *out = da << 24 | dr << 16 | dg << 8 | db;
+}
+
 struct Blend {
     const uint8_t* base;
     int pitch, w, h;
     SDL_Color tint;
     bool modColor, modAlpha;
+    bool store;  // write the texel as it would be blended instead of blending it
 
     void pixel(uint32_t* out, int u, int v) const {
         u = std::clamp(u, 0, w - 1), v = std::clamp(v, 0, h - 1);
         const uint32_t s = reinterpret_cast<const uint32_t*>(base + v * pitch)[u];
         uint32_t sa = s >> 24;
         if (modAlpha) sa = sa * tint.a / 255;
-        if (sa == 0) return;
         uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
         if (modColor) sr = sr * tint.r / 255, sg = sg * tint.g / 255, sb = sb * tint.b / 255;
-        if (sa == 255) {
-            *out = 0xff000000u | sr << 16 | sg << 8 | sb;
-            return;
-        }
-        sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-        const uint32_t d = *out, k = 255 - sa;
-        const uint32_t dr = sr + k * ((d >> 16) & 0xff) / 255, dg = sg + k * ((d >> 8) & 0xff) / 255;
-        const uint32_t db = sb + k * (d & 0xff) / 255, da = sa + k * (d >> 24) / 255;
-        *out = da << 24 | dr << 16 | dg << 8 | db;
+        const uint32_t texel = sa << 24 | sr << 16 | sg << 8 | sb;
+        if (store)
+            *out = sa ? texel : 0;
+        else
+            over(out, texel);
     }
 };
 
@@ -118,7 +130,7 @@ void triangle(const Blend& b, SDL_Surface* dst, P d0, P d1, P d2, P s0, P s1, P 
 }  // namespace
 
 void blitRotated(const void* srcPixels, int srcPitch, const SDL_Rect& src, SDL_Surface* dst, SDL_FPoint tl,
-                 SDL_FPoint tr, SDL_FPoint bl, SDL_FPoint br, SDL_Color tint) {
+                 SDL_FPoint tr, SDL_FPoint bl, SDL_FPoint br, SDL_Color tint, bool store) {
     if (!srcPixels || !dst || src.w <= 0 || src.h <= 0 || tint.a == 0) return;
     const Blend b{static_cast<const uint8_t*>(srcPixels) + src.y * srcPitch + src.x * 4,
                   srcPitch,
@@ -126,12 +138,25 @@ void blitRotated(const void* srcPixels, int srcPitch, const SDL_Rect& src, SDL_S
                   src.h,
                   tint,
                   tint.r != 255 || tint.g != 255 || tint.b != 255,
-                  tint.a != 255};
+                  tint.a != 255,
+                  store};
     auto half = [](SDL_FPoint p) { return P{2 * (int64_t)(int)p.x, 2 * (int64_t)(int)p.y}; };
     // Texels run up to the last one included on the far edges.
     const int64_t u1 = src.w - 1, v1 = src.h - 1;
     triangle(b, dst, half(tl), half(tr), half(bl), P{0, 0}, P{u1, 0}, P{0, v1});
     triangle(b, dst, half(tr), half(br), half(bl), P{u1, 0}, P{u1, v1}, P{0, v1});
+}
+
+void blendStraight(const SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst->w, x + picture->w), y1 = std::min(dst->h, y + picture->h);
+    for (int row = y0; row < y1; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                           (row - y) * picture->pitch) -
+                         x;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + row * dst->pitch);
+        for (int col = x0; col < x1; ++col) over(out + col, in[col]);
+    }
 }
 
 }  // namespace engine

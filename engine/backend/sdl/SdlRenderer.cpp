@@ -136,6 +136,14 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         int flip = SDL_FLIP_NONE;
         if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
         if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
+        const bool scaled = !near(d.w, s.w) || !near(d.h, s.h);
+        if (blend == BlendMode::Normal &&
+            (scaled || flip != SDL_FLIP_NONE || tint.r != 255 || tint.g != 255 || tint.b != 255)) {
+            // Where SDL puts the picture: unscaled copies cut the position to whole pixels.
+            const SDL_Rect at = scaled ? SDL_Rect{(int)d.x, (int)d.y, (int)d.w, (int)d.h}
+                                       : SDL_Rect{(int)d.x, (int)d.y, s.w, s.h};
+            if (drawPrepared(tex, s, at, flip, tint)) return;
+        }
         // The plain copy is the software renderer's fast path; the flipped one goes through a slower one.
         if (flip == SDL_FLIP_NONE) {
             ++stats_.copies;
@@ -172,7 +180,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         SDL_RenderCopyExF(ren_, h, &s, &d, angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
-    if (blend == BlendMode::Normal && drawRotatedOnSurface(h, src, tl, tr, bl, br, tint)) return;
+    if (blend == BlendMode::Normal && drawRotatedOnSurface(tex, src, tl, tr, bl, br, tint)) return;
     ++stats_.geometry;
     {
         const float xs[4] = {tl.x, tr.x, bl.x, br.x}, ys[4] = {tl.y, tr.y, bl.y, br.y};
@@ -189,10 +197,43 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     SDL_RenderGeometry(ren_, h, v, 4, idx, 6);
 }
 
-bool SdlRenderer::drawRotatedOnSurface(SDL_Texture* h, const Rect& src, SDL_FPoint tl, SDL_FPoint tr,
+bool SdlRenderer::drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+                               Color4B tint) {
+    // Only onto the headless screen, whose pixels are ours.
+    if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Surface* picture =
+        prepared_.stretched(*tex, src, dst.w, dst.h, flip, SDL_Color{tint.r, tint.g, tint.b, 255});
+    if (!picture) return false;
+    SDL_RenderFlush(ren_);  // what was drawn before lies under this
+    const bool copy = picture->userdata && tint.a == 255 && screenOpaque_;
+    SDL_SetSurfaceBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(picture, tint.a);
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_Rect at = dst;
+    SDL_BlitSurface(picture, nullptr, surface_, &at);
+    ++stats_.prepared;
+    return true;
+}
+
+bool SdlRenderer::drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint tl, SDL_FPoint tr,
                                        SDL_FPoint bl, SDL_FPoint br, Color4B tint) {
     // Only onto the headless screen, whose pixels are ours, from a streaming texture we can read.
     if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Texture* h = tex->getHandle();
+    {
+        // Turned once for each angle it is drawn at, then blended.
+        const SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
+        SDL_Point origin{};
+        SDL_Surface* picture =
+            prepared_.turned(*tex, s, tl, tr, bl, br, SDL_Color{tint.r, tint.g, tint.b, tint.a}, origin);
+        if (picture) {
+            SDL_RenderFlush(ren_);
+            blendStraight(picture, surface_, origin.x, origin.y);
+            ++stats_.rotated;
+            ++stats_.prepared;
+            return true;
+        }
+    }
     Uint32 format = 0;
     int access = 0, w = 0, hgt = 0;
     if (SDL_QueryTexture(h, &format, &access, &w, &hgt) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -246,6 +287,7 @@ void SdlRenderer::clear(Color4B color) {
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
     stats_ = DrawStats{};
+    prepared_.endFrame();
     if (!surface_) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(ren_, &w, &h) == 0 && w > 0 && h > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/PreparedPictures.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -37,6 +38,11 @@ class SdlRenderer : public Renderer {
     // Colour of the screen pixel under a point (bottom-left origin, y up); for tests and tools.
     Color4B readPixel(Vec2 point);
 
+    // The screen in points (a window of a new shape); the next frame fits it in. Headless
+    // surfaces keep the size they were made with.
+    void setScreenSize(Size points) {
+        if (!surface_) points_ = points;
+    }
     // Starts a frame: refits the screen into the window's current size and clears the bars.
     void beginFrame(Color4B clearColor);
     void present();
@@ -50,6 +56,7 @@ class SdlRenderer : public Renderer {
     struct DrawStats {
         int copies = 0;        // plain rectangle copies
         int opaqueCopies = 0;  // of which copied without blending
+        int prepared = 0;      // scaled, flipped, tinted or turned pictures drawn from one made to size
         int flipped = 0;       // mirrored rectangle copies (a slower path)
         int turned = 0;        // quarter-turned copies of rotated sheet cells
         int rotated = 0;       // any other angle, onto the headless screen by our own blit
@@ -70,9 +77,16 @@ class SdlRenderer : public Renderer {
     Mapping mapping() const;
     void applyBlend(SDL_Texture* tex, BlendMode blend);
     // A rotated draw straight onto the headless screen; false when it has to go through SDL.
-    bool drawRotatedOnSurface(SDL_Texture* h, const Rect& src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
+    bool drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
                               SDL_FPoint br, Color4B tint);
+    // A scaled, flipped or tinted upright draw onto the headless screen from a picture made to
+    // size; false when it has to go through SDL.
+    bool drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color4B tint);
 
+  public:
+    const PreparedPictures& getPreparedPictures() const { return prepared_; }
+
+  private:
     SDL_Renderer* ren_;
     SDL_Surface* surface_;  // headless only
     Size points_;
@@ -82,6 +96,7 @@ class SdlRenderer : public Renderer {
     std::vector<RefPtr<Texture>> targets_;
     int customAdditive_ = -1;    // -1 unknown, 0 unsupported, 1 supported
     bool screenOpaque_ = false;  // the screen was last cleared to a colour of full alpha
+    PreparedPictures prepared_;
     DrawStats stats_;
 };
 

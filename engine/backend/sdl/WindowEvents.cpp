@@ -41,9 +41,13 @@ bool WindowEvents::handle(const SDL_WindowEvent& e) {
                 if (!hidden_) foreground();
             }
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            input_.fitWindow(design_, static_cast<float>(e.data1), static_cast<float>(e.data2));
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const float w = static_cast<float>(e.data1), h = static_cast<float>(e.data2);
+            const Size screen = Letterbox::screenFor(design_, w, h);
+            input_.fitWindow(screen, w, h);
+            if (actions_.resized) actions_.resized(screen, w, h);
             break;
+        }
         case SDL_WINDOWEVENT_CLOSE:
             return true;
         default:

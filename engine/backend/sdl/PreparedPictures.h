@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine {
+
+class Texture;
+
+// Pictures made once at the size, mirroring, colour and angle they are drawn at on the headless
+// screen, so that drawing them each frame is a plain blit instead of SDL's scaled, flipped or
+// colour-modulated paths or our rotated rasteriser. Kept while they are drawn; those not drawn
+// for a while, or the oldest when too many pixels are kept, are let go.
+class PreparedPictures {
+  public:
+    PreparedPictures() = default;
+    ~PreparedPictures();
+    PreparedPictures(const PreparedPictures&) = delete;
+    PreparedPictures& operator=(const PreparedPictures&) = delete;
+
+    // `src` of `tex` stretched (nearest texel) to w × h, mirrored by `flip` (SDL_RendererFlip
+    // bits) and its colour multiplied by `tint` (alpha is left to the draw). Null when the
+    // texture cannot be read. The surface's `userdata` is set when every pixel is opaque.
+    SDL_Surface* stretched(const Texture& tex, SDL_Rect src, int w, int h, int flip, SDL_Color tint);
+    // `src` of `tex` turned onto the quad with corners `tl`, `tr`, `bl`, `br` (screen pixels), as
+    // blitRotated stores it; blend it with blendStraight at `origin`. The turn is taken to the
+    // nearest degree, the sides to a quarter pixel and the centre to a whole pixel, so a swinging
+    // limb is made once for each angle it passes wherever it is.
+    SDL_Surface* turned(const Texture& tex, SDL_Rect src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
+                        SDL_FPoint br, SDL_Color tint, SDL_Point& origin);
+
+    // Called once a frame: lets go of pictures not drawn lately.
+    void endFrame();
+    void clear();
+    size_t size() const { return pictures_.size(); }
+    long long pixels() const { return pixels_; }
+    // Pictures made so far (a draw that found none ready).
+    long long made() const { return made_; }
+
+  private:
+    struct Key {
+        unsigned long long serial;
+        int sx, sy, sw, sh;
+        int a, b, c, d, e, f, g, h;  // size and flip, or the turned corners
+        uint32_t tint;
+        bool turned;
+        bool operator==(const Key& o) const;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Surface* surface;
+        long long lastUsed;
+    };
+    SDL_Surface* find(const Key& key);
+    SDL_Surface* keep(const Key& key, SDL_Surface* s);
+    // The texture's pixels, locked for reading (headless textures are streaming ARGB8888).
+    static bool lock(const Texture& tex, void*& pixels, int& pitch);
+
+    std::unordered_map<Key, Entry, KeyHash> pictures_;
+    long long frame_ = 0;
+    long long pixels_ = 0;
+    long long made_ = 0;
+};
+
+}  // namespace engine
