@@ -25,8 +25,10 @@ class IconBar {
 
     IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize);
 
-    // A hidden icon of one picture that runs `action` when tapped, added to the host layer.
-    engine::Menu* makeIcon(const std::string& picture, engine::MenuCallback action);
+    // A hidden icon of one picture that runs `action` when tapped, added to the host layer, with
+    // `caption` in small letters under it, so the player reads what it does.
+    engine::Menu* makeIcon(const std::string& picture, engine::MenuCallback action,
+                           const std::string& caption = "");
 
     void show(engine::Node* icon);
     void hide(engine::Node* icon);
