@@ -22,8 +22,10 @@ std::string StartRefusal::cannotSaveText(const std::string& folder, const std::s
 }
 
 std::string StartRefusal::lastSaveFailedText(const std::string& why, const std::string& folder) {
-    return "Your progress could not be saved: " + why + " (" + folder +
-           "). What you did since the last save that worked is lost.";
+    return engine::textf(
+        engine::tr("Your progress could not be saved: %1$s (%2$s). What you did since the last save "
+                   "that worked is lost."),
+        engine::tr(why), folder);
 }
 
 void StartRefusal::tell(const std::string& text, bool window) {
