@@ -98,10 +98,11 @@ struct Lifecycle {
 // The page's safe area in CSS pixels (the window's units), edge 0 top, 1 right, 2 bottom, 3 left:
 // what the page's Module.safeAreaInsets() returns when it has one, else env(safe-area-inset-*)
 // read from a hidden element (which needs viewport-fit=cover in the page's viewport tag).
+// clang-format off
 EM_JS(double, engine_page_safe_area_edge, (int edge), {
     var v = null;
     try {
-        if (typeof Module['safeAreaInsets'] == = 'function') {
+        if (typeof Module['safeAreaInsets'] == 'function') {
             var r = Module['safeAreaInsets']() || {};
             v = [ r.top, r.right, r.bottom, r.left ];
         } else {
@@ -123,6 +124,7 @@ EM_JS(double, engine_page_safe_area_edge, (int edge), {
     var x = v ? parseFloat(v[edge]) : 0;
     return isFinite(x) && x > 0 ? x : 0;
 });
+// clang-format on
 
 float pageSafeAreaEdge(int edge) {
     return (float)engine_page_safe_area_edge(edge);
