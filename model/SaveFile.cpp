@@ -290,8 +290,11 @@ SaveFile::Decoded SaveFile::decode(const std::string& text) {
     Decoded out;
     SaveJson doc;
     if (text.empty() || !doc.parse(text)) {
-        out.refusal = Refusal::Unreadable;
-        out.why = text.empty() ? "the file is empty" : "the file is not a save (its text is damaged)";
+        const bool tooMany = !text.empty() && doc.tooManyValues();
+        out.refusal = tooMany ? Refusal::TooLarge : Refusal::Unreadable;
+        out.why = text.empty() ? "the file is empty"
+                  : tooMany    ? "more than " + std::to_string(SaveJson::kMaxValues) + " values"
+                               : "the file is not a save (its text is damaged)";
         return out;
     }
     return decode(doc, doc.root());
