@@ -107,7 +107,7 @@ export async function clearStartDialogs(page) {
   for (let i = 0; i < 4; ++i) {
     const [giftTitle, saleFrame] = await pixels(page, [[40, 100], [40, 200]]);
     if (near(giftTitle, giftTitleColour)) await page.mouse.click(193, 810);
-    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(128, 857);
+    else if (near(saleFrame, [226, 69, 60])) await page.mouse.click(140, 715);  // its NO
     else return;
     await page.waitForTimeout(1200);
   }
