@@ -39,15 +39,16 @@ FindResidentTask::~FindResidentTask() = default;
 
 void FindResidentTask::buildControls() {
     findPeopleIcon_ = layer_.iconBar().makeIcon(
-        "findpeople.png", engine::MenuCallback(this, &FindResidentTask::chooseFindResidentOrNot));
+        "findpeople.png", engine::MenuCallback(this, &FindResidentTask::chooseFindResidentOrNot),
+        engine::N_("Find"));
 
-    // Find bar: background, "Find <name>" and its cancel button (the search fills it in).
+    // Find bar: background, "Find <name>" and its cancel button (the search writes the texts).
     findBar_ = engine::Node::create();
     auto* barBk = engine::Scale9Sprite::create(TarnUtility::nameAdapter("bluedialog.png"));
     barBk->setPreferredSize({320, 68});
     barBk->setPosition(160, 34);
     findBar_->addChild(barBk);
-    findLabel_ = engine::LabelTTF::create("Find Pellos", kFont, 16, {180, 20}, engine::TextHAlignment::Left,
+    findLabel_ = engine::LabelTTF::create("", kFont, 16, {180, 20}, engine::TextHAlignment::Left,
                                           engine::TextVAlignment::Center);
     findLabel_->setColor(kInk);  // on the cream of the bar
     findLabel_->setPosition(164, 34);
@@ -63,8 +64,8 @@ void FindResidentTask::buildControls() {
 
     notFoundBubble_ = picture("personnotfoundbk.png");
     notFoundBubble_->setPosition(240, 230);
-    notFoundLabel_ = engine::LabelTTF::create("is not in this building", kFont, 16, {220, 42},
-                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    notFoundLabel_ = engine::LabelTTF::create("", kFont, 16, {220, 42}, engine::TextHAlignment::Center,
+                                              engine::TextVAlignment::Center);
     notFoundLabel_->setColor(kInk);
     notFoundLabel_->setPosition(125, 24);
     notFoundBubble_->addChild(notFoundLabel_);

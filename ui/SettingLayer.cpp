@@ -67,7 +67,9 @@ bool SettingLayer::build() {
 
     // Pages: one size and place for all; the first one starts visible.
     const engine::Size pageSize{std::trunc(282 * s_), std::trunc(224 * s_)};
-    const engine::Vec2 origin{win.width / 2 - pageSize.width / 2, 95 * s_};
+    // The pages' top edge keeps a gap below the tabs, so scrolled content is seen to pass under
+    // them rather than run into them.
+    const engine::Vec2 origin{win.width / 2 - pageSize.width / 2, 87 * s_};
     BuyVehicleView* cars = BuyVehicleView::create(pageSize, origin);
     if (cars) cars->setSettingsLayer(this);
     pages_[0] = cars;

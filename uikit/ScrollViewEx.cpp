@@ -1,5 +1,7 @@
 #include "uikit/ScrollViewEx.h"
 
+#include <cmath>
+
 #include "engine/base/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -49,8 +51,25 @@ bool ScrollViewEx::onTouchBegan(engine::Touch* touch) {
     return taken;
 }
 
+bool ScrollViewEx::dragsAlongView(const engine::Touch* touch) const {
+    const engine::Vec2 d = touch->getLocation() - touchLocation_;
+    if (d.length() < kTapDistance) return false;
+    switch (getDirection()) {
+        case engine::ScrollViewDirection::Vertical:
+            return std::fabs(d.y) >= std::fabs(d.x);
+        case engine::ScrollViewDirection::Horizontal:
+            return std::fabs(d.x) >= std::fabs(d.y);
+        case engine::ScrollViewDirection::Both:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ScrollViewEx::onTouchMoved(engine::Touch* touch) {
     engine::RefPtr<ScrollViewEx> keep(this);
+    // A drag that starts on a button scrolls the page, as one anywhere else does.
+    if ((activeMenu_ || activeSwitch_) && dragsAlongView(touch)) releaseControls(touch, true);
     if (activeMenu_)
         activeMenu_->onTouchMoved(touch);
     else if (activeSwitch_)

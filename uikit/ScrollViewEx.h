@@ -10,8 +10,9 @@ class ControlSwitchEx;
 
 // A scroll view that serves its touches before anything else (priority -99999999, swallowing
 // what it takes) and lets the menus and switches registered with it take a touch first: a touch
-// that begins on one of them belongs to it (moves and the end go there, the view does not
-// scroll); any other touch scrolls the view.
+// that begins on one of them belongs to it (moves and the end go there) until it has moved a
+// tap's distance along the direction the view scrolls; then the control lets go of it (nothing
+// is pressed) and the view scrolls with it. Any other touch scrolls the view.
 class ScrollViewEx : public engine::ScrollView {
   public:
     static constexpr int kTouchPriority = -99999999;
@@ -36,6 +37,8 @@ class ScrollViewEx : public engine::ScrollView {
 
   private:
     void releaseControls(engine::Touch* touch, bool cancelled);
+    // The touch has moved far enough, the way the view scrolls, to be a scroll and not a press.
+    bool dragsAlongView(const engine::Touch* touch) const;
 
     engine::Vec2 touchLocation_;
     std::vector<engine::RefPtr<engine::Node>> contents_;

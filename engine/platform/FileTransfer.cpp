@@ -18,9 +18,18 @@ Slot& slot() {
     static Slot s;
     return s;
 }
+std::optional<FileTransfer::Exchange>& exchange() {
+    static std::optional<FileTransfer::Exchange> e;
+    return e;
+}
 }  // namespace
 
+void FileTransfer::setExchange(std::optional<Exchange> e) {
+    exchange() = std::move(e);
+}
+
 bool FileTransfer::available() {
+    if (exchange()) return true;
 #ifdef __EMSCRIPTEN__
     return true;
 #else
@@ -29,6 +38,7 @@ bool FileTransfer::available() {
 }
 
 bool FileTransfer::offerDownload(const std::string& name, const std::string& data) {
+    if (exchange()) return exchange()->offer && exchange()->offer(name, data);
 #ifdef __EMSCRIPTEN__
     return EM_ASM_INT(
                { return Module["engineOfferDownload"](UTF8ToString($0), HEAPU8.slice($1, $1 + $2)) ? 1 : 0; },
@@ -45,6 +55,10 @@ void FileTransfer::pickFile(uint64_t maxBytes, Picked done) {
     s.waiting = std::move(done);
     s.arrived = false;
     s.contents.reset();
+    if (exchange()) {
+        if (exchange()->pick) exchange()->pick();
+        return;
+    }
 #ifdef __EMSCRIPTEN__
     EM_ASM({ Module["enginePickFile"]($0); }, (double)maxBytes);
 #else

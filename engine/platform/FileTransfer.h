@@ -22,6 +22,14 @@ class FileTransfer {
     // replaces an unanswered one.
     static void pickFile(uint64_t maxBytes, Picked done);
 
+    // Stands in for the platform's exchange where it has none (tests): downloads go to `offer`,
+    // and `pick` hears of each request for a file, answered through deliver(). Unset: none.
+    struct Exchange {
+        std::function<bool(const std::string& name, const std::string& data)> offer;
+        std::function<void()> pick;
+    };
+    static void setExchange(std::optional<Exchange> exchange);
+
     // The platform side: the picked file arrives, and is handed on at the start of a frame.
     static void deliver(std::optional<std::string> contents);
     static void dispatchDelivered();

@@ -195,13 +195,31 @@ class ScrollExTest : public ButtonTest {
     ControlSwitchEx* sw = nullptr;
 };
 
-TEST_F(ScrollExTest, DragStartingOnAButtonBelongsToTheButton) {
+TEST_F(ScrollExTest, DragStartingOnAButtonScrollsThePageAndPressesNothing) {
     EXPECT_EQ(view->contentsCount(), 2u);
     drag({70, 130}, {70, 230}, 10);
-    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -200}));
-    EXPECT_TRUE(target->calls.empty());  // lifted away from the item
-    drag({70, 130}, {72, 132});          // a tap
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -100})) << "the page follows the finger";
+    EXPECT_TRUE(target->calls.empty()) << "a scroll is no press";
+    auto* item = dynamic_cast<MenuItemScaleSprite*>(menu->getChildren().front());
+    frames(10);
+    EXPECT_FLOAT_EQ(item->getScale(), 1) << "the button let go of the touch";
+
+    view->setContentOffset({0, -200});
+    drag({70, 130}, {72, 132});  // a tap
     EXPECT_EQ(target->calls, (std::vector<std::string>{"pressed"}));
+    target->calls.clear();
+    drag({70, 130}, {130, 133}, 3);  // sideways off the button: the page scrolls up and down only
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -200}));
+    EXPECT_TRUE(target->calls.empty()) << "lifted away from the item";
+}
+
+TEST_F(ScrollExTest, DragStartingOnASwitchScrollsUpAndDownButSlidesItSideways) {
+    drag({260, 130}, {260, 230}, 10);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -100}));
+    EXPECT_TRUE(sw->isOn()) << "scrolling leaves the switch as it was";
+    view->setContentOffset({0, -200});
+    drag({275, 130}, {235, 130}, 4);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -200})) << "the switch keeps a sideways drag";
 }
 
 TEST_F(ScrollExTest, DragStartingElsewhereScrolls) {

@@ -216,7 +216,7 @@ test('a damaged save in the browser is kept aside and the player told, as on the
   const diff = await h.comparePngs(browser, await h.canvasPng(page), h.desktopFrame(files));
   assert.ok(diff.differingShare < 0.02 && diff.meanDiff < 2, `not the desktop's notice: ${JSON.stringify(diff)}`);
 
-  await page.goto(`${server.url}/tower.html?frames=1`);
+  await page.goto(`${server.url}/?frames=1`);
   await h.waitForFrames(page, 1);
   const kept = await page.evaluate(() => Object.keys(Module.startFiles));
   assert.ok(kept.includes('gameWorld.dat.damaged-1'), 'the damaged file stays kept in the browser storage');
