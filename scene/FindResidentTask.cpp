@@ -18,6 +18,7 @@
 #include "model/TarnWorld.h"
 #include "scene/AvatarSprite.h"
 #include "scene/GameLayer.h"
+#include "scene/HudLayer.h"
 #include "scene/IconBar.h"
 #include "uikit/TarnAlertView.h"
 
@@ -75,7 +76,11 @@ void FindResidentTask::buildControls() {
 }
 
 void FindResidentTask::layoutControls() {
-    if (findBar_) findBar_->setPositionY(layer_.safeArea().bottom);
+    // Above the coins and bucks counters, which stay readable during the search.
+    const HudLayer* hud = layer_.getHud();
+    const float base = hud ? hud->bottomRowTop() : layer_.safeArea().bottom;
+    if (findBar_) findBar_->setPositionY(base);
+    if (findFigure_) findFigure_->setPositionY(base + 34 * m_.s);
 }
 
 void FindResidentTask::worldTicked(double totalTime) {
@@ -141,9 +146,10 @@ void FindResidentTask::startFindResidentTask(TarnPerson* person) {
     if (findFigure_) findFigure_->removeFromParent();
     findFigure_ = AvatarSprite::create(person, true);
     if (findFigure_) {
-        findFigure_->setPosition(36 * s, 34 * s);
+        findFigure_->setPositionX(36 * s);
         layer_.addChild(findFigure_, 2);
     }
+    layoutControls();
     layer_.iconBar().hide(findPeopleIcon_);
 }
 

@@ -398,9 +398,9 @@ void GameLayer::screenChanged() {
     setContentOffset({0, std::clamp(offset.y, 0.0f, top)}, false);
     updateShopsVisibilityAtOffset(getContentOffset());
     iconBar_->setScreen(windowSize_, safeArea_.bottom);
+    if (hud_) hud_->layout();  // first: the controls along the bottom keep above its counters
     ride_->layoutControls();
     flows_->layoutControls();
-    if (hud_) hud_->layout();
     for (engine::Node* child : getChildren()) {
         if (auto* dialog = dynamic_cast<DialogLayer*>(child)) dialog->recentre();
         if (auto* alert = dynamic_cast<TarnAlertView*>(child))
