@@ -40,7 +40,7 @@ FindResidentTask::~FindResidentTask() = default;
 void FindResidentTask::buildControls() {
     findPeopleIcon_ = layer_.iconBar().makeIcon(
         "findpeople.png", engine::MenuCallback(this, &FindResidentTask::chooseFindResidentOrNot),
-        engine::tr("Find"));
+        engine::N_("Find"));
 
     // Find bar: background, "Find <name>" and its cancel button (the search writes the texts).
     findBar_ = engine::Node::create();

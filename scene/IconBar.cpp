@@ -7,6 +7,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "model/TarnUtility.h"
 
@@ -17,6 +18,10 @@ const char* kCaptionFont = "UbuntuTitling-Bold.ttf";
 IconBar::IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize)
     : host_(host), m_(metrics), windowSize_(windowSize) {
     followGround(m_.baseHeight);  // the tower starts at the lobby
+}
+
+IconBar::~IconBar() {
+    if (languageListener_) engine::Translator::instance().removeListener(languageListener_);
 }
 
 void IconBar::followGround(float groundY) {
@@ -43,11 +48,20 @@ engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback
         const float w = 36 * m_.s, h = 12 * m_.s;
         auto* plate = engine::LayerColor::create({255, 248, 234, 225}, w, h);
         plate->setPosition(item->getContentSize().width / 2 - w / 2, -h + 2 * m_.s);
-        auto* text = engine::LabelTTF::create(caption, kCaptionFont, 9 * m_.s, {w, h},
+        auto* text = engine::LabelTTF::create(engine::tr(caption), kCaptionFont, 9 * m_.s, {w, h},
                                               engine::TextHAlignment::Center, engine::TextVAlignment::Center);
         text->setColor({60, 48, 36});
         text->setPosition(w / 2, h / 2);
         text->shrinkToFit(6);
+        captions_.emplace_back(text, caption);
+        if (!languageListener_)
+            languageListener_ = engine::Translator::instance().addListener([this] {
+                for (auto& [label, english] : captions_) {
+                    label->setString(engine::tr(english));
+                    label->setFontSize(9 * m_.s);
+                    label->shrinkToFit(6);
+                }
+            });
         plate->addChild(text);
         item->addChild(plate, 2);
     }

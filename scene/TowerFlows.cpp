@@ -29,7 +29,7 @@ TowerFlows::TowerFlows(GameLayer& layer, const TowerMetrics& metrics)
 void TowerFlows::buildControls() {
     IconBar& bar = layer_.iconBar();
     todoIcon_ = bar.makeIcon("todo.png", engine::MenuCallback(this, &TowerFlows::gotoNextTodoShop),
-                             engine::tr("To do"));
+                             engine::N_("To do"));
     todoLabel_ = engine::LabelTTF::create("0", kFont, 16, {30, 26}, engine::TextHAlignment::Center,
                                           engine::TextVAlignment::Center);
     todoLabel_->setPosition(18, 8);
@@ -40,7 +40,7 @@ void TowerFlows::buildControls() {
 
 void TowerFlows::buildMoreGamesIcon() {
     moreGamesIcon_ = layer_.iconBar().makeIcon(
-        "moregames.png", engine::MenuCallback(this, &TowerFlows::showMoreGameImp), engine::tr("More games"));
+        "moregames.png", engine::MenuCallback(this, &TowerFlows::showMoreGameImp), engine::N_("More games"));
 }
 
 void TowerFlows::worldTicked(double totalTime) {

@@ -1,7 +1,7 @@
 // The game in Chinese: every text on the tower, on every dialog and page and in the alerts comes
 // from the catalogue (no English word left, no text asked for that the catalogue lacks) and fits
 // its box; picking a language on the settings page rewrites what is on screen at once and is kept.
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -44,15 +44,28 @@ class LanguageTest : public FloorDialogTest {
         TowerApp::applyLanguage();
     }
 
-    static inline const std::regex kWord{"[A-Za-z]{2,}"};
+    // The runs of two or more Latin letters in `s`.
+    static std::vector<std::string> latinWords(const std::string& s) {
+        std::vector<std::string> words;
+        std::string word;
+        for (size_t i = 0; i <= s.size(); ++i) {
+            const unsigned char c = i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+            if (c < 0x80 && std::isalpha(c)) {
+                word += static_cast<char>(c);
+                continue;
+            }
+            if (word.size() >= 2) words.push_back(word);
+            word.clear();
+        }
+        return words;
+    }
     // Labels below `root` that still show an English word, or whose text is cut by its box.
     static void collect(engine::Node* root, std::vector<std::string>& english, std::vector<std::string>& cut,
                         const std::set<std::string>& allowed) {
         if (auto* label = dynamic_cast<engine::LabelTTF*>(root)) {
             const std::string& s = label->getString();
-            for (auto it = std::sregex_iterator(s.begin(), s.end(), kWord); it != std::sregex_iterator();
-                 ++it)
-                if (!allowed.count(it->str())) {
+            for (const std::string& word : latinWords(s))
+                if (!allowed.count(word)) {
                     english.push_back(s);
                     break;
                 }
@@ -66,9 +79,7 @@ class LanguageTest : public FloorDialogTest {
         std::vector<std::string> english, cut;
         // Words that stay as they are in Chinese: the English button, the VIP tag, the user's id.
         std::set<std::string> allowed = {"English", "VIP", "SOHO"};
-        for (auto it = std::sregex_iterator(hash.begin(), hash.end(), kWord); it != std::sregex_iterator();
-             ++it)
-            allowed.insert(it->str());
+        for (const std::string& word : latinWords(hash)) allowed.insert(word);
         collect(game, english, cut, allowed);
         std::ostringstream e, c;
         for (auto& s : english) e << "\n  " << s;

@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
+#include "engine/backend/sdl/WebTextBox.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileTransfer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -246,6 +247,9 @@ struct FrameLoop {
         double dt = fixedStep() ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director.step((float)dt);
+#ifdef __EMSCRIPTEN__
+        WebTextBox::update(input.windowMapping());
+#endif
         const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
         bool draw = !config.fast || config.frames < 0 || lastFrame;
         if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides
