@@ -17,8 +17,9 @@ PACKAGES=(cmake g++ make pkg-config
     gettext dpkg-dev desktop-file-utils appstream)
 
 # The browser build: the compiler, the module its optimizer needs, fontTools to cut the CJK font
-# down, and Chromium for the tests.
-WEB_PACKAGES=(emscripten node-acorn python3 python3-fonttools xz-utils)
+# down, brotli to compress the published files, and Chromium for the tests. fontTools accepts
+# munkres in place of scipy, which alone would bring numpy, pythran and the boost headers.
+WEB_PACKAGES=(emscripten node-acorn python3 python3-fonttools python3-munkres python3-brotli xz-utils)
 WEB_TEST_PACKAGES=(chromium)
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -120,7 +121,7 @@ case "$cmd" in
         ;;
     web)
         web_build
-        exec python3 "$ROOT/web/serve.py" "$ROOT/build/web/web" --port "${1:-0}"
+        exec python3 "$ROOT/web/serve.py" "$ROOT/build/web/site" --port "${1:-0}"
         ;;
     webtest)
         web_build
@@ -128,7 +129,7 @@ case "$cmd" in
         command -v npm >/dev/null || ensure_packages npm
         cmake --build "$ROOT/build/release" -j "$JOBS" --target tower  # the desktop reference frame
         (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --silent)
-        TOWER_WEB_DIR="$ROOT/build/web/web" TOWER_DESKTOP="$ROOT/build/release/app/tower" \
+        TOWER_WEB_DIR="$ROOT/build/web/site" TOWER_WEB_BUILD="$ROOT/build/web/web" TOWER_DESKTOP="$ROOT/build/release/app/tower" \
             TOWER_ASSETS="$ROOT/build/release/assets" node --test "$ROOT/tests/web/"
         ;;
     *)

@@ -22,8 +22,10 @@ std::string StartRefusal::cannotSaveText(const std::string& folder, const std::s
 }
 
 std::string StartRefusal::lastSaveFailedText(const std::string& why, const std::string& folder) {
-    return "Your progress could not be saved: " + why + " (" + folder +
-           "). What you did since the last save that worked is lost.";
+    return engine::textf(
+        engine::tr("Your progress could not be saved: %1$s (%2$s). What you did since the last save "
+                   "that worked is lost."),
+        engine::tr(why), folder);
 }
 
 void StartRefusal::tell(const std::string& text, bool window) {
@@ -31,5 +33,17 @@ void StartRefusal::tell(const std::string& text, bool window) {
     if (!window) return;
     // Works before SDL is initialised; without a usable display it fails and the terminal line
     // above is all there is.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tower", text.c_str(), nullptr);
+    // The box does not wrap its text: break it into lines between words.
+    std::string lines;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool space = text[i] == ' ';
+        if (space && i - lineStart >= 50) {
+            lines += '\n';
+            lineStart = i + 1;
+        } else {
+            lines += text[i];
+        }
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tower", lines.c_str(), nullptr);
 }

@@ -40,6 +40,7 @@ const char* kUsage =
     "  --press F:X,Y      put a finger down at X,Y at frame F (held until --release); repeatable\n"
     "  --release F:X,Y    lift the finger at X,Y at frame F; repeatable\n"
     "  --type F:TEXT      type TEXT at frame F (\\b Backspace, \\n Return); repeatable\n"
+    "  --print-frames     print each frame's number on stdout as it begins (to time scripts)\n"
     "  --bot              headless: a player plays the game by taps and keys, checking the\n"
     "                     world after every tick; prints a summary, fails on a broken rule\n"
     "  --hours H          with --bot: hours of play (default 1; the clock is simulated)\n"
@@ -218,6 +219,12 @@ int main(int argc, char** argv) {
             if (arg == "--press") step.touch = Touch::Press;
             if (arg == "--release") step.touch = Touch::Release;
             config.script.push_back(step);
+        } else if (arg == "--print-frames") {
+            config.beforeFrame = [](int64_t frame) {
+                std::printf("frame %lld\n", static_cast<long long>(frame));
+                std::fflush(stdout);
+                return true;
+            };
         } else if (arg == "--bot") {
             bot = true;
             config.headless = true;  // the bot plays offscreen

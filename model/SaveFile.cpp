@@ -158,21 +158,22 @@ bool SaveFile::mayWrite(const TarnWorld& world, const std::string& path) {
     return false;
 }
 
+// The texts are translated where they are shown (this may run on the save writer's thread).
 std::string SaveFile::describeError(int error) {
     switch (error) {
         case ENOSPC:
-            return "the disk is full";
+            return engine::N_("the disk is full");
         case EDQUOT:
-            return "the disk quota is used up";
+            return engine::N_("the disk quota is used up");
         case EROFS:
-            return "the disk is read-only";
+            return engine::N_("the disk is read-only");
         case EACCES:
         case EPERM:
-            return "the game may not write there";
+            return engine::N_("the game may not write there");
         case EIO:
-            return "the disk reported an error";
+            return engine::N_("the disk reported an error");
         case ENOENT:
-            return "the folder is missing";
+            return engine::N_("the folder is missing");
         default:
             return std::strerror(error);
     }
@@ -191,7 +192,7 @@ void SaveFile::setWriteProblem(std::string problem) {
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world, const std::string& text) {
     if (text.size() > kMaxFileBytes || world.getShops().size() > SaveShape::kMaxFloors ||
         world.getResidents().size() > SaveShape::kMaxPeople)
-        return "the tower is larger than a save may be";
+        return engine::N_("the tower is larger than a save may be");
     return {};
 }
 
@@ -289,8 +290,11 @@ SaveFile::Decoded SaveFile::decode(const std::string& text) {
     Decoded out;
     SaveJson doc;
     if (text.empty() || !doc.parse(text)) {
-        out.refusal = Refusal::Unreadable;
-        out.why = text.empty() ? "the file is empty" : "the file is not a save (its text is damaged)";
+        const bool tooMany = !text.empty() && doc.tooManyValues();
+        out.refusal = tooMany ? Refusal::TooLarge : Refusal::Unreadable;
+        out.why = text.empty() ? "the file is empty"
+                  : tooMany    ? "more than " + std::to_string(SaveJson::kMaxValues) + " values"
+                               : "the file is not a save (its text is damaged)";
         return out;
     }
     return decode(doc, doc.root());

@@ -1,5 +1,6 @@
 #include "model/SaveJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -79,9 +80,11 @@ bool SaveJson::parse(std::string_view text) {
     scratchItems_.clear();
     scratchKeys_.clear();
     decoded_.clear();
-    values_.reserve(text.size() / 8 + 1);
-    items_.reserve(text.size() / 8 + 1);
-    keys_.reserve(text.size() / 8 + 1);
+    tooMany_ = false;
+    const size_t expected = std::min(text.size() / 8 + 1, kMaxValues);
+    values_.reserve(expected);
+    items_.reserve(expected);
+    keys_.reserve(expected);
     uint32_t rootIndex = 0;
     if (in_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark, as some editors write
     skipSpace();
@@ -114,6 +117,10 @@ bool SaveJson::literal(std::string_view word) {
 bool SaveJson::parseValue(int depth, uint32_t& index) {
     if (pos_ >= in_.size()) return false;
     index = static_cast<uint32_t>(values_.size());
+    if (values_.size() >= kMaxValues) {
+        tooMany_ = true;
+        return false;
+    }
     values_.emplace_back();
     const char c = in_[pos_];
     switch (c) {

@@ -29,6 +29,12 @@ class SaveJson {
     // syntax error, invalid UTF-8, nesting deeper than kMaxDepth or trailing content.
     bool parse(std::string_view text);
     static constexpr int kMaxDepth = 256;
+    // A document of more values is refused as it is read, so the tree of any text stays within a
+    // few hundred megabytes. The largest tower a save may hold (5000 floors, 25000 people) has
+    // about a million.
+    static constexpr size_t kMaxValues = 4'000'000;
+    // The last parse stopped at kMaxValues.
+    bool tooManyValues() const { return tooMany_; }
 
     const Value& root() const { return values_[0]; }
     // Children of an array or object, in document order; keys are empty for array elements.
@@ -98,4 +104,5 @@ class SaveJson {
     std::vector<uint32_t> scratchItems_;
     std::vector<std::string_view> scratchKeys_;
     std::deque<std::string> decoded_;  // strings that held escapes
+    bool tooMany_ = false;
 };

@@ -82,6 +82,11 @@ void StoreBridge::showOfferWall() {
     if (auto* c = component()) c->showOfferWall();
 }
 
+bool StoreBridge::hasMoreGames() {
+    auto* c = component();
+    return c && c->hasMoreGames();
+}
+
 void StoreBridge::easyJavaCall(const std::string& command) {
     // Fire-and-forget commands come from the player's taps: an unknown one still gets an answer.
     if (auto* c = component(); c && !c->runCommand(command))

@@ -33,6 +33,8 @@ class StoreBridge {
     static void buyCurrencyPack(const std::string& productId);
     static void showOfferWall();
 
+    // The platform has a more-games service (none on the desktop or in the browser).
+    static bool hasMoreGames();
     static void easyJavaCall(const std::string& command);
     static std::string easyJavaStringCall(const std::string& command);
 

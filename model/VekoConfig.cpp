@@ -68,7 +68,7 @@ int64_t VekoConfig::getLastActiveTime() const {
 
 void VekoConfig::setLastActiveTime(int64_t seconds) {
     store().setInt64ForKey("lastActiveTime", seconds);
-    store().flush();
+    store().flushInBackground();  // written with every save: the save must not wait for it
 }
 
 void VekoConfig::setIntegerforKey(int32_t value, const std::string& key) {

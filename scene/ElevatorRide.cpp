@@ -60,8 +60,8 @@ void ElevatorRide::buildControls() {
     const float s = m_.s;
     const float W = layer_.getWindowSize().width;
 
-    reminderIcon_ = layer_.iconBar().makeIcon("elevator_reminder.png",
-                                              engine::MenuCallback(this, &ElevatorRide::startTaxi));
+    reminderIcon_ = layer_.iconBar().makeIcon(
+        "elevator_reminder.png", engine::MenuCallback(this, &ElevatorRide::startTaxi), engine::N_("Ride"));
 
     arrow_ = picture("arrow_back.png");
     arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight);

@@ -18,6 +18,7 @@
 #include "model/TarnWorld.h"
 #include "scene/AvatarSprite.h"
 #include "scene/GameLayer.h"
+#include "scene/HudLayer.h"
 #include "scene/IconBar.h"
 #include "uikit/TarnAlertView.h"
 
@@ -39,15 +40,16 @@ FindResidentTask::~FindResidentTask() = default;
 
 void FindResidentTask::buildControls() {
     findPeopleIcon_ = layer_.iconBar().makeIcon(
-        "findpeople.png", engine::MenuCallback(this, &FindResidentTask::chooseFindResidentOrNot));
+        "findpeople.png", engine::MenuCallback(this, &FindResidentTask::chooseFindResidentOrNot),
+        engine::N_("Find"));
 
-    // Find bar: background, "Find <name>" and its cancel button (the search fills it in).
+    // Find bar: background, "Find <name>" and its cancel button (the search writes the texts).
     findBar_ = engine::Node::create();
     auto* barBk = engine::Scale9Sprite::create(TarnUtility::nameAdapter("bluedialog.png"));
     barBk->setPreferredSize({320, 68});
     barBk->setPosition(160, 34);
     findBar_->addChild(barBk);
-    findLabel_ = engine::LabelTTF::create("Find Pellos", kFont, 16, {180, 20}, engine::TextHAlignment::Left,
+    findLabel_ = engine::LabelTTF::create("", kFont, 16, {180, 20}, engine::TextHAlignment::Left,
                                           engine::TextVAlignment::Center);
     findLabel_->setColor(kInk);  // on the cream of the bar
     findLabel_->setPosition(164, 34);
@@ -63,8 +65,8 @@ void FindResidentTask::buildControls() {
 
     notFoundBubble_ = picture("personnotfoundbk.png");
     notFoundBubble_->setPosition(240, 230);
-    notFoundLabel_ = engine::LabelTTF::create("is not in this building", kFont, 16, {220, 42},
-                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    notFoundLabel_ = engine::LabelTTF::create("", kFont, 16, {220, 42}, engine::TextHAlignment::Center,
+                                              engine::TextVAlignment::Center);
     notFoundLabel_->setColor(kInk);
     notFoundLabel_->setPosition(125, 24);
     notFoundBubble_->addChild(notFoundLabel_);
@@ -74,7 +76,11 @@ void FindResidentTask::buildControls() {
 }
 
 void FindResidentTask::layoutControls() {
-    if (findBar_) findBar_->setPositionY(layer_.safeArea().bottom);
+    // Above the coins and bucks counters, which stay readable during the search.
+    const HudLayer* hud = layer_.getHud();
+    const float base = hud ? hud->bottomRowTop() : layer_.safeArea().bottom;
+    if (findBar_) findBar_->setPositionY(base);
+    if (findFigure_) findFigure_->setPositionY(base + 34 * m_.s);
 }
 
 void FindResidentTask::worldTicked(double totalTime) {
@@ -140,9 +146,10 @@ void FindResidentTask::startFindResidentTask(TarnPerson* person) {
     if (findFigure_) findFigure_->removeFromParent();
     findFigure_ = AvatarSprite::create(person, true);
     if (findFigure_) {
-        findFigure_->setPosition(36 * s, 34 * s);
+        findFigure_->setPositionX(36 * s);
         layer_.addChild(findFigure_, 2);
     }
+    layoutControls();
     layer_.iconBar().hide(findPeopleIcon_);
 }
 

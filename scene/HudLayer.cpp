@@ -1,5 +1,6 @@
 #include "scene/HudLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,6 +134,13 @@ void HudLayer::layout() {
     for (engine::Node* n : bottomRow_) n->setPositionY(n->getPositionY() + bottom - bottomEdge_);
     topEdge_ = top;
     bottomEdge_ = bottom;
+}
+
+float HudLayer::bottomRowTop() const {
+    float top = bottomEdge_;
+    for (const Counter c : {kCoins, kBucks})
+        if (counterItems_[c]) top = std::max(top, counterItems_[c]->getBoundingBox().getMaxY());
+    return top;
 }
 
 void HudLayer::listenToStore() {

@@ -55,6 +55,9 @@ class HudLayer : public engine::Layer {
     // Follows the screen's height and safe area: the top row keeps to the top edge, the bottom
     // row to the bottom edge, each inside the safe area.
     void layout();
+    // The top edge of the coins and bucks counters, so bars shown along the bottom of the
+    // screen sit above them.
+    float bottomRowTop() const;
 
   protected:
     HudLayer() = default;

@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "engine/text/Translator.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "model/TarnUtility.h"
+
+namespace {
+const char* kCaptionFont = "UbuntuTitling-Bold.ttf";
+}  // namespace
 
 IconBar::IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize)
     : host_(host), m_(metrics), windowSize_(windowSize) {
     followGround(m_.baseHeight);  // the tower starts at the lobby
+}
+
+IconBar::~IconBar() {
+    if (languageListener_) engine::Translator::instance().removeListener(languageListener_);
 }
 
 void IconBar::followGround(float groundY) {
@@ -27,10 +38,33 @@ void IconBar::setScreen(engine::Size windowSize, float bottomInset) {
     followGround(groundY_);
 }
 
-engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback action) {
+engine::Menu* IconBar::makeIcon(const std::string& picture, engine::MenuCallback action,
+                                const std::string& caption) {
     auto* item = engine::MenuItemSprite::create(
         engine::Sprite::createWithSpriteFrameName(TarnUtility::nameAdapter(picture)), nullptr, nullptr,
         std::move(action));
+    if (!caption.empty()) {
+        // Dark letters on a light plate under the round button, as wide as the slot.
+        const float w = 36 * m_.s, h = 12 * m_.s;
+        auto* plate = engine::LayerColor::create({255, 248, 234, 225}, w, h);
+        plate->setPosition(item->getContentSize().width / 2 - w / 2, -h + 2 * m_.s);
+        auto* text = engine::LabelTTF::create(engine::tr(caption), kCaptionFont, 9 * m_.s, {w, h},
+                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        text->setColor({60, 48, 36});
+        text->setPosition(w / 2, h / 2);
+        text->shrinkToFit(6);
+        captions_.emplace_back(text, caption);
+        if (!languageListener_)
+            languageListener_ = engine::Translator::instance().addListener([this] {
+                for (auto& [label, english] : captions_) {
+                    label->setString(engine::tr(english));
+                    label->setFontSize(9 * m_.s);
+                    label->shrinkToFit(6);
+                }
+            });
+        plate->addChild(text);
+        item->addChild(plate, 2);
+    }
     engine::Menu* icon = engine::Menu::create({item});
     icon->setPosition(firstSlot());
     icon->setVisible(false);

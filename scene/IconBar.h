@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
+#include "engine/nodes/LabelTTF.h"
 #include "engine/widgets/MenuCallback.h"
 #include "scene/TowerMetrics.h"
 
@@ -24,9 +27,15 @@ class IconBar {
     static constexpr float kOverLobby = 92;
 
     IconBar(engine::Node* host, const TowerMetrics& metrics, engine::Size windowSize);
+    ~IconBar();
+    IconBar(const IconBar&) = delete;
+    IconBar& operator=(const IconBar&) = delete;
 
-    // A hidden icon of one picture that runs `action` when tapped, added to the host layer.
-    engine::Menu* makeIcon(const std::string& picture, engine::MenuCallback action);
+    // A hidden icon of one picture that runs `action` when tapped, added to the host layer, with
+    // `caption` (English, marked with engine::N_) in small letters under it in the game's
+    // language, so the player reads what it does; it follows a change of language.
+    engine::Menu* makeIcon(const std::string& picture, engine::MenuCallback action,
+                           const std::string& caption = "");
 
     void show(engine::Node* icon);
     void hide(engine::Node* icon);
@@ -53,4 +62,6 @@ class IconBar {
     std::vector<engine::Node*> icons_;  // in slot order
     std::vector<engine::Node*> made_;   // every icon made here
     float rowY_ = 0;
+    std::vector<std::pair<engine::RefPtr<engine::LabelTTF>, std::string>> captions_;  // label, English
+    int languageListener_ = 0;
 };

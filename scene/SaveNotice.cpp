@@ -2,6 +2,7 @@
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/text/Translator.h"
 
 namespace {
 const char* kFont = "Frutiger_CE_65_Bold.ttf";
@@ -15,8 +16,9 @@ SaveNotice* SaveNotice::create(engine::Size window, float scale) {
 }
 
 std::string SaveNotice::text(const std::string& reason, const std::string& folder) {
-    return "Your progress could not be saved: " + reason + " (" + folder +
-           "). The game tries again with the next save.";
+    return engine::textf(
+        engine::tr("Your progress could not be saved: %1$s (%2$s). The game tries again with the next save."),
+        engine::tr(reason), folder);
 }
 
 bool SaveNotice::build(engine::Size window, float scale) {

@@ -171,15 +171,9 @@ void ShopView::setUpSceneObjectsWithLayer(engine::Node* layer) {
         constructSprite_->setAnchorPoint({0, 0});
         constructSprite_->setPosition(0, 0);
         addChild(constructSprite_);
-        const int32_t minutes = shop.getBuildPeriod();
-        std::string text;
-        char buf[32];
-        if (minutes >= 60) {
-            std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", minutes / 60, minutes % 60, 0);
-        } else {
-            std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, 0);
-        }
-        clockLabel_ = engine::LabelTTF::create(buf, kFont, 14);
+        clockLabel_ = engine::LabelTTF::create(
+            labelFromSecondsalwaysShowHour(static_cast<int64_t>(shop.getBuildPeriod()) * 60, false), kFont,
+            14);
         clockLabel_->setAnchorPoint({0, 0});
         placeClockLabel();
         addChild(clockLabel_, 4);
@@ -342,8 +336,15 @@ void ShopView::turnElevLight(bool on) {
 
 std::string ShopView::labelFromSecondsalwaysShowHour(int64_t seconds, bool alwaysShowHour) {
     char buf[48];
-    const long long r = seconds;
-    if (r > 3599 || alwaysShowHour) {
+    const long long r = std::max<long long>(seconds, 0);
+    // Beyond 99 hours the clock counts days, so any period a save holds (up to 2^31 minutes)
+    // stays as short as "00:00:00" and inside its box.
+    constexpr long long kDay = 86400;
+    if (r >= 100 * 3600 && r < 100 * kDay) {
+        std::snprintf(buf, sizeof buf, "%lldd %02lldh", r / kDay, r / 3600 % 24);
+    } else if (r >= 100 * kDay) {
+        std::snprintf(buf, sizeof buf, "%lldd", r / kDay);
+    } else if (r > 3599 || alwaysShowHour) {
         std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", r / 3600, r / 60 % 60, r % 60);
     } else {
         std::snprintf(buf, sizeof buf, "%02lld:%02lld", r / 60 % 60, r % 60);

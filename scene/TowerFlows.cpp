@@ -28,7 +28,8 @@ TowerFlows::TowerFlows(GameLayer& layer, const TowerMetrics& metrics)
 
 void TowerFlows::buildControls() {
     IconBar& bar = layer_.iconBar();
-    todoIcon_ = bar.makeIcon("todo.png", engine::MenuCallback(this, &TowerFlows::gotoNextTodoShop));
+    todoIcon_ = bar.makeIcon("todo.png", engine::MenuCallback(this, &TowerFlows::gotoNextTodoShop),
+                             engine::N_("To do"));
     todoLabel_ = engine::LabelTTF::create("0", kFont, 16, {30, 26}, engine::TextHAlignment::Center,
                                           engine::TextVAlignment::Center);
     todoLabel_->setPosition(18, 8);
@@ -38,8 +39,8 @@ void TowerFlows::buildControls() {
 }
 
 void TowerFlows::buildMoreGamesIcon() {
-    moreGamesIcon_ =
-        layer_.iconBar().makeIcon("moregames.png", engine::MenuCallback(this, &TowerFlows::showMoreGameImp));
+    moreGamesIcon_ = layer_.iconBar().makeIcon(
+        "moregames.png", engine::MenuCallback(this, &TowerFlows::showMoreGameImp), engine::N_("More games"));
 }
 
 void TowerFlows::worldTicked(double totalTime) {
@@ -60,7 +61,8 @@ void TowerFlows::worldTicked(double totalTime) {
 
     if (moreGamesArmed_ && moreGamesCounter_ <= 19) {
         ++moreGamesCounter_;
-        if (moreGamesCounter_ == 20) bar.show(moreGamesIcon_);
+        // Only where there are more games to show: elsewhere the icon would answer "not available".
+        if (moreGamesCounter_ == 20 && StoreBridge::hasMoreGames()) bar.show(moreGamesIcon_);
     }
 
     visit_.worldTicked();

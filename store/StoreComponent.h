@@ -88,6 +88,10 @@ class StoreComponent {
     // Runs a platform command; false for an unknown one (logged).
     bool runCommand(const std::string& name, std::string* answer = nullptr);
     void addCommand(const std::string& name, PlatformCommands::Handler handler);
+    // Whether this platform has a more-games service behind "showinterstitial" (the desktop and
+    // the browser have none, so the game shows no icon for it).
+    bool hasMoreGames() const { return hasMoreGames_; }
+    void setHasMoreGames(bool on) { hasMoreGames_ = on; }
 
     const CurrencyWallet& wallet() const { return wallet_; }
     int offerWallShows() const { return offerWallShows_; }
@@ -115,6 +119,7 @@ class StoreComponent {
     std::string supportAddress_;
     std::deque<std::string> log_;
     int offerWallShows_ = 0;
+    bool hasMoreGames_ = false;
     int interstitialShows_ = 0;
     int serverChecks_ = 0;
     int supportMailRequests_ = 0;

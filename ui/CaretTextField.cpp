@@ -111,6 +111,12 @@ engine::Rect CaretTextField::touchRect() const {
     return {anchor.x, anchor.y - designedSize_.height / 2, designedSize_.width, designedSize_.height};
 }
 
+engine::Rect CaretTextField::editArea() const {
+    const engine::Vec2 anchor = convertToWorldSpace(getAnchorPointInPoints());
+    const float middle = anchor.y + getContentSize().height / 2, height = fontSize_ * 1.8f;
+    return {anchor.x, middle - height / 2, designedSize_.width, height};
+}
+
 void CaretTextField::openKeyboard() {
     if (attachWithIME()) {
         caret_->setVisible(true);

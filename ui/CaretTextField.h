@@ -45,6 +45,9 @@ class CaretTextField : public engine::TextField,
 
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
+    // The text's line across the designed width, a little taller than the font.
+    engine::Rect editArea() const override;
+    float editFontSize() const override { return fontSize_; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;

@@ -115,10 +115,11 @@ bool UICustomAvatarView::init(engine::Size size, engine::Vec2 origin, TarnPerson
             {this, &UICustomAvatarView::randomAvatarClicked}),
         at(0.4f * W, 0.1f * H));
     addChild(randomMenu_);
+    useLabels_[0] = title(engine::tr("Use"), b);
+    useLabels_[1] = title(engine::tr("Use"), b);
     useMenu_ = placeButton(engine::Menu::create({BrixButtonItem::buttonWithTitleTargetSelector(
-                               title(engine::tr("Use"), b), title(engine::tr("Use"), b), {80, 25},
-                               picture("button_yellow_2.png"), picture("button_gray_2.png"),
-                               {this, &UICustomAvatarView::useAvatarClicked})}),
+                               useLabels_[0], useLabels_[1], {80, 25}, picture("button_yellow_2.png"),
+                               picture("button_gray_2.png"), {this, &UICustomAvatarView::useAvatarClicked})}),
                            at(0.4f * W, 0.1f * H));
     useMenu_->setVisible(false);
     addChild(useMenu_);
@@ -211,11 +212,13 @@ void UICustomAvatarView::reloadAvatarList(bool first) {
     candidates_.clear();
     content_->setContentSize({8 * cw, 120 * s});
     if (first) {
-        if (TarnSpriteHolder* front = picture("arrow_front.png")) {
+        // At each end of the strip an arrow pointing back towards the costumes: the one before
+        // the first points right, the one after the last points left. A tap on one moves a cell.
+        if (TarnSpriteHolder* front = picture("arrow_back2.png")) {
             front->setPosition(cw / 2, 65 * s);
             content_->addChild(front, 1, kArrowFrontTag);
         }
-        if (TarnSpriteHolder* back = picture("arrow_back2.png")) {
+        if (TarnSpriteHolder* back = picture("arrow_front.png")) {
             back->setPosition(8 * cw - cw / 2, 65 * s);
             content_->addChild(back, 1, kArrowBackTag);
         }
@@ -287,13 +290,19 @@ void UICustomAvatarView::scrollViewDidScroll(engine::ScrollView*) {
         costumeLabel_->setString("");
         chosen_ = candidates_[0];
     }
+    refreshUseButton();
 }
 
 void UICustomAvatarView::scrollViewInternalTapped(engine::Vec2 point) {
     if (closed_) return;
     const int c = static_cast<int>(std::floor(point.x / cellWidth_));
-    if (c >= 1 && c <= kCandidates && c != selectedCell_ + 1)
+    if (c >= 1 && c <= kCandidates && c != selectedCell_ + 1) {
         scroll2Offset({static_cast<float>((1 - c) * cellWidth_), 0}, true);
+    } else if (c == 0 || c == kCandidates + 1) {
+        // An arrow: one cell on towards the costumes it points at.
+        const int next = std::clamp(selectedCell_ + (c == 0 ? 1 : -1), 0, kCandidates - 1);
+        scroll2Offset({static_cast<float>(-next * cellWidth_), 0}, true);
+    }
 }
 
 void UICustomAvatarView::scrollViewDidEndDragging() {
@@ -375,6 +384,16 @@ void UICustomAvatarView::useAvatarClicked(engine::Ref*) {
     const int cell = selectedCell_;
     if (closed_ || cell < 1 || cell > kCostumes || !ownsCostume(cell)) return;
     chosen_ = candidates_[cell];
+    refreshUseButton();
+}
+
+void UICustomAvatarView::refreshUseButton() {
+    // The costume already chosen reads "In Use", as the car in use does in the car shop.
+    const int cell = selectedCell_;
+    const bool inUse =
+        cell >= 1 && cell < static_cast<int>(candidates_.size()) && chosen_ == candidates_[cell];
+    for (engine::LabelTTF* l : useLabels_)
+        if (l) l->setString(inUse ? engine::tr("In Use") : engine::tr("Use"));
 }
 
 void UICustomAvatarView::okBtnClicked(engine::Ref*) {
@@ -421,6 +440,7 @@ void UICustomAvatarView::onClose(engine::Ref*) {
     content_ = nullptr;
     wrapper_ = nullptr;
     buyMenu_ = randomMenu_ = useMenu_ = okMenu_ = sexMenu_ = nullptr;
+    useLabels_[0] = useLabels_[1] = nullptr;
     nameField_ = nullptr;
     femaleToggle_ = maleToggle_ = nullptr;
     frame_ = nullptr;

@@ -50,6 +50,9 @@ class UICustomAvatarView : public ContainerLayer, public engine::ScrollViewDeleg
     void buyAvatarClicked(engine::Ref* sender);
     void randomAvatarClicked(engine::Ref* sender);
     void useAvatarClicked(engine::Ref* sender);
+    // "In Use" on the use button for the costume already chosen, "Use" otherwise.
+    void refreshUseButton();
+    engine::LabelTTF* getUseLabel() const { return useLabels_[0]; }
     void okBtnClicked(engine::Ref* sender);
     void changeSexItemTouched(engine::Ref* sender);
 
@@ -128,6 +131,7 @@ class UICustomAvatarView : public ContainerLayer, public engine::ScrollViewDeleg
     engine::Menu* buyMenu_ = nullptr;
     engine::Menu* randomMenu_ = nullptr;
     engine::Menu* useMenu_ = nullptr;
+    engine::LabelTTF* useLabels_[2] = {nullptr, nullptr};
     engine::Menu* okMenu_ = nullptr;
     engine::Menu* sexMenu_ = nullptr;
     CaretTextField* nameField_ = nullptr;

@@ -79,6 +79,11 @@ bool UIPersonListView::initWithSizeAndShop(engine::Size listSize, TarnShop* shop
     sectionLabel_->setAnchorPoint({1, 0});
     sectionLabel_->setPosition(W * 1.05f, H * 6.85f / 10);
     addChild(sectionLabel_, 3);
+    // The legend of the numbers on the right of the rows: each person's skill for this floor.
+    skillLegend_ = PageKit::boxLabel(engine::tr("SKILL"), PageKit::kTitleFont, PageKit::fontSize(10, 13),
+                                     {60 * s_, H * 1 / 10}, engine::TextHAlignment::Center, kBrown);
+    skillLegend_->setPosition(248 * s_, H * 7.6f / 10);
+    addChild(skillLegend_, 3);
     return true;
 }
 

@@ -49,6 +49,7 @@ class UIPersonListView : public ContainerLayer,
     void assignPersonToShop(TarnPerson* person);
     void tarnAlertViewClickedButtonAtIndex(TarnAlertView* alert, int index) override;
 
+    engine::LabelTTF* getSkillLegend() const { return skillLegend_; }
     engine::TableView* getListView() const { return listView_.get(); }
     void setListView(engine::TableView* view);
     ShopInfoLayer* getInfoLayer() const { return infoLayer_; }
@@ -72,6 +73,7 @@ class UIPersonListView : public ContainerLayer,
     std::vector<engine::RefPtr<TarnPerson>> unemployedList_;
     int lastUnemployedRow_ = -1;
     engine::LabelTTF* sectionLabel_ = nullptr;
+    engine::LabelTTF* skillLegend_ = nullptr;
     engine::RefPtr<engine::TableView> listView_;
     bool alertPending_ = false;
     ShopInfoLayer* infoLayer_ = nullptr;

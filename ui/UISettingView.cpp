@@ -68,9 +68,13 @@ void tellPlayer(const std::string& message) {
         alert->showInView(game);
 }
 
-engine::LabelTTF* switchLabel(const std::string& s) {
+constexpr engine::Color3B kOnColour{53, 195, 53};
+constexpr engine::Color3B kOffColour{170, 170, 170};
+
+// ON in green; OFF in grey, so a switch that is off does not read as on.
+engine::LabelTTF* switchLabel(const std::string& s, engine::Color3B colour) {
     auto* label = engine::LabelTTF::create(s, "showg.ttf", (1 - 1) * 10 + 20);  // the page draws at u = 1
-    label->setColor({53, 195, 53});
+    label->setColor(colour);
     return label;
 }
 }  // namespace
@@ -82,12 +86,13 @@ UISettingView* UISettingView::create(engine::Size size, engine::Vec2 origin) {
 }
 
 ControlSwitchEx* UISettingView::makeSwitch(int tag, bool off, const engine::Rect& area) {
-    ControlSwitchEx* sw = ControlSwitchEx::create(
-        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
-        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
-        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
-        TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
-        switchLabel(engine::trc("switch", "ON")), switchLabel(engine::trc("switch", "OFF")));
+    ControlSwitchEx* sw =
+        ControlSwitchEx::create(TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-mask.png"),
+                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-on.png"),
+                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-off.png"),
+                                TarnSpriteHolder::spriteHolderWithFrameOrFile("switch-thumb.png"),
+                                switchLabel(engine::trc("switch", "ON"), kOnColour),
+                                switchLabel(engine::trc("switch", "OFF"), kOffColour));
     if (!sw) return nullptr;
     sw->setTag(tag);
     sw->setOn(!off);  // state 0 is ON, state 1 OFF
@@ -211,10 +216,10 @@ void UISettingView::languageClicked(engine::Ref* sender) {
     config->setLanguageChoice(language);
     TowerApp::applyLanguage();
     // Every text of the dialog is written when it is built: it opens anew, at this page.
-    GameLayer* game = TowerAccess::gameLayer();
     for (engine::Node* node = getParent(); node; node = node->getParent()) {
         if (auto* dialog = dynamic_cast<SettingLayer*>(node)) {
             engine::RefPtr<SettingLayer> keep(dialog);
+            GameLayer* game = dynamic_cast<GameLayer*>(dialog->getParent());
             dialog->back2Game(nullptr);
             if (game) game->showSettingsAtPage(2);
             break;

@@ -29,6 +29,20 @@
 using engine::Node;
 
 namespace {
+
+constexpr float kTimeFontSize = 13;
+
+// A timer on one line inside its box: a text too wide for it is drawn smaller rather than wrapped
+// over the progress bar below.
+void setTimeText(engine::LabelTTF* label, const std::string& text) {
+    if (label->getString() == text) return;
+    const bool longer = text.size() > label->getString().size();
+    label->setString(text);
+    if (longer || label->getFontSize() < kTimeFontSize) {
+        label->setFontSize(kTimeFontSize);
+        label->shrinkToFit(7);
+    }
+}
 constexpr engine::Color3B kBrown{87, 35, 36};
 constexpr engine::Color3B kWaiting{207, 161, 8};
 constexpr engine::Color3B kStocking{35, 104, 35};
@@ -144,10 +158,11 @@ Node* UIShopView::newView4Product(int k) {
     PageKit::placeMenu(restock, buttonPlace, 0.8f);
     row->addChild(restock, 1, kRestockMenuTag + k);
 
-    engine::LabelTTF* time = PageKit::boxLabel(
-        ShopView::labelFromSecondsalwaysShowHour((p->getPreparePeriod() + shop_->preparePeriodAdjust()) * 60,
-                                                 true),
-        PageKit::kTitleFont, 13, {72 * s, 14 * s}, engine::TextHAlignment::Center, {255, 127, 0});
+    engine::LabelTTF* time = PageKit::boxLabel("", PageKit::kTitleFont, kTimeFontSize, {72 * s, 14 * s},
+                                               engine::TextHAlignment::Center, {255, 127, 0});
+    setTimeText(time,
+                ShopView::labelFromSecondsalwaysShowHour(
+                    (static_cast<int64_t>(p->getPreparePeriod()) + shop_->preparePeriodAdjust()) * 60, true));
     time->setPosition(W * 8.35f / 10, H * 7.5f / 10);
     row->addChild(time, 0, kTimeTag);
     engine::LabelTTF* status =
@@ -329,8 +344,10 @@ void UIShopView::refreshProductViewAtIndex(int k, bool updateTexts) {
     if (p->getStatus() == ProductStatusRestocking || p->getStatus() == ProductStatusSelling) {
         perSecondRefresh();
     } else if (engine::LabelTTF* time = labelIn(row, kTimeTag)) {
-        time->setString(ShopView::labelFromSecondsalwaysShowHour(
-            (static_cast<int64_t>(p->getPreparePeriod()) + shop_->preparePeriodAdjust()) * 60, true));
+        setTimeText(
+            time,
+            ShopView::labelFromSecondsalwaysShowHour(
+                (static_cast<int64_t>(p->getPreparePeriod()) + shop_->preparePeriodAdjust()) * 60, true));
     }
 }
 
@@ -371,7 +388,7 @@ void UIShopView::perSecondRefresh() {
         }
         Node* row = getRow(k);
         if (engine::LabelTTF* time = labelIn(row, kTimeTag))
-            time->setString(ShopView::labelFromSecondsalwaysShowHour(left, true));
+            setTimeText(time, ShopView::labelFromSecondsalwaysShowHour(left, true));
         if (auto* bar = row ? dynamic_cast<engine::ProgressTimer*>(row->getChildByTag(kBarTag)) : nullptr)
             bar->setPercentage(
                 static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(total) * 100));

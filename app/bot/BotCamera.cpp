@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/text/Translator.h"
 #include "app/bot/BotContext.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/render/Renderer.h"
@@ -23,10 +24,12 @@ namespace {
 std::string slug(const std::string& text, size_t max = 48) {
     std::string out;
     for (char c : text) {
-        if (out.size() >= max) break;
         const unsigned char u = static_cast<unsigned char>(c);
+        if (out.size() >= max && (u < 0x80 || u >= 0xC0)) break;  // never inside a character
         if (std::isalnum(u)) {
             out.push_back(static_cast<char>(std::tolower(u)));
+        } else if (u >= 0x80) {
+            out.push_back(c);  // a text in another script keeps its characters (whole, below)
         } else if (!out.empty() && out.back() != '-') {
             out.push_back('-');
         }
@@ -96,7 +99,7 @@ std::string BotCamera::modalName(engine::Node* modal) const {
                 text.replace(at, what.size(), with);
         };
         for (const auto& person : ctx_.world->getResidents()) replace(person->getName(), "someone");
-        for (const auto& shop : ctx_.world->getShops()) replace(shop->getName(), "a floor");
+        for (const auto& shop : ctx_.world->getShops()) replace(engine::tr(shop->getName()), "a floor");
         text.erase(std::remove_if(text.begin(), text.end(),
                                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
                    text.end());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Translator.h"
 #include "app/SceneButtons.h"
 #include "app/bot/BotContext.h"
 #include "app/bot/BotHands.h"
@@ -91,7 +92,8 @@ void BotFloorWork::planFloorDialog() {
         pause(0.7);
         add("hire", 2, [this, inDialog] {
             if (!inDialog()) return true;
-            if (!hands_.pressWhere([](const SceneButtons::Button& b) { return b.text == "HIRE"; }))
+            if (!hands_.pressWhere(
+                    [](const SceneButtons::Button& b) { return b.text == engine::tr("HIRE"); }))
                 return true;
             // The hiring list slides in: tap its first row.
             auto left = std::make_shared<int64_t>(BotContext::kFps);
@@ -112,7 +114,8 @@ void BotFloorWork::planFloorDialog() {
         pause(0.7);
         add("restock", 2, [this, inDialog] {
             if (!inDialog()) return true;
-            if (hands_.pressWhere([](const SceneButtons::Button& b) { return b.text == "RESTOCK"; }))
+            if (hands_.pressWhere(
+                    [](const SceneButtons::Button& b) { return b.text == engine::tr("RESTOCK"); }))
                 ++ctx_.figures.restocks;
             return true;
         });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Translator.h"
 #include "app/SceneButtons.h"
 #include "app/bot/BotCamera.h"
 #include "app/bot/BotContext.h"
@@ -21,8 +22,11 @@ bool BotModals::answerAlert(engine::Node* node) {
     const SceneButtons::Button* ok = SceneButtons::find(all, alert->getActionMenu());
     const SceneButtons::Button* no = SceneButtons::find(all, alert->getCancelMenu());
     // Bucks are scarce: no spending them from an alert, nor going to get more.
-    const bool spends = message.find("BUCKS") != std::string::npos ||
-                        message.find("Get more") != std::string::npos || (ok && ok->costsBucks());
+    // (the button texts and the asking alerts are read in the language the game shows)
+    const bool spends =
+        message.find("BUCKS") != std::string::npos || message.find("Get more") != std::string::npos ||
+        message == engine::tr("Not enough BUCKS. Get more BUCKS?") ||
+        message == engine::tr("Not enough coins. Get more coins?") || (ok && ok->costsBucks());
     const bool yes = findAsked_ || !spends || !no;
     findAsked_ = false;
     ctx_.note(std::string(yes ? "YES/OK to '" : "NO to '") + message + "'");
@@ -42,10 +46,11 @@ bool BotModals::leaveDialog(engine::Node* dialog) {
             if (which(b)) return &b;
         return static_cast<const SceneButtons::Button*>(nullptr);
     };
-    const SceneButtons::Button* b = pick([](const SceneButtons::Button& x) { return x.text == "OK"; });
+    const SceneButtons::Button* b =
+        pick([](const SceneButtons::Button& x) { return x.text == engine::tr("OK"); });
     if (b && BotContext::className(dialog).find("Gift") != std::string::npos) ++ctx_.figures.gifts;
     if (!b) b = pick([](const SceneButtons::Button& x) { return x.isClose(); });
-    if (!b) b = pick([](const SceneButtons::Button& x) { return x.text == "NO"; });
+    if (!b) b = pick([](const SceneButtons::Button& x) { return x.text == engine::tr("NO"); });
     const std::string name = camera_.modalName(dialog);
     if (b) {
         ctx_.note("leave " + name + " by '" + (b->text.empty() ? "x" : b->text) + "'");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Translator.h"
 #include "app/SceneButtons.h"
 #include "app/bot/BotContext.h"
 #include "app/bot/BotFloorWork.h"
@@ -176,7 +177,7 @@ void BotPlanner::planBuild() {
         // A floor type to build: any button that is not the close button and not for bucks.
         std::vector<SceneButtons::Button> choices;
         for (const SceneButtons::Button& b : SceneButtons::under(modal))
-            if (!b.isClose() && !b.costsBucks() && b.text != "NO") choices.push_back(b);
+            if (!b.isClose() && !b.costsBucks() && b.text != engine::tr("NO")) choices.push_back(b);
         if (choices.empty()) return true;  // leaveDialog closes it
         hands_.press(&choices[ctx_.draw() % choices.size()]);
         plan_.next(BotPlan::step("the floor is built", 3, [this, modal, floors] {

@@ -12,6 +12,7 @@ void TextInput::openKeyboard(TextInputDelegate* field) {
     if (!field || field == focused_) return;
     TextInputDelegate* old = focused_;
     focused_ = field;
+    ++openCount_;
     if (old)
         old->keyboardClosed();
     else if (hook_)

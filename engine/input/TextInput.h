@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Types.h"
+
 namespace engine {
 
 // What a text field implements to receive typing while it has the keyboard.
@@ -13,6 +15,11 @@ class TextInputDelegate {
     virtual void deleteBackward() = 0;
     // The keyboard was closed from outside (another field took it, or the return key).
     virtual void keyboardClosed() {}
+    // For a platform that edits in a text box of its own placed over the field (the browser):
+    // the field's text, the rectangle to cover in world points, and its font size in points.
+    virtual std::string editedText() const { return {}; }
+    virtual Rect editArea() const { return {}; }
+    virtual float editFontSize() const { return 0; }
 };
 
 // Routes typed text to the one focused field. On a desktop the "on-screen keyboard" is the real
@@ -26,6 +33,8 @@ class TextInput {
     void closeKeyboard(TextInputDelegate* field = nullptr);
     TextInputDelegate* focused() const { return focused_; }
     bool isOpen() const { return focused_ != nullptr; }
+    // How often a field has been given the keyboard (tells a new editing from the one before).
+    unsigned openCount() const { return openCount_; }
 
     // Called by the shell for keyboard events.
     void deliverText(const std::string& utf8);
@@ -36,6 +45,7 @@ class TextInput {
 
   private:
     TextInputDelegate* focused_ = nullptr;
+    unsigned openCount_ = 0;
     std::function<void(bool)> hook_;
 };
 

@@ -26,6 +26,9 @@ class LabelTTF : public Sprite {
     // Lowers the font size in half-point steps, down to `smallest`, until the wrapped text fits
     // the label's box. Returns the size chosen.
     float shrinkToFit(float smallest);
+    // Whether every drawn pixel of the wrapped text lies inside the label's box (always, without a
+    // box).
+    bool textFits() const { return TextRasterizer::inkFits(req_); }
     void setDimensions(Size box);
     Size getDimensions() const { return req_.box; }
     void setHorizontalAlignment(TextHAlignment a);

@@ -30,6 +30,14 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     load();
 }
 
+SettingsStore::~SettingsStore() {
+    waitForWrite();
+}
+
+void SettingsStore::waitForWrite() {
+    if (writing_.valid()) writing_.get();
+}
+
 void SettingsStore::load() {
     if (FileUtils::isBlockedPath(path_)) {
         blocked_ = true;
@@ -93,11 +101,29 @@ void SettingsStore::setInt64ForKey(const std::string& key, int64_t v) {
 }
 
 bool SettingsStore::flush() {
+    waitForWrite();
+    std::optional<std::string> text = textToWrite();
+    return text && AtomicFile::write(path_, *text);
+}
+
+void SettingsStore::flushInBackground() {
+    waitForWrite();
+    std::optional<std::string> text = textToWrite();
+    if (!text) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    AtomicFile::write(path_, *text);  // no threads in the browser build
+#else
+    writing_ = std::async(std::launch::async,
+                          [path = path_, text = std::move(*text)] { return AtomicFile::write(path, text); });
+#endif
+}
+
+std::optional<std::string> SettingsStore::textToWrite() {
     if (damagedInPlace_) {
         // The damaged file could not be moved aside when it was read: try again, and never
         // replace it while it is the only copy.
         damagedAs_ = AtomicFile::keepAside(path_);
-        if (damagedAs_.empty() && FileUtils::isFileExist(path_)) return false;
+        if (damagedAs_.empty() && FileUtils::isFileExist(path_)) return std::nullopt;
         damagedInPlace_ = false;
     }
     nlohmann::json doc = nlohmann::json::object();
@@ -109,7 +135,7 @@ bool SettingsStore::flush() {
         else
             doc[key] = {{"l", std::get<int64_t>(v)}};
     }
-    return AtomicFile::write(path_, doc.dump(2));
+    return doc.dump(2);
 }
 
 }  // namespace engine

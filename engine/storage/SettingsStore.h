@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +21,10 @@ class SettingsStore {
     static void resetShared();
 
     explicit SettingsStore(std::string path);
+    // Waits for a write still in progress.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     bool getBoolForKey(const std::string& key, bool def = false) const;
     int32_t getIntegerForKey(const std::string& key, int32_t def = 0) const;
@@ -31,6 +37,10 @@ class SettingsStore {
     // Returns false when the file could not be written (the values stay in memory), also while
     // a damaged file that could not be moved aside is still in the way.
     bool flush();
+    // The same write of the values as they are now, done on a background thread so the caller
+    // does not wait for the disk. Any later flush or write waits for it first, so files land in
+    // order; a failed write leaves the values in memory for the next one.
+    void flushInBackground();
 
     const std::string& path() const { return path_; }
     const std::string& damagedFileKeptAs() const { return damagedAs_; }
@@ -44,12 +54,16 @@ class SettingsStore {
   private:
     using Value = std::variant<bool, int32_t, int64_t>;
     void load();
+    // The file's text, or nothing while a damaged file that cannot be moved aside is in the way.
+    std::optional<std::string> textToWrite();
+    void waitForWrite();
     std::string path_;
     std::map<std::string, Value> values_;
     std::string damagedAs_;
     bool damagedInPlace_ = false;  // damaged file still at `path_` (moving it aside failed)
     bool tooLarge_ = false;
     bool blocked_ = false;
+    std::future<bool> writing_;
 };
 
 }  // namespace engine

@@ -112,6 +112,36 @@ bool TextRasterizer::fits(const Request& req) {
     return (int)wrap(font, req.text, boxW).size() * skip <= boxH;
 }
 
+bool TextRasterizer::inkFits(const Request& req) {
+    if (req.box.width <= 0 || req.box.height <= 0 || req.text.empty()) return true;
+    TTF_Font* font = fontFor(req);
+    if (!font) return true;
+    const int boxW = std::max(1, (int)std::lround(req.box.width * req.pixelsPerPoint));
+    const int boxH = std::max(1, (int)std::lround(req.box.height * req.pixelsPerPoint));
+    const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    const std::vector<std::string> lines = wrap(font, req.text, boxW);
+    const int textH = (int)lines.size() * skip;
+    int y = 0;  // where the first line is drawn, as render() places it
+    if (req.vAlign == TextVAlignment::Center) y = (boxH - textH) / 2;
+    if (req.vAlign == TextVAlignment::Bottom) y = boxH - textH;
+    const int ascent = TTF_FontAscent(font);
+    for (const std::string& line : lines) {
+        for (size_t i = 0; i < line.size();) {
+            const size_t n = charLen(line, i);
+            const uint32_t cp = decode(line, i, n);
+            i += n;
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (cp == ' ' || TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
+                continue;
+            // a pixel of slack each way: anti-aliasing at the very edge is not a cut
+            if (y + ascent - maxy < -1 || y + ascent - miny > boxH + 1) return false;
+        }
+        if (widthOf(font, line) > boxW + 1) return false;
+        y += skip;
+    }
+    return true;
+}
+
 SDL_Surface* TextRasterizer::render(const Request& req) {
     bool boxed = req.box.width > 0 && req.box.height > 0;
     if (req.text.empty() && !boxed) return nullptr;

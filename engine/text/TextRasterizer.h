@@ -34,6 +34,9 @@ class TextRasterizer {
     static std::vector<std::string> wrap(TTF_Font* font, const std::string& text, int maxWidth);
     // True when the wrapped text of a boxed request is no taller than its box.
     static bool fits(const Request& req);
+    // True when no drawn pixel of a boxed request's text falls outside its box: the glyphs' ink,
+    // not the font's line spacing (a CJK face's lines are much taller than its characters).
+    static bool inkFits(const Request& req);
     // Chooses the requested font, or the CJK fallback when it lacks a glyph of `text`.
     static TTF_Font* fontFor(const Request& req);
 };

@@ -128,6 +128,16 @@ void TextField::keyboardClosed() {
     if (delegate_) delegate_->onTextFieldDetachWithIME(this);
 }
 
+Rect TextField::editArea() const {
+    const Vec2 origin = convertToWorldSpace({0, 0});
+    const Size size = getContentSize();
+    return {origin.x, origin.y, size.width, size.height};
+}
+
+float TextField::editFontSize() const {
+    return label_ ? label_->getFontSize() : 0;
+}
+
 void TextField::onExit() {
     TextInput::instance().closeKeyboard(this);
     Node::onExit();

@@ -50,6 +50,9 @@ class TextField : public Node, public TextInputDelegate {
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
     void keyboardClosed() override;
+    std::string editedText() const override { return text_; }
+    Rect editArea() const override;
+    float editFontSize() const override;
 
     void onExit() override;
 

@@ -56,20 +56,22 @@ collect="--tap 90:160,150"
 roof="--tap 150:125,280"
 apartment="--tap 190:86,212"
 
-# How long a start takes before its first frame, to time the kills from the actions' frames.
-t0=$(date +%s.%N)
-run --frames 1 --data-dir "$work/probe"
-startup=$(python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$t0" "$(date +%s.%N)")
-
-# Starts a real-time game on a copy of the base, kills it `delay` seconds after frame `frame`.
+# Starts a real-time game on a copy of the base and kills it `delay` seconds after the frame of its
+# last action: seconds of the wall clock and, on a loaded machine where frames run late, of the
+# game's own clock too (the game prints each frame's number as it begins).
 killed() {
     local dir=$1 frame=$2 delay=$3
     shift 3
     rm -rf "$dir"
     cp -r "$work/base" "$dir"
-    "$tower" --headless --scroll 1 --data-dir "$dir" --assets "$assets" "$@" >/dev/null 2>&1 &
+    "$tower" --headless --scroll 1 --print-frames --data-dir "$dir" --assets "$assets" "$@" >"$dir.frames" 2>/dev/null &
     local pid=$!
-    sleep "$(python3 -c "import sys; a = sys.argv; print(float(a[1]) + int(a[2]) / 60 + float(a[3]))" "$startup" "$frame" "$delay")"
+    waitFrame() {
+        while kill -0 "$pid" 2>/dev/null && ! grep -qx "frame $1" "$dir.frames" 2>/dev/null; do sleep 0.01; done
+    }
+    waitFrame $((frame + 1))
+    sleep "$delay"
+    waitFrame $((frame + 1 + $(python3 -c "print(int(float('$delay') * 60))")))
     kill -9 "$pid"
     wait "$pid" 2>/dev/null
 }

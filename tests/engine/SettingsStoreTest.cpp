@@ -178,3 +178,35 @@ TEST_F(SettingsStoreTest, WritableDirectoryIsMadeOnDemandOrItsProblemNamed) {
 }
 
 }  // namespace
+
+// A write in the background lands the values as they were when it was asked for, before any
+// later write; one that fails keeps the values for the next write.
+TEST_F(SettingsStoreTest, BackgroundWritesLandInOrder) {
+    {
+        SettingsStore s(path);
+        s.setInt64ForKey("lastActive", 1);
+        s.flushInBackground();
+        s.setInt64ForKey("lastActive", 2);  // after the write was asked for: not in it
+        s.flushInBackground();
+        s.setInt64ForKey("lastActive", 3);
+        SettingsStore early(path);  // may run before or after the second write, never between files
+        const int64_t seen = early.getInt64ForKey("lastActive", 0);
+        EXPECT_TRUE(seen == 0 || seen == 1 || seen == 2) << seen;
+    }
+    EXPECT_EQ(SettingsStore(path).getInt64ForKey("lastActive", 0), 2)
+        << "the store waits for its write when it goes";
+    {
+        SettingsStore s(path);
+        s.setInt64ForKey("lastActive", 4);
+        s.flushInBackground();
+        s.setInt64ForKey("lastActive", 5);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_EQ(SettingsStore(path).getInt64ForKey("lastActive", 0), 5) << "a later flush is not overtaken";
+
+    SettingsStore lost((dir / "missing" / "settings.json").string());
+    lost.setBoolForKey("musicOff", true);
+    lost.flushInBackground();
+    EXPECT_FALSE(lost.flush()) << "the folder is still missing";
+    EXPECT_TRUE(lost.getBoolForKey("musicOff"));
+}

@@ -203,6 +203,18 @@ TEST_F(SaveRefusalTest, AMillionEmptyFloorsAreRefusedUnbuilt) {
     EXPECT_EQ(readAll(report.damagedKeptAs), text);
 }
 
+// A text of more small values than any tower holds is refused while it is read, so what parsing
+// takes stays bounded whatever the file holds.
+TEST_F(SaveRefusalTest, MoreValuesThanAnyTowerAreRefusedAsTheyAreRead) {
+    std::string text = R"({"worldDataVersion": 1, "ignored": [)";
+    text.reserve(2 * SaveJson::kMaxValues + 64);
+    for (size_t i = 0; i < SaveJson::kMaxValues; ++i) text += i ? ",0" : "0";
+    text += "]}";
+    const SaveFile::Decoded decoded = SaveFile::decode(text);
+    EXPECT_FALSE(decoded.world);
+    EXPECT_EQ(decoded.refusal, Refusal::TooLarge) << decoded.why;
+}
+
 // A save from a newer game is kept aside untouched, told as such, and no later save writes over it.
 TEST_F(SaveRefusalTest, ANewerVersionIsKeptAsideAndNeverOverwritten) {
     Node doc = baseDocument();

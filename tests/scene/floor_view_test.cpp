@@ -93,7 +93,13 @@ TEST(FloorClockText, HoursOnlyFromAnHourOrWhenAsked) {
                  {3600, false, "01:00:00"},
                  {0, false, "00:00"},
                  {59, true, "00:00:59"},
-                 {360000, false, "100:00:00"}};
+                 {359999, false, "99:59:59"},
+                 {360000, false, "4d 04h"},
+                 {100 * 86400 - 1, true, "99d 23h"},
+                 {100 * 86400, false, "100d"},
+                 // The largest build period a save holds, with the most a level adds.
+                 {(int64_t{INT32_MAX} + 45) * 60, true, "1491308d"},
+                 {-5, false, "00:00"}};
     for (auto& c : cases) {
         EXPECT_EQ(ShopView::labelFromSecondsalwaysShowHour(c.seconds, c.alwaysHour), c.text) << c.seconds;
     }

@@ -9,6 +9,8 @@ TEST_F(TowerSceneTest, IconBarPlacesHidesAndReshowsInTheNextFreeSlot) {
     world->setTransport(nullptr);  // no car: no new comer boards and calls for the elevator icon
     TarnShop* restaurant = world->getShops()[1].get();
     restaurant->productAt(0)->setStatus(ProductStatusReady);
+    ASSERT_NE(StoreBridge::component(), nullptr);
+    StoreBridge::component()->setHasMoreGames(true);  // a platform with more games to show
     GameLayer* layer = layerOn(world);
     engine::Node* todo = layer->getTodoIcon();
     engine::Node* more = layer->getMoreGamesIcon();

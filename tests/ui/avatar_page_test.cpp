@@ -234,6 +234,41 @@ TEST_F(AvatarTest, StripSnapsToTheNearestCellAndTapsBringACellUnderTheFrame) {
     EXPECT_EQ(p->getSelectedCell(), 1);
 }
 
+// The arrows at the strip's ends point back towards the costumes and move one cell when tapped;
+// the costume chosen reads "In Use" on its button.
+TEST_F(AvatarTest, ArrowsMoveTowardsTheCostumesAndTheChosenOneIsInUse) {
+    dress({1, costume(3), "Ada"});
+    avatar->purchaseAvatarsex(10002, 1);
+    avatar->purchaseAvatarsex(10003, 1);
+    openOwnerDialog();
+    UICustomAvatarView* p = page();
+    UIAvatarScrollView* strip = p->getScrollView();
+    const float cw = static_cast<float>(p->getCellWidth());
+    ASSERT_EQ(p->getSelectedCell(), 3);
+    EXPECT_EQ(p->getUseLabel()->getString(), "In Use") << "the costume worn";
+    tapCell(4);  // the cell right of the frame: costume 4, owned, not worn
+    ASSERT_EQ(p->getSelectedCell(), 4);
+    EXPECT_EQ(p->getUseLabel()->getString(), "Use");
+    press(p->getUseMenu());
+    EXPECT_EQ(p->getUseLabel()->getString(), "In Use") << "chosen now";
+
+    const auto tapArrow = [&](int tag) {
+        engine::Node* arrow = strip->getContainer()->getChildByTag(tag);
+        ASSERT_NE(arrow, nullptr);
+        tap(arrow->convertToWorldSpaceAR({0, 0}));
+        frames(30);
+    };
+    showCell(5);  // the last costume: the arrow after it shows at the right
+    frames(30);
+    tapArrow(UICustomAvatarView::kArrowBackTag);
+    EXPECT_EQ(p->getSelectedCell(), 4) << "back towards the costumes";
+    showCell(0);
+    frames(30);
+    tapArrow(UICustomAvatarView::kArrowFrontTag);
+    EXPECT_EQ(p->getSelectedCell(), 1);
+    EXPECT_FLOAT_EQ(strip->getContentOffset().x, -cw);
+}
+
 // The floor dialog's dress mode, reduced to what the page asks of its host.
 struct DressHost : AvatarPageHost {
     int closed = 0;

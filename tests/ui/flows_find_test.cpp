@@ -1,7 +1,9 @@
 // Finding a resident: the icon's question, the search with the find bar, taps on the right and
 // the wrong floor, the reward, cancelling, and a tower without residents.
 #include "engine/base/Random.h"
+#include "engine/base/Director.h"
 #include "model/TarnGenerator.h"
+#include "scene/HudLayer.h"
 #include "tests/ui/flows_fixture.h"
 
 namespace flowstest {
@@ -115,6 +117,37 @@ TEST_F(FindResident, NoAndTheCancelButtonEndTheSearchAndRearmTheTimer) {
     seconds(1);
     EXPECT_EQ(game->getFindState(), TowerFlows::FindTimer);
     EXPECT_GE(game->getFindIconTime(), game->getTotalTime() - 1 + 150);
+}
+
+// The find bar along the bottom of the screen leaves the coins and bucks counters to be read, on
+// the designed screen and on a tall one with a home bar, also when the shape changes mid-search.
+TEST_F(FindResident, TheFindBarLeavesTheCoinsAndBucksCountersUncovered) {
+    const auto screenBox = [](engine::Node* n) {
+        const engine::Rect b = n->getBoundingBox();
+        return engine::Rect{n->getParent()->convertToWorldSpace(b.origin), b.size};
+    };
+    struct Shape {
+        float height;
+        engine::EdgeInsets safe;
+    };
+    auto* director = engine::Director::getInstance();
+    askAndAccept();
+    for (const Shape shape : {Shape{480, {}}, Shape{693, {39, 0, 28, 0}}}) {
+        SCOPED_TRACE(shape.height);
+        director->setWinSize({320, shape.height});
+        director->setSafeAreaInsets(shape.safe);
+        game->screenChanged();
+        engine::Node* bar = game->getFindBar()->getChildren().front();  // its background
+        ASSERT_TRUE(game->getFindBar()->isVisible());
+        const engine::Rect barBox = screenBox(bar);
+        EXPECT_GE(barBox.origin.y, shape.safe.bottom);
+        for (const HudLayer::Counter c : {HudLayer::kCoins, HudLayer::kBucks}) {
+            const engine::Rect counter = screenBox(game->getHud()->getCounterItem(c));
+            EXPECT_GE(barBox.origin.y, counter.getMaxY()) << "the bar is above counter " << c;
+        }
+    }
+    director->setWinSize({320, 480});
+    director->setSafeAreaInsets({});
 }
 
 TEST_F(FlowsTest, FindIconInATowerWithoutResidentsSilentlyStartsOver) {

@@ -17,6 +17,7 @@ TEST_F(FlowsTest, MoreGamesIconSendsItsCommandUnlessADialogIsOpen) {
         ++sent;
         return std::string();
     });
+    StoreBridge::component()->setHasMoreGames(true);
     show(tower(2));
     seconds(20);
     ASSERT_TRUE(game->getMoreGamesIcon()->isVisible());
@@ -57,11 +58,14 @@ TEST_F(FlowsTest, MovingAFloorWithADialogOpenDoesNothing) {
     EXPECT_EQ(app.getDialogLayerCount(), 1u) << "only the dialog's own count";
 }
 
-}  // namespace
-}  // namespace flowstest
-
-namespace flowstest {
-namespace {
+// Where no more-games service exists (the desktop, the browser) the icon never shows.
+TEST_F(FlowsTest, NoMoreGamesIconWithoutTheService) {
+    ASSERT_NE(StoreBridge::component(), nullptr);
+    ASSERT_FALSE(StoreBridge::component()->hasMoreGames());
+    show(tower(2));
+    seconds(40);
+    EXPECT_FALSE(game->getMoreGamesIcon()->isVisible());
+}
 
 // A tap on a counter stays on the HUD: coins and bucks open the store at their page, floors and
 // residents say what they count; nothing reaches the lobby or the place above the roof.

@@ -2,6 +2,7 @@
 // the instant restock of workers in their dream job.
 #include "engine/base/Random.h"
 #include "tests/ui/floor_dialog_fixture.h"
+#include "engine/text/TextRasterizer.h"
 #include "ui/UIShopView.h"
 
 namespace uitest {
@@ -188,6 +189,40 @@ INSTANTIATE_TEST_SUITE_P(Draws, InstantRestock,
                                            InstantCase{"ThreeDreamersBelowThirty", 3, 229, true},
                                            InstantCase{"ThreeDreamersAtThirty", 3, 30, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The timers of the products page stay on one line inside their box at any period a save holds
+// (the largest, 2^31 - 1 minutes, at the top level), idle and counting down.
+TEST_F(ProductsPageTest, TimersStayInsideTheirBoxesAtAnyPeriod) {
+    for (const int32_t minutes : {5, 6000, 200000, INT32_MAX}) {
+        SCOPED_TRACE(minutes);
+        UIShopView* page = open(3, {ProductStatusRestocking, ProductStatusEmpty, ProductStatusEmpty}, 9);
+        ASSERT_NE(page, nullptr);
+        for (int k = 0; k < 3; ++k) diner->productAt(k)->setPreparePeriod(minutes);
+        page->refreshProductViews(true);
+        frames(70);
+        for (int k = 0; k < 3; ++k) {
+            auto* time =
+                dynamic_cast<engine::LabelTTF*>(page->getRow(k)->getChildByTag(UIShopView::kTimeTag));
+            ASSERT_NE(time, nullptr);
+            engine::TextRasterizer::Request req;
+            req.text = time->getString();
+            req.fontName = time->getFontName();
+            req.fontSize = time->getFontSize();
+            req.box = time->getDimensions();
+            EXPECT_TRUE(engine::TextRasterizer::fits(req))
+                << k << ": '" << req.text << "' at " << req.fontSize;
+            EXPECT_LE(req.text.size(), 8u) << req.text;
+        }
+        if (dialog()) dialog()->removeFromParent();
+        frames(2);
+    }
+}
 
 }  // namespace
 }  // namespace uitest

@@ -11,14 +11,18 @@ import * as h from './harness.mjs';
 const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
 const sizes = {};
 let total = 0, gz = 0;
-for (const name of readdirSync(h.webDir).filter((n) => /^tower\.(html|js|wasm|data)$/.test(n))) {
+for (const name of readdirSync(h.webDir).filter((n) => /^(index\.html|tower\.[0-9a-f]{12}\.(js|wasm|data))$/.test(n))) {
   const bytes = readFileSync(path.join(h.webDir, name));
+  let br = null;
+  try {
+    br = readFileSync(path.join(h.webDir, name + '.br')).length;
+  } catch (e) {}
   const packed = gzipSync(bytes, { level: 9 }).length;
-  sizes[name] = `${kb(bytes.length)} (gzip ${kb(packed)})`;
+  sizes[name] = `${kb(bytes.length)} (gzip ${kb(packed)}${br ? `, brotli ${kb(br)}` : ''})`;
   total += bytes.length;
   gz += packed;
 }
-console.log('download:', sizes, `total ${kb(total)}, gzip ${kb(gz)}`);
+console.log('files:', sizes, `total ${kb(total)}, gzip ${kb(gz)}`);
 
 function desktopRun(files, frames) {
   const dir = mkdtempSync(path.join(tmpdir(), 'tower-fig-'));
@@ -51,21 +55,31 @@ const browser = await h.launchBrowser();
 try {
   const context = await browser.newContext({ viewport: h.viewport });
   const page = await context.newPage();
+  // Body bytes the server sent for a visit (as the browser asked for them: compressed, or not
+  // at all when its cache or the service worker had them).
+  const sent = (from) => server.answers.slice(from).reduce((n, a) => n + a.bytes, 0);
+  let mark = server.answers.length;
   await h.openGame(page, server.url, '?frames=1');
   await h.waitForStorage(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  const firstBytes = sent(mark);
   const fresh = await h.readDataFile(page, 'gameWorld.dat');
   const firstVisit = await page.evaluate(() => Module.firstFrameAt);
+  mark = server.answers.length;
   await page.reload();
   await h.waitForFrames(page, 1);
   await page.waitForFunction(() => Module.firstFrameAt);
   const again = await page.evaluate(() => Module.firstFrameAt);
+  await page.waitForTimeout(1000);  // the worker's look for a newer version
+  const repeatBytes = sent(mark);
+  console.log(`over the wire: first visit ${kb(firstBytes)}, repeat visit ${kb(repeatBytes)}`);
   const desktopFirst = Math.min(...[1, 2, 3].map(() => desktopRun({ 'gameWorld.dat': fresh }, 1)));
-  console.log(`first frame: browser ${firstVisit.toFixed(0)} ms (new profile), ${again.toFixed(0)} ms (reload);` +
+  console.log(`first frame: browser ${firstVisit.toFixed(0)} ms (new profile), ${again.toFixed(0)} ms (repeat visit);` +
     ` desktop headless process ${desktopFirst.toFixed(0)} ms`);
 
   const tall = h.tallTowerSave(fresh, 1000);
   await h.seedData(page, { 'gameWorld.dat': tall });
-  await page.goto(`${server.url}/tower.html`);
+  await page.goto(`${server.url}/`);
   await h.waitForFrames(page, 60);
   const floors = await page.evaluate(() => Module.startFiles['gameWorld.dat'] &&
     JSON.parse(new TextDecoder().decode(FS.readFile('/data/gameWorld.dat'))).shops.length);

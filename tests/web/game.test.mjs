@@ -27,6 +27,12 @@ async function freshPage(options = {}) {
 
 const { pixels, near, clearStartDialogs } = h;
 
+// With TOWER_SHOTS=DIR, canvas pictures of the steps go there for a person to look at.
+async function shot(page, name) {
+  if (!process.env.TOWER_SHOTS) return;
+  writeFileSync(path.join(process.env.TOWER_SHOTS, `${name}.png`), await h.canvasPng(page));
+}
+
 async function dataFiles(page) {
   const files = {};
   for (const name of ['gameWorld.dat', 'wallet.json', 'settings.json']) {
@@ -95,12 +101,10 @@ for (const [locale, lang] of [['en-US', 'en_US.UTF-8'], ['zh-CN', 'zh_CN.UTF-8']
   });
 }
 
-// Pages of other shapes: the game is scaled to fit, centred, with black bars beside or above and
-// below it, and taps reach it through the same fit (on a phone's three pixels per CSS pixel too).
+// A page wider than 2:3: the game is scaled to fit, centred, with black bars beside it, and taps
+// reach it through the same fit. (A portrait page takes the page's shape: phone.test.mjs.)
 const shapes = [
   ['a wide window', { viewport: { width: 900, height: 600 } }, [[20, 300], [880, 300]]],
-  ['a phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
-    [[195, 40], [195, 810]]],
 ];
 for (const [name, options, barPoints] of shapes) {
   test(`the page letterboxes the game in ${name}`, async () => {
@@ -216,7 +220,7 @@ test('a damaged save in the browser is kept aside and the player told, as on the
   const diff = await h.comparePngs(browser, await h.canvasPng(page), h.desktopFrame(files));
   assert.ok(diff.differingShare < 0.02 && diff.meanDiff < 2, `not the desktop's notice: ${JSON.stringify(diff)}`);
 
-  await page.goto(`${server.url}/tower.html?frames=1`);
+  await page.goto(`${server.url}/?frames=1`);
   await h.waitForFrames(page, 1);
   const kept = await page.evaluate(() => Object.keys(Module.startFiles));
   assert.ok(kept.includes('gameWorld.dat.damaged-1'), 'the damaged file stays kept in the browser storage');
@@ -225,24 +229,17 @@ test('a damaged save in the browser is kept aside and the player told, as on the
 
 // ---- the save file in the settings dialog ----------------------------------------------------
 
-// Opens the store and settings dialog at its settings page and scrolls down to the save file.
+// Opens the store and settings dialog at its settings page, where the save file is in the first
+// view (no scrolling).
 async function openSaveSection(page) {
   await page.mouse.click(600, 925);  // the settings button of the HUD
   await page.waitForTimeout(700);
   await page.mouse.click(385, 285);  // the settings tab
   await page.waitForTimeout(700);
-  await page.mouse.move(100, 760);
-  await page.mouse.down();
-  for (let y = 760; y >= 360; y -= 10) {
-    await page.mouse.move(100, y);
-    await page.waitForTimeout(16);
-  }
-  await page.waitForTimeout(200);
-  await page.mouse.up();
-  await page.waitForTimeout(500);
 }
-const exportButton = [195, 625];
-const importButton = [443, 625];
+const exportButton = [196, 654];
+const importButton = [444, 654];
+const questionYes = [420, 635];  // the action button of a question (or a message's OK)
 
 // File pickers are caught from the start: the game opens one within a frame of the tap.
 function catchFileChoosers(page) {
@@ -320,7 +317,7 @@ test('an imported file that is not a tower save changes nothing and says why', a
     assert.deepEqual(await storedFiles(page), before, `${what}: the files changed`);
     assert.deepEqual(await page.evaluate(() => Module.startFiles), started, `${what}: the game restarted`);
     const message = await h.canvasPng(page);
-    await page.mouse.click(420, 635);  // the message's OK
+    await page.mouse.click(320, 635);  // the message's OK, centred
     await page.waitForTimeout(500);
     const gone = await h.comparePngs(browser, message, await h.canvasPng(page),
       { region: { x: 20, y: 340, width: 600, height: 260 } });
@@ -330,7 +327,7 @@ test('an imported file that is not a tower save changes nothing and says why', a
   await context.close();
 });
 
-test('an imported tower save replaces the tower', async () => {
+test('an imported tower save replaces the tower once asked, and the next import brings the old one back', async () => {
   const { context, page } = await freshPage();
   const nextChooser = catchFileChoosers(page);
   await h.openGame(page, server.url, '', 10);
@@ -338,14 +335,29 @@ test('an imported tower save replaces the tower', async () => {
   await openSaveSection(page);
   const previous = await h.readDataFile(page, 'gameWorld.dat');
   const imported = readFileSync(path.join(root, 'tests/model/data/grown_world.dat'), 'utf8');
-  const chooser = nextChooser();
+  let chooser = nextChooser();
   await page.mouse.click(...importButton);
-  const restarted = page.waitForNavigation();
   await (await chooser).setFiles({ name: 'grown.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(imported) });
+  await page.waitForTimeout(800);
+  await shot(page, 'import-question');
+  let restarted = page.waitForNavigation();
+  await page.mouse.click(...questionYes);
   await restarted;
   await h.waitForFrames(page, 10);
   await h.waitForStorage(page);
   assert.notDeepEqual(people(previous), people(imported));
   assert.deepEqual(people(await h.readDataFile(page, 'gameWorld.dat')), people(imported), 'the game plays the imported tower');
+  assert.deepEqual(people(await h.readDataFile(page, 'gameWorld.dat.replaced')), people(previous), 'the replaced tower is kept');
+
+  await clearStartDialogs(page);
+  await openSaveSection(page);
+  await page.mouse.click(...importButton);
+  await page.waitForTimeout(800);
+  restarted = page.waitForNavigation();
+  await page.mouse.click(...questionYes);  // bring back
+  await restarted;
+  await h.waitForFrames(page, 10);
+  await h.waitForStorage(page);
+  assert.deepEqual(people(await h.readDataFile(page, 'gameWorld.dat')), people(previous), 'the old tower is back');
   await context.close();
 });

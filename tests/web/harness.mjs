@@ -8,8 +8,10 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '../..');
-export const webDir = process.env.TOWER_WEB_DIR || path.join(root, 'build/web/web');
+export const root = path.resolve(here, '../..');
+// The published site, and the compiler's output it was published from.
+export const webDir = process.env.TOWER_WEB_DIR || path.join(root, 'build/web/site');
+export const webBuildDir = process.env.TOWER_WEB_BUILD || path.join(root, 'build/web/web');
 export const desktopGame = process.env.TOWER_DESKTOP || path.join(root, 'build/release/app/tower');
 export const assetsDir = process.env.TOWER_ASSETS || path.join(root, 'build/release/assets');
 
@@ -19,18 +21,33 @@ export function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
 
-// Serves the build on a free port of 127.0.0.1; resolves to { url, stop }.
-export function startServer() {
+// Serves the published site (`dir`, by default the build's) on `port` of 127.0.0.1 (0: a free
+// one); resolves to { url, port, stop, answers }. `answers` holds one { method, path, status,
+// coding, bytes } per answer sent; stop() resolves once the server has ended.
+export function startServer({ dir = webDir, port = 0 } = {}) {
   return new Promise((resolve, reject) => {
-    const proc = spawn('python3', [path.join(root, 'web/serve.py'), webDir, '--port', '0'],
+    const proc = spawn('python3', [path.join(root, 'web/serve.py'), dir, '--port', String(port), '--log'],
       { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
+    const answers = [];
+    let out = '', started = false;
+    const ended = new Promise((done) => proc.on('exit', done));
     proc.stdout.on('data', (chunk) => {
       out += chunk;
-      const m = /Open (http:\/\/127\.0\.0\.1:\d+)\//.exec(out);
-      if (m) resolve({ url: m[1], stop: () => proc.kill() });
+      let nl;
+      while ((nl = out.indexOf('\n')) >= 0) {
+        const line = out.slice(0, nl);
+        out = out.slice(nl + 1);
+        const m = /^Open (http:\/\/127\.0\.0\.1:(\d+))\//.exec(line);
+        if (m && !started) {
+          started = true;
+          resolve({ url: m[1], port: Number(m[2]), answers, stop: () => { proc.kill(); return ended; } });
+          continue;
+        }
+        const [method, where, status, coding, bytes] = line.split(' ');
+        if (bytes !== undefined) answers.push({ method, path: where, status: Number(status), coding, bytes: Number(bytes) });
+      }
     });
-    proc.on('exit', (code) => reject(new Error(`server ended (${code}): ${out}`)));
+    proc.on('exit', (code) => { if (!started) reject(new Error(`server ended (${code}): ${out}`)); });
   });
 }
 
@@ -51,7 +68,7 @@ export const viewport = { width: 640, height: 960 };  // the design size at two 
 export async function openGame(page, baseUrl, query = '', frames = 1) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${baseUrl}/tower.html${query}`);
+  await page.goto(`${baseUrl}/${query}`);
   await waitForFrames(page, frames);
   if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
 }

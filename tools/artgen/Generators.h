@@ -20,5 +20,7 @@ bool writeSounds(const std::string& dir);
 bool writeFontMap(const std::string& dir);
 bool copyNameLists(const std::string& from, const std::string& dir);
 bool writeContactSheet(const Sink& sink, const std::string& file);
+// The browser's icons and favicon, as loose PNG files in `dir` (not part of the game's assets).
+bool drawWebIcons(const std::string& dir);
 
 }  // namespace artgen

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     ok = artgen::writeFontMap(out) && ok;
     if (!lists.empty()) ok = artgen::copyNameLists(lists, out) && ok;
     if (!contact.empty()) ok = artgen::writeContactSheet(sink, contact) && ok;
+    ok = artgen::drawWebIcons(out + "/web-icons") && ok;
 
     IMG_Quit();
     SDL_Quit();

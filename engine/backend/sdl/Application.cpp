@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/input/TextInput.h"
+#include "engine/backend/sdl/WebTextBox.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileTransfer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -98,12 +99,11 @@ struct Lifecycle {
 // The page's safe area in CSS pixels (the window's units), edge 0 top, 1 right, 2 bottom, 3 left:
 // what the page's Module.safeAreaInsets() returns when it has one, else env(safe-area-inset-*)
 // read from a hidden element (which needs viewport-fit=cover in the page's viewport tag).
-// The body is JavaScript: formatting it as C++ would split its operators.
 // clang-format off
 EM_JS(double, engine_page_safe_area_edge, (int edge), {
     var v = null;
     try {
-        if (typeof Module['safeAreaInsets'] === 'function') {
+        if (typeof Module['safeAreaInsets'] == 'function') {
             var r = Module['safeAreaInsets']() || {};
             v = [ r.top, r.right, r.bottom, r.left ];
         } else {
@@ -247,6 +247,9 @@ struct FrameLoop {
         double dt = fixedStep() ? interval : std::clamp((now - last) / freq, 0.0, 0.25);
         last = now;
         director.step((float)dt);
+#ifdef __EMSCRIPTEN__
+        WebTextBox::update(input.windowMapping());
+#endif
         const bool lastFrame = config.frames >= 0 && frame + 1 >= config.frames;
         bool draw = !config.fast || config.frames < 0 || lastFrame;
         if (config.drawFrame) draw = config.drawFrame(frame);  // the automated player decides

@@ -41,6 +41,7 @@ class SdlInput {
     explicit SdlInput(TouchSink& sink) : sink_(sink) {}
     // `windowUnits`: how the design area sits in the window's event coordinates.
     void setWindowMapping(const Letterbox& windowUnits, float windowWidth, float windowHeight);
+    const Letterbox& windowMapping() const { return map_; }
     // The design area letterboxed into a window of that size (its event coordinates).
     void fitWindow(Size design, float windowWidth, float windowHeight);
     // True when the event was input (touch or text).
