@@ -73,6 +73,13 @@ engine::RefPtr<TarnWorld> defaultWorld() {
     return world;
 }
 
+// Touches ended and keys released so far in the process.
+uint64_t inputsSoFar() {
+    auto* director = engine::Director::getInstance();
+    return (director->getTouchDispatcher() ? director->getTouchDispatcher()->endedCount() : 0) +
+           engine::KeyDispatcher::instance().releasedCount();
+}
+
 TowerMetrics appMetrics() {
     TowerMetrics m;
     if (TowerApp* app = TowerApp::sharedTowerApp()) {
@@ -219,6 +226,7 @@ bool GameLayer::init(const Options& options) {
     }
     updateHud();
     if ((saveNotice_ = SaveNotice::create(windowSize_, m_.s))) addChild(saveNotice_, 1);
+    inputsSeen_ = inputsSoFar();  // input before this scene changed nothing of its world
 
     scheduleUpdate();
     if (options.playMusic) startAudio();
@@ -489,10 +497,7 @@ void GameLayer::worldChanged() {
 
 void GameLayer::runSaves() {
     // Any tap, drag or key may have changed the world; an unchanged world costs no write.
-    auto* director = engine::Director::getInstance();
-    const uint64_t inputs =
-        (director->getTouchDispatcher() ? director->getTouchDispatcher()->endedCount() : 0) +
-        engine::KeyDispatcher::instance().releasedCount();
+    const uint64_t inputs = inputsSoFar();
     if (inputs != inputsSeen_) {
         inputsSeen_ = inputs;
         worldChanged();

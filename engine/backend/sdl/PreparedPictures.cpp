@@ -89,7 +89,7 @@ SDL_Surface* PreparedPictures::stretched(const Texture& tex, SDL_Rect src, int w
                   0,
                   0,
                   0,
-                  (uint32_t)tint.r << 16 | (uint32_t)tint.g << 8 | tint.b,
+                  (uint32_t)tint.a << 24 | (uint32_t)tint.r << 16 | (uint32_t)tint.g << 8 | tint.b,
                   false};
     if (SDL_Surface* s = find(key)) return s;
     void* pixels = nullptr;
@@ -118,11 +118,11 @@ SDL_Surface* PreparedPictures::stretched(const Texture& tex, SDL_Rect src, int w
     if (flip & SDL_FLIP_VERTICAL)
         for (int y = 0; y < h / 2; ++y)
             std::swap_ranges(px + y * stride, px + y * stride + w, px + (h - 1 - y) * stride);
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255) {
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
         for (int y = 0; y < h; ++y)
             for (uint32_t* p = px + y * stride; p < px + y * stride + w; ++p) {
                 const uint32_t v = *p;
-                *p = (v & 0xff000000u) | (((v >> 16) & 0xff) * tint.r / 255) << 16 |
+                *p = ((v >> 24) * tint.a / 255) << 24 | (((v >> 16) & 0xff) * tint.r / 255) << 16 |
                      (((v >> 8) & 0xff) * tint.g / 255) << 8 | (v & 0xff) * tint.b / 255;
             }
     }

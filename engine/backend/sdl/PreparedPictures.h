@@ -21,7 +21,7 @@ class PreparedPictures {
     PreparedPictures& operator=(const PreparedPictures&) = delete;
 
     // `src` of `tex` stretched (nearest texel) to w × h, mirrored by `flip` (SDL_RendererFlip
-    // bits) and its colour multiplied by `tint` (alpha is left to the draw). Null when the
+    // bits) and its colour and alpha multiplied by `tint`. Null when the
     // texture cannot be read. The surface's `userdata` is set when every pixel is opaque.
     SDL_Surface* stretched(const Texture& tex, SDL_Rect src, int w, int h, int flip, SDL_Color tint);
     // `src` of `tex` turned onto the quad with corners `tl`, `tr`, `bl`, `br` (screen pixels), as

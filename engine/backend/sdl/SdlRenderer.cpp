@@ -202,12 +202,11 @@ bool SdlRenderer::drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect
     // Only onto the headless screen, whose pixels are ours.
     if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     SDL_Surface* picture =
-        prepared_.stretched(*tex, src, dst.w, dst.h, flip, SDL_Color{tint.r, tint.g, tint.b, 255});
+        prepared_.stretched(*tex, src, dst.w, dst.h, flip, SDL_Color{tint.r, tint.g, tint.b, tint.a});
     if (!picture) return false;
     SDL_RenderFlush(ren_);  // what was drawn before lies under this
-    const bool copy = picture->userdata && tint.a == 255 && screenOpaque_;
+    const bool copy = picture->userdata && screenOpaque_;
     SDL_SetSurfaceBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(picture, tint.a);
     SDL_SetClipRect(surface_, nullptr);
     SDL_Rect at = dst;
     SDL_BlitSurface(picture, nullptr, surface_, &at);
