@@ -48,12 +48,14 @@ bool SettingLayer::build() {
     const float shift = dialogYShift();
     tabRowY_ = std::trunc(shift + 298) - 1;
 
-    float top = win.height;  // the background's top edge
+    float top = win.height;  // the background's top and bottom edges
+    float bottom = 0;
     if (TarnSpriteHolder* bk = TarnSpriteHolder::spriteHolderWithFrameOrFile("maindialog_640.png")) {
         bk->setAnchorPoint({0.5f, 0.5f});
         bk->setPosition(win.width / 2, win.height / 2);
         addChild(bk);
         top = win.height / 2 + bk->getContentSize().height / 2;
+        bottom = win.height / 2 - bk->getContentSize().height / 2;
     }
     // Title and close button in the background's header band, so both stay on a short screen.
     auto* title = engine::LabelTTF::create(engine::tr("Store & Settings"), "UbuntuTitling-Bold.ttf", 20);
@@ -65,11 +67,13 @@ bool SettingLayer::build() {
         {302, std::min(462 + shift, top - 20 * s_)}, engine::MenuCallback(this, &SettingLayer::closeDialog));
     addChild(close_, 3);
 
-    // Pages: one size and place for all; the first one starts visible.
-    const engine::Size pageSize{std::trunc(282 * s_), std::trunc(224 * s_)};
-    // The pages' top edge keeps a gap below the tabs, so scrolled content is seen to pass under
-    // them rather than run into them.
-    const engine::Vec2 origin{win.width / 2 - pageSize.width / 2, 87 * s_};
+    // Pages: one size and place for all; the first one starts visible. The pages' top edge keeps a
+    // gap below the tabs, so scrolled content is seen to pass under them rather than run into
+    // them; they reach down to the background's inner frame, leaving no empty band below.
+    const float pageTop = 311 * s_;
+    const float pageBottom = std::max(bottom + 20 * s_, 40 * s_);
+    const engine::Size pageSize{std::trunc(282 * s_), std::trunc(pageTop - pageBottom)};
+    const engine::Vec2 origin{win.width / 2 - pageSize.width / 2, pageTop - pageSize.height};
     BuyVehicleView* cars = BuyVehicleView::create(pageSize, origin);
     if (cars) cars->setSettingsLayer(this);
     pages_[0] = cars;

@@ -50,6 +50,25 @@ TEST_F(SettingsTest, TabsSwitchPagesAndBadPagesAreIgnored) {
     EXPECT_EQ(d->getMarker()->getPosition(), d->markerPosition(3));
 }
 
+// The pages fill the background down to its inner frame: no empty band is left below them, and
+// their top keeps clear of the tabs.
+TEST_F(SettingsTest, PagesReachDownToTheBackgroundsFrame) {
+    SettingLayer* d = openAt(tower(2), 0);
+    frames(1);
+    engine::Node* background = d->getChildren().front();
+    const engine::Rect bk = background->getBoundingBox();
+    const float bkBottom = d->convertToWorldSpace(bk.origin).y;
+    for (int i = 0; i < SettingLayer::kTabCount; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* page = d->getPage(i);
+        const float bottom = page->getParent()->convertToWorldSpace(page->getPosition()).y;
+        EXPECT_GE(bottom, bkBottom + 10) << "inside the frame";
+        EXPECT_LE(bottom, bkBottom + 24) << "no empty band below the page";
+        EXPECT_LE(bottom + page->getContentSize().height, d->convertToWorldSpace({0, d->getTabRowY() - 14}).y)
+            << "below the tabs";
+    }
+}
+
 TEST_F(SettingsTest, CloseButtonIsOnScreenAndEndsTheDialog) {
     SettingLayer* d = openAt(tower(2), 2);
     frames(1);
