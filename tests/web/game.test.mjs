@@ -313,7 +313,10 @@ test('an imported file that is not a tower save changes nothing and says why', a
       assert.equal(await page.evaluate(() => window.towerFileBytesRead), readBefore, `${what}: the page read it`);
     const told = await h.comparePngs(browser, shown, await h.canvasPng(page),
       { region: { x: 20, y: 340, width: 600, height: 260 } });
-    assert.ok(told.differingShare > 0.3, `${what}: no message for the player`);
+    // A message box came up: its green OK under the text (a short message changes less of the
+    // cream page than a long one, so the share of changed pixels alone is not enough).
+    const [okColour] = await pixels(page, [[200, 650]]);
+    assert.ok(told.differingShare > 0.1 && near(okColour, [93, 187, 76]), `${what}: no message for the player`);
     assert.deepEqual(await storedFiles(page), before, `${what}: the files changed`);
     assert.deepEqual(await page.evaluate(() => Module.startFiles), started, `${what}: the game restarted`);
     const message = await h.canvasPng(page);
