@@ -12,6 +12,7 @@
 #include "model/SaveFile.h"
 #include "model/TarnWorld.h"
 #include "tests/support/FileText.h"
+#include "tests/support/SaveFolderTest.h"
 
 namespace {
 
@@ -30,24 +31,14 @@ int32_t coinsIn(const fs::path& p) {
     return w ? w->getTotalCoins() : -1;
 }
 
-class SaveDamageTest : public testing::Test {
+class SaveDamageTest : public SaveFolderTest {
   protected:
+    SaveDamageTest() : SaveFolderTest("save_damage") {}
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("save_damage_" + std::to_string(::getpid()) + "_" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / SaveFile::kFileName).string();
+        SaveFolderTest::SetUp();
         bak_ = SaveFile::backupPath(path_);
-        SaveFile::clearLoadReport();
     }
-    void TearDown() override {
-        SaveFile::clearLoadReport();
-        fs::remove_all(dir_);
-    }
-    engine::AutoreleasePool pool_;
-    fs::path dir_;
-    std::string path_, bak_;
+    std::string bak_;
 };
 
 // Every combination that matters of the save file and its backup: the world played, the report,

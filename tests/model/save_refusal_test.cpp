@@ -16,6 +16,7 @@
 #include "model/TarnWorld.h"
 #include "tests/support/FileText.h"
 #include "SaveJsonOracle.h"
+#include "tests/support/SaveFolderTest.h"
 
 namespace {
 
@@ -31,23 +32,9 @@ Node baseDocument() {
     return Node::parse(SaveFile::serialize(*w));
 }
 
-class SaveRefusalTest : public testing::Test {
+class SaveRefusalTest : public SaveFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("save_refusal_" + std::to_string(::getpid()) + "_" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / SaveFile::kFileName).string();
-        SaveFile::clearLoadReport();
-    }
-    void TearDown() override {
-        SaveFile::clearLoadReport();
-        fs::remove_all(dir_);
-    }
-    engine::AutoreleasePool pool_;
-    fs::path dir_;
-    std::string path_;
+    SaveRefusalTest() : SaveFolderTest("save_refusal") {}
 };
 
 TEST_F(SaveRefusalTest, RefusedDocuments) {

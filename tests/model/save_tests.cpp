@@ -23,6 +23,7 @@
 #include "model/WorldCoding.h"
 #include "tests/support/FileText.h"
 #include "SaveJsonOracle.h"
+#include "tests/support/SaveFolderTest.h"
 
 namespace {
 
@@ -152,20 +153,9 @@ void expectSameWorld(TarnWorld& a, TarnWorld& b) {
     for (size_t i = 0; i < a.getShops().size(); ++i) expectSameShop(*a.getShops()[i], *b.getShops()[i]);
 }
 
-class SaveTest : public testing::Test {
+class SaveTest : public SaveFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("save_test_" + std::to_string(::getpid()) + "_" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / SaveFile::kFileName).string();
-        SaveFile::clearLoadReport();
-    }
-    void TearDown() override {
-        SaveFile::clearLoadReport();
-        fs::remove_all(dir_);
-    }
+    SaveTest() : SaveFolderTest("save_test") {}
     // Members of a minimal valid document, to which a case adds or replaces its own.
     static Node baseDocument() {
         return Node::parse(R"({"worldDataVersion": 1, "totalCoins": 500, "bestCarGrade": 3,
@@ -178,10 +168,6 @@ class SaveTest : public testing::Test {
         std::sort(files.begin(), files.end());
         return files;
     }
-
-    engine::AutoreleasePool pool_;
-    fs::path dir_;
-    std::string path_;
 };
 
 TEST_F(SaveTest, RichWorldSurvivesSaveAndLoad) {
