@@ -160,7 +160,7 @@ TEST_F(IconRows, AtTheRestsOfTheKeysAndTheToDoIconNoBubbleOrNamePlateIsUnderAnIc
         }
         for (const auto& shop : layer->getWorld()->getShops()) {
             ShopView* v = layer->viewForShop(*shop);
-            if (!v->isVisible()) continue;
+            if (!v || !v->isVisible()) continue;
             for (Node* part :
                  {static_cast<Node*>(v->getIndicatorBk()), static_cast<Node*>(v->getTitleLabel())}) {
                 if (!part || !part->isVisible()) continue;

@@ -90,8 +90,10 @@ TEST_P(ScreenShapeTest, ATapOnTheHighestFloorInViewLands) {
     // The highest floor whose room's middle is on the screen and clear of the top row of the HUD.
     const float clear = shape.height - shape.safe.top - 50;
     int index = -1;
-    for (int i = 0; i < 8; ++i)
-        if (layer->viewAtIndex(i)->convertToWorldSpace({127, 60}).y < clear) index = i;
+    for (int i = 0; i < 8; ++i) {
+        ShopView* v = layer->viewAtIndex(i);  // floors far above the screen have none
+        if (v && v->convertToWorldSpace({127, 60}).y < clear) index = i;
+    }
     EXPECT_EQ(index, shape.topFloor) << shape.name << ": a taller screen shows more floors";
     ASSERT_GE(index, 0);
     TarnShop* shop = world->getShops()[index].get();
@@ -134,6 +136,7 @@ TEST_P(ScreenShapeTest, EveryFloorTheScreenShowsIsDrawn) {
             const float bottom = 132.0f * (i + 1) + 40;
             const bool onScreen = bottom < offset + shape.height && bottom + 132 > offset;
             if (onScreen) {
+                ASSERT_NE(layer->viewAtIndex(i), nullptr) << shape.name << ": floor " << i;
                 EXPECT_TRUE(layer->viewAtIndex(i)->isVisible())
                     << shape.name << ": floor " << i << " at offset " << offset;
             }
