@@ -2,6 +2,7 @@
 // buttons keep off the lobby queue's tags and the VIP's bubble, and the big floor number keeps off
 // every floor's name sign.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ const Shape kShapes[] = {
     {"390x844-notch", 692, {47, 0, 34, 0}},
     {"landscape", 480, {0, 0, 21, 0}},
 };
+
+// Names the shape in test names (gtest would print its bytes, which change from run to run).
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 class RideLayoutTest : public TowerSceneTest, public ::testing::WithParamInterface<Shape> {
   protected:
