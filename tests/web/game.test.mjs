@@ -1,5 +1,5 @@
 // The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,14 +10,7 @@ import * as h from './harness.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+h.serverAndBrowserPerFile((s, b) => ([server, browser] = [s, b]));
 
 // A fresh browser profile (empty IndexedDB) per test.
 async function freshPage(options = {}) {
