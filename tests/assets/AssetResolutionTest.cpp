@@ -274,10 +274,13 @@ TEST_F(GeneratedAssets, EverySheetIsAReadableAtlasWithinTheSizeLimit) {
         int w = doc["meta"]["size"].value("w", 0), h = doc["meta"]["size"].value("h", 0);
         EXPECT_LE(w, 4096);
         EXPECT_LE(h, 4096);
+        // The art is drawn at half size: every sheet keeps its picture at half size, to be doubled.
+        EXPECT_TRUE(doc["meta"].value("halfSize", false));
+        const int stored = doc["meta"].value("halfSize", false) ? 2 : 1;
         SDL_Surface* img = IMG_Load((kDir + "/" + sheet + ".png").c_str());
         ASSERT_NE(img, nullptr) << IMG_GetError();
-        EXPECT_EQ(img->w, w);
-        EXPECT_EQ(img->h, h);
+        EXPECT_EQ(img->w * stored, w);
+        EXPECT_EQ(img->h * stored, h);
         SDL_FreeSurface(img);
         ASSERT_TRUE(doc["frames"].is_object());
         EXPECT_FALSE(doc["frames"].empty());
