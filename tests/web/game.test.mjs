@@ -56,6 +56,19 @@ function assertLooksAlike(diff, share, mean) {
   assert.ok(diff.differingShare < share && diff.meanDiff < mean, `pictures differ: ${JSON.stringify(diff)}`);
 }
 
+// The page's mixer reads what the generator made: the Ogg tune, the WAV effects, every picture. A
+// missing decoder would only show as a warning on the console, and a silent game.
+test('the tune, the effects and the pictures all load in the browser', async () => {
+  const { context, page } = await freshPage();
+  const warnings = [];
+  page.on('console', (m) => { if (/^tower: /.test(m.text())) warnings.push(m.text()); });
+  await h.openGame(page, server.url, '', 30);
+  await page.mouse.click(h.viewport.width / 2, h.viewport.height / 2);  // the gesture sound waits for
+  await h.waitForFrames(page, 90);
+  assert.deepEqual(warnings, [], 'assets the page could not load');
+  await context.close();
+});
+
 test('the first frame matches the desktop frame of the same fresh save', async () => {
   const { context, page } = await freshPage();
   const files = await freshSave(page);
