@@ -11,6 +11,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/Translator.h"
+#include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -297,7 +298,11 @@ void ElevatorRide::closeTaxiClicked(engine::Ref*) {
 void ElevatorRide::setDestinationLight(bool on) {
     TarnPerson* rider = passenger();
     if (!rider || rider->getTargetDoorNumber() < 0) return;
-    if (ShopView* view = layer_.viewAtIndex(rider->getTargetDoorNumber())) view->turnElevLight(on);
+    // Through the floors' observer, which remembers it for a floor that has no view now.
+    TarnWorld* world = layer_.getWorld();
+    const int32_t door = rider->getTargetDoorNumber();
+    if (world && door < static_cast<int32_t>(world->getShops().size()))
+        world->getShopObserver().turnElevLight(*world->getShops()[static_cast<size_t>(door)], on);
 }
 
 void ElevatorRide::showFloorNumber(int32_t index) {
