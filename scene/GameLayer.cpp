@@ -399,10 +399,8 @@ size_t GameLayer::floorViewCount() const {
 
 ShopView* GameLayer::buildFloorView(int index) {
     TarnShop* shop = world_->getShops()[static_cast<size_t>(index)].get();
-    const int32_t lastIndicator = shop->getLastIndicatorStatus();
     ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, index);
     if (!view) return nullptr;
-    view->restoreIndicator(lastIndicator);
     figures_->enterFloor(*world_, *shop);
     return view;
 }

@@ -13,11 +13,13 @@ TowerShopObserver::~TowerShopObserver() = default;
 ShopView* TowerShopObserver::setUpShopWithLayer(TarnShop* shop, engine::Node* layer, int index) {
     if (!shop) return nullptr;
     if (ShopView* existing = viewFor(*shop)) return existing;
+    const int32_t lastIndicator = shop->getLastIndicatorStatus();
     ShopView* view = ShopView::create(shop, m_, host_);
     view->setPosition(m_.roomX(), m_.floorY(index));
     view->setUpSceneObjectsWithLayer(layer);
     if (layer) layer->addChild(view);
     views_[shop] = view;
+    view->restoreIndicator(lastIndicator);
     auto it = memos_.find(shop);
     if (it != memos_.end()) {
         const Memo& m = it->second;

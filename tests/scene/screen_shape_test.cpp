@@ -158,7 +158,8 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     HudLayer* hud = layer->getHud();
     const float floorsY = hud->getFloorsLabel()->getPositionY();
     const float coinsY = hud->getCoinsLabel()->getPositionY();
-    const float upY = layer->getUpButton()->getPositionY();
+    // The floor-moving controls keep to the bottom edge (the ride's stand above the lobby).
+    const float closeY = layer->getCloseButton()->getPositionY();
 
     auto* director = engine::Director::getInstance();
     director->setWinSize({320, 693});
@@ -169,7 +170,7 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, 693}));
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY + 693 - 480 - 39) << "keeps to the top";
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY + 28) << "keeps over the home bar";
-    EXPECT_FLOAT_EQ(layer->getUpButton()->getPositionY(), upY + 28);
+    EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY + 28);
     EXPECT_FLOAT_EQ(layer->getContentOffset().y, 132) << "the bottom of the screen shows what it showed";
 
     // Back to the designed screen: as built.
@@ -178,7 +179,7 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     layer->screenChanged();
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY);
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY);
-    EXPECT_FLOAT_EQ(layer->getUpButton()->getPositionY(), upY);
+    EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY);
 }
 
 }  // namespace
