@@ -3,6 +3,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -57,10 +59,26 @@ class SpriteFrameCache {
   private:
     struct SheetFile;
     struct Pending;
+    // One frame as its atlas gives it; `opaque` -1 when not known.
+    struct FrameSpec {
+        std::string name;
+        Rect rect;
+        bool rotated = false;
+        Vec2 offset;
+        Size original;
+        int opaque = -1;
+    };
+    // The frames of an atlas that lie inside a texture of texW x texH pixels; with `pixels` (what
+    // the texture shows, as it is or at half size), which are opaque. False without a frames object.
+    static bool readFrames(const nlohmann::json& doc, int texW, int texH, const SDL_Surface* pixels,
+                           std::vector<FrameSpec>& out);
+    int addFrames(const std::vector<FrameSpec>& specs, Texture* tex);
     // The atlas text and what it says of its picture; with `withFrameNames`, the frames' names.
     static void readAtlas(SheetFile& sheet, bool withFrameNames);
     // Decodes the picture (on any thread).
     static void readPicture(SheetFile& sheet);
+    // The picture and the frames with it (on any thread).
+    static void readSheet(SheetFile& sheet);
     // Uploads a sheet that was read and adds its frames, or warns why it cannot; frees its picture.
     bool addRead(SheetFile& sheet);
 
