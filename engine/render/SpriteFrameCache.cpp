@@ -72,6 +72,8 @@ struct SpriteFrameCache::SheetFile {
     std::vector<FrameSpec> frames;
     int framesForW = -1, framesForH = -1;
     bool noFrames = false;
+    Texture* tex = nullptr;    // uploaded, held by the texture cache
+    bool fromPicture = false;  // `tex` was made from this sheet's decoded picture
 };
 
 // The sheets put off, their pictures decoded on a thread of their own.
@@ -142,24 +144,29 @@ void SpriteFrameCache::readSheet(SheetFile& sheet) {
     sheet.noFrames = !readFrames(sheet.doc, sheet.framesForW, sheet.framesForH, sheet.pixels, sheet.frames);
 }
 
-bool SpriteFrameCache::addRead(SheetFile& sheet) {
+void SpriteFrameCache::upload(SheetFile& sheet) {
+    if (sheet.problem.empty()) {
+        sheet.tex = TextureCache::instance().getTexture(sheet.image);
+        if (!sheet.tex && sheet.pixels) {
+            sheet.tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels, sheet.doubled);
+            sheet.fromPicture = sheet.tex != nullptr;
+        }
+        // Warns once with the reason; a picture stored at half size is not taken undoubled.
+        if (!sheet.tex && !sheet.doubled) sheet.tex = TextureCache::instance().addImage(sheet.image);
+    }
+    if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+}
+
+bool SpriteFrameCache::addFramesOf(SheetFile& sheet) {
     if (!sheet.problem.empty()) {
         AssetWarnings::warnOnce(sheet.name, sheet.problem);
         return false;
     }
-    Texture* tex = TextureCache::instance().getTexture(sheet.image);
-    SDL_Surface* pixels = nullptr;  // the decoded picture of this very texture, to find opaque cells
-    if (!tex && sheet.pixels) {
-        tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels, sheet.doubled);
-        if (tex) pixels = sheet.pixels;
-    }
-    // Warns once with the reason; a picture stored at half size is not taken undoubled.
-    if (!tex && !sheet.doubled) tex = TextureCache::instance().addImage(sheet.image);
-    if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+    Texture* tex = sheet.tex;
     if (!tex) return false;
     // The frames read with the picture, unless the texture is another one than they were read for.
-    const bool readForThis =
-        pixels && tex->getPixelsWide() == sheet.framesForW && tex->getPixelsHigh() == sheet.framesForH;
+    const bool readForThis = sheet.fromPicture && tex->getPixelsWide() == sheet.framesForW &&
+                             tex->getPixelsHigh() == sheet.framesForH;
     if (!readForThis) {
         sheet.frames.clear();
         sheet.noFrames =
@@ -170,6 +177,11 @@ bool SpriteFrameCache::addRead(SheetFile& sheet) {
         return false;
     }
     return addFrames(sheet.frames, tex) > 0;
+}
+
+bool SpriteFrameCache::addRead(SheetFile& sheet) {
+    upload(sheet);
+    return addFramesOf(sheet);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
@@ -185,8 +197,7 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
     threads = 1;  // no threads in the browser build: the main thread reads every sheet itself
 #endif
 
-    // Workers take the largest pictures first, so no large one is left to the end; the main
-    // thread uploads the sheets in the order given, each as soon as it is decoded.
+    // Workers take the largest pictures first, so no large one is left to the end.
     std::mutex mutex;
     std::condition_variable ready;
     std::vector<char> done(sheets.size(), 0);
@@ -216,19 +227,29 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
                 }
             });
     }
-    int added = 0;
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        SheetFile& sheet = sheets[i];
+    // Each picture is uploaded as soon as it is decoded, while the others still are; the frames
+    // are added in the order given once all are in, so later sheets win as they always do.
+    std::vector<char> uploaded(sheets.size(), 0);
+    for (size_t count = 0; count < sheets.size(); ++count) {
+        size_t i = count;
         if (threads > 1) {
             std::unique_lock<std::mutex> lock(mutex);
-            ready.wait(lock, [&] { return done[i] != 0; });
+            ready.wait(lock, [&] {
+                for (size_t j = 0; j < sheets.size(); ++j)
+                    if (done[j] && !uploaded[j]) return i = j, true;
+                return false;
+            });
         } else {
-            readAtlas(sheet, false);
-            readSheet(sheet);
+            readAtlas(sheets[i], false);
+            readSheet(sheets[i]);
         }
-        if (addRead(sheet)) ++added;
+        uploaded[i] = 1;
+        upload(sheets[i]);
     }
     for (std::thread& w : workers) w.join();
+    int added = 0;
+    for (SheetFile& sheet : sheets)
+        if (addFramesOf(sheet)) ++added;
     return added;
 }
 

@@ -35,7 +35,8 @@ class SpriteFrameCache {
     // Later sheets replace frames of the same name.
     bool addSpriteFramesWithFile(const std::string& sheetName);
     // The same for several sheets, their pictures decoded on worker threads (`threads`; 0: one per
-    // core, at most four) and uploaded here in the order given. Returns the number of sheets added.
+    // core, at most four) and uploaded here as they come; their frames are added in the order
+    // given. Returns the number of sheets added.
     int addSpriteFramesWithFiles(const std::vector<std::string>& sheetNames, unsigned threads = 0);
     // Parses atlas text against an already loaded texture; returns the number of frames added.
     // `pixels`, the texture's decoded picture when at hand, tells which frames are opaque.
@@ -79,7 +80,9 @@ class SpriteFrameCache {
     static void readPicture(SheetFile& sheet);
     // The picture and the frames with it (on any thread).
     static void readSheet(SheetFile& sheet);
-    // Uploads a sheet that was read and adds its frames, or warns why it cannot; frees its picture.
+    // Uploads a sheet that was read (freeing its picture), then adds its frames or warns why not.
+    void upload(SheetFile& sheet);
+    bool addFramesOf(SheetFile& sheet);
     bool addRead(SheetFile& sheet);
 
     std::unique_ptr<Pending> pending_;
