@@ -71,6 +71,7 @@ struct Stage {
         engine::Renderer::setCurrent(screen.get());
         engine::FontCache::instance().loadFontMap();
         ResLibrary::sharedLib()->loadResource();
+        ResLibrary::sharedLib()->loadPutOff();
         engine::Director::getInstance()->reset();
         engine::Director::getInstance()->setWinSize({320, 480});
     }

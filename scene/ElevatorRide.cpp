@@ -11,6 +11,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/Translator.h"
+#include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
@@ -22,6 +23,7 @@
 #include "scene/TowerFlows.h"
 #include "uikit/BrixButton.h"
 #include "uikit/KitHost.h"
+#include "uikit/MenuItemScaleSprite.h"
 #include "uikit/TarnAlertView.h"
 #include "uikit/TarnSpriteHolder.h"
 
@@ -44,6 +46,14 @@ const char* vipPromise(int32_t vipType) {
         default:
             return "";
     }
+}
+
+// Lowest edge of what is drawn of a node, in its own coordinates.
+float drawnBottom(const engine::Node* node) {
+    float bottom = 0;
+    for (const engine::Node* child : node->getChildren())
+        if (child->isVisible()) bottom = std::min(bottom, child->getBoundingBox().getMinY());
+    return bottom;
 }
 
 }  // namespace
@@ -88,6 +98,10 @@ void ElevatorRide::buildControls() {
     doorDisplay_->setAnchorPoint({0.5f, 0.5f});
     doorDisplay_->setPosition(0.39f * W, 1.38f * m_.shopHeight + m_.baseHeight);
     doorDisplay_->setVisible(false);
+    // A dark plate behind the digits keeps them readable over the shaft and its door numbers.
+    doorBacking_ = engine::LayerColor::create({24, 28, 48, 215}, 0, 0);
+    doorBacking_->setVisible(false);
+    doorDisplay_->addChild(doorBacking_, -1);
     layer_.addChild(doorDisplay_, 2);
     vipBubble_ = picture("dialogbubble_vert.png");
     // The bubble is wider than the room right of x 191: move it in just enough to stay whole.
@@ -109,10 +123,44 @@ void ElevatorRide::layoutControls() {
     const float s = m_.s;
     const float W = layer_.getWindowSize().width;
     const float b = layer_.safeArea().bottom;
-    arrow_->setPosition(W / 2 + s, 35 * s + m_.baseHeight + b);
-    upButton_->setPosition(W / 2 - 35, 75 + b);
-    downButton_->setPosition(W / 2 + 35, 75 + b);
+    const float y = buttonsCentreY();
+    arrow_->setPosition(W / 2 + s, y);
+    upButton_->setPosition(W / 2 - 35, y);
+    downButton_->setPosition(W / 2 + 35, y);
     closeButton_->setPosition(W / 2 + 68, 110 + b);
+}
+
+float ElevatorRide::buttonsCentreY() const {
+    const float low = 35 * m_.s + m_.baseHeight + layer_.safeArea().bottom;
+    if (movingShopMode_) return low;
+    // During a ride the tower rests on its lobby, whose queue carries the floor tags of the
+    // people waiting. The buttons stand above the lobby instead, clear of the tags, the lobby's
+    // sign and of any newcomer walking in; once the view follows the car they stand beside it.
+    return std::max(low, m_.baseHeight + m_.shopHeight + kControlGap * m_.s + buttonReach());
+}
+
+float ElevatorRide::buttonReach() const {
+    const engine::Node* item = upButton_->getChildren().empty() ? nullptr : upButton_->getChildren().front();
+    const float half = item ? item->getContentSize().height / 2 : 28 * m_.s;
+    return half * MenuItemScaleSprite::kPressedFactor;  // a held button grows
+}
+
+float ElevatorRide::vipBubbleY(float carY) const {
+    // Above the car as before, but never down over the ride buttons.
+    const float lowest =
+        buttonsCentreY() + buttonReach() + kControlGap * m_.s + vipBubble_->getContentSize().height / 2;
+    return std::min(std::max(carY + 148 * m_.s, lowest), std::max(306.0f, lowest));
+}
+
+void ElevatorRide::placeDoorDisplay() {
+    engine::Node* node = carNode();
+    if (!node || !node->getParent() || !doorDisplay_->isVisible()) return;
+    // Under the car, in the shaft: the floors' name signs never pass there, and the number goes
+    // wherever the car goes.
+    const float h = doorDisplay_->getContentSize().height * doorDisplay_->getScaleY();
+    const engine::Vec2 foot{node->getPositionX(), node->getPositionY() + drawnBottom(node)};
+    const engine::Vec2 at = layer_.convertToNodeSpace(node->getParent()->convertToWorldSpace(foot));
+    doorDisplay_->setPosition(at.x, at.y - kControlGap * m_.s - h / 2);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -156,11 +204,12 @@ void ElevatorRide::startTaxi(engine::Ref*) {
     }
     holdsDialog_ = true;
     riding_ = true;
+    layoutControls();
 
     showDriveButtons(true);
     closeButton_->setVisible(false);
-    doorDisplay_->setString("");
     doorDisplay_->setVisible(true);
+    showFloorNumber(-1);
     vipAlertOpen_ = false;
     lastFloorShown_ = -1;
     heldKey_ = engine::Key::Other;
@@ -170,7 +219,7 @@ void ElevatorRide::startTaxi(engine::Ref*) {
     if (rider->getVipType() != VIPTypeNone) {
         const engine::Node* car = carNode();
         const float carY = car ? car->getPositionY() : m_.baseHeight;
-        vipBubble_->setPosition(vipBubble_->getPositionX(), carY + 148 * m_.s);
+        vipBubble_->setPosition(vipBubble_->getPositionX(), vipBubbleY(carY));
         if (vipText_) vipText_->setString(engine::tr(vipPromise(rider->getVipType())));
         vipBubble_->setVisible(true);
     } else {
@@ -221,6 +270,7 @@ void ElevatorRide::startMovingShop(TarnShop* shop) {
     }
     holdsDialog_ = true;
     movingShop_ = shop;
+    layoutControls();
     showDriveButtons(true);
     closeButton_->setVisible(true);
     heldKey_ = engine::Key::Other;
@@ -241,23 +291,34 @@ void ElevatorRide::closeTaxiClicked(engine::Ref*) {
     movingShop_ = nullptr;
     showDriveButtons(false);
     closeButton_->setVisible(false);
+    layoutControls();
     releaseDialogCount();
 }
 
 void ElevatorRide::setDestinationLight(bool on) {
     TarnPerson* rider = passenger();
     if (!rider || rider->getTargetDoorNumber() < 0) return;
-    if (ShopView* view = layer_.viewAtIndex(rider->getTargetDoorNumber())) view->turnElevLight(on);
+    // Through the floors' observer, which remembers it for a floor that has no view now.
+    TarnWorld* world = layer_.getWorld();
+    const int32_t door = rider->getTargetDoorNumber();
+    if (world && door < static_cast<int32_t>(world->getShops().size()))
+        world->getShopObserver().turnElevLight(*world->getShops()[static_cast<size_t>(door)], on);
 }
 
 void ElevatorRide::showFloorNumber(int32_t index) {
-    if (index < 0) {
-        doorDisplay_->setString("");
-        return;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", index + 2);
+    char text[16] = "";
+    if (index >= 0) std::snprintf(text, sizeof text, "%d", index + 2);
     doorDisplay_->setString(text);
+    // As wide as the shaft allows, and no taller than a floor's door.
+    const engine::Size size = doorDisplay_->getContentSize();
+    const float scale =
+        size.width > 0 ? std::min(kDoorDisplayScale, kDoorDisplayWidth * m_.s / size.width) : 1;
+    doorDisplay_->setScale(scale);
+    const float pad = 3 * m_.s / scale;
+    doorBacking_->setContentSize({size.width + 2 * pad, size.height + 2 * pad});
+    doorBacking_->setPosition(-pad, -pad);
+    doorBacking_->setVisible(index >= 0);
+    placeDoorDisplay();
 }
 
 int32_t ElevatorRide::predictedDockIndex() const {
@@ -386,8 +447,8 @@ void ElevatorRide::updateTransport(float dt) {
 
     if (y2 != y) {
         node->setPositionY(y2);
-        if (vipBubble_->isVisible())
-            vipBubble_->setPosition(vipBubble_->getPositionX(), std::min(y2 + 148 * m_.s, 306.0f));
+        placeDoorDisplay();
+        if (vipBubble_->isVisible()) vipBubble_->setPosition(vipBubble_->getPositionX(), vipBubbleY(y2));
         if (status != TPStatusReturning) {
             const int32_t i = layer_.shopIndexFromLocation({128 * m_.s, y2});
             TarnPerson* rider = passenger();

@@ -10,6 +10,7 @@
 namespace engine {
 class LabelAtlas;
 class LabelTTF;
+class LayerColor;
 class Menu;
 class Node;
 class Ref;
@@ -30,8 +31,11 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
   public:
     static constexpr float kTestDriveSeconds = 240;
     static constexpr float kUnloadSeconds = 1.6f;
-    static constexpr float kDockStartSpeed = 150;  // docking never starts faster than this
-    static constexpr float kDockMinSpeed = 10;     // nor ends slower
+    static constexpr float kDockStartSpeed = 150;     // docking never starts faster than this
+    static constexpr float kDockMinSpeed = 10;        // nor ends slower
+    static constexpr float kControlGap = 4;           // between the ride's controls and what they avoid
+    static constexpr float kDoorDisplayScale = 0.7f;  // of the door digits' picture
+    static constexpr float kDoorDisplayWidth = 46;    // the car's width: the display stays in the shaft
     static constexpr const char* kVipQuestion = engine::N_("Do you want the VIP to get off here?");
 
     ElevatorRide(GameLayer& layer, const TowerMetrics& metrics);
@@ -39,8 +43,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
 
     // Builds the reminder icon and the hidden ride controls on the layer.
     void buildControls();
-    // Places the up, down and close buttons and the arrow against the bottom edge, over the part
-    // of it kept clear (safe area); again whenever the screen changes.
+    // Places the up, down and close buttons and the arrow: during a ride above the lobby, while a
+    // floor is moved against the bottom edge over the part of it kept clear (safe area); again
+    // whenever the screen or the mode changes.
     void layoutControls();
 
     // The car has a passenger waiting: the reminder icon shows, with its sound.
@@ -106,6 +111,14 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     void showDriveButtons(bool on);
     void setDestinationLight(bool on);
     void showFloorNumber(int32_t index);
+    // Height of the up and down buttons' centres on the screen, for the ride or the moving mode.
+    float buttonsCentreY() const;
+    // Half the height of a ride button while it is held.
+    float buttonReach() const;
+    // Height of the VIP bubble's centre for the car at `carY`.
+    float vipBubbleY(float carY) const;
+    // Keeps the door display in the shaft just under the car.
+    void placeDoorDisplay();
     void updateDockMarker();
     // The ride's or the moving mode's share of the dialog counter.
     void releaseDialogCount();
@@ -133,6 +146,7 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     engine::Menu* downButton_ = nullptr;
     engine::Menu* closeButton_ = nullptr;
     engine::LabelAtlas* doorDisplay_ = nullptr;
+    engine::LayerColor* doorBacking_ = nullptr;  // child of the door display
     engine::Sprite* vipBubble_ = nullptr;
     engine::LabelTTF* vipText_ = nullptr;
 };

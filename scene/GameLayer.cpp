@@ -336,13 +336,12 @@ void GameLayer::setUpSceneObjectsWithLayer(engine::Node* layer) {
     world_->setComersQueue({});
     world_->setComerState(ComerStateIdle);
 
-    const auto& shops = world_->getShops();
-    for (size_t i = 0; i < shops.size(); ++i) {
-        shops[i]->setWorld(world_.get());
-        shopObserver_->setUpShopWithLayer(shops[i].get(), layer, static_cast<int>(i));
-    }
+    // Floors get their views when the screen comes near them (updateShopsVisibilityAtOffset).
+    for (const auto& shop : world_->getShops()) shop->setWorld(world_.get());
     firstVisible_ = 0;
-    lastVisible_ = static_cast<int>(shops.size()) - 1;
+    lastVisible_ = -1;
+    firstView_ = 0;
+    lastView_ = -1;
 
     world_->placeResidentsInitially(m_.s);
     if (TarnTransport* car = world_->getTransport()) {
@@ -365,11 +364,8 @@ void GameLayer::updateGameWithNewShop(TarnShop* shop) {
     const Vec2 offset = getContentOffset();
 
     shop->setWorld(world_.get());
-    if (ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, floors - 1))
-        view->setVisible(true);
-    lastVisible_ = std::max(lastVisible_, floors - 1);
 
-    // A taller tower, still showing what it showed.
+    // A taller tower, still showing what it showed; the new floor has a view if it is near.
     updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
     setContentOffset(offset, false);
     updateShopsVisibilityAtOffset(offset);
@@ -386,6 +382,34 @@ ShopView* GameLayer::viewForShop(const TarnShop& shop) const {
 ShopView* GameLayer::viewAtIndex(int32_t index) const {
     if (!world_ || index < 0 || index >= static_cast<int32_t>(world_->getShops().size())) return nullptr;
     return viewForShop(*world_->getShops()[index]);
+}
+
+ShopView* GameLayer::floorViewAt(int32_t index) {
+    if (!world_ || index < 0 || index >= static_cast<int32_t>(world_->getShops().size())) return nullptr;
+    if (ShopView* view = viewAtIndex(index)) return view;
+    ShopView* view = buildFloorView(index);
+    // Outside the band it stays hidden; the next scroll away lets it go again.
+    if (view && (index < firstVisible_ || index > lastVisible_)) view->setFloorVisible(false);
+    return view;
+}
+
+size_t GameLayer::floorViewCount() const {
+    return shopObserver_ ? shopObserver_->viewCount() : 0;
+}
+
+ShopView* GameLayer::buildFloorView(int index) {
+    TarnShop* shop = world_->getShops()[static_cast<size_t>(index)].get();
+    ShopView* view = shopObserver_->setUpShopWithLayer(shop, worldLayer_, index);
+    if (!view) return nullptr;
+    figures_->enterFloor(*world_, *shop);
+    return view;
+}
+
+void GameLayer::releaseFloorView(TarnShop& shop) {
+    ShopView* view = viewForShop(shop);
+    if (!view) return;
+    figures_->leaveFloor(*view);
+    shopObserver_->releaseView(shop);
 }
 
 // ---- size, scrolling, culling, hit-testing -----------------------------------------------------
@@ -445,6 +469,30 @@ void GameLayer::updateShopsVisibilityAtOffset(Vec2 p) {
     const int c = static_cast<int>((p.y + 0.5f * visibleHeight() - m_.baseHeight) / m_.shopHeight - 1);
     const int first = std::max(0, c - kCullRadius);
     const int last = std::min(floors - 1, c + kCullRadius);
+
+    // Views for the floors on the screen and the shown band, and a margin around them.
+    const auto floorAt = [&](float y) {
+        return static_cast<int>(std::floor((y - m_.baseHeight) / m_.shopHeight)) - 1;
+    };
+    const int viewFirst = std::max(0, std::min(floorAt(p.y), c - kCullRadius) - kViewMargin);
+    const int viewLast =
+        std::min(floors - 1, std::max(floorAt(p.y + visibleHeight()), c + kCullRadius) + kViewMargin);
+    if (viewFirst != firstView_ || viewLast != lastView_) {
+        // A floor's door number is its place in the tower.
+        for (TarnShop* shop : shopObserver_->shopsWithViews()) {
+            const int i = shop->getDoorNumber();
+            if (i < viewFirst || i > viewLast) releaseFloorView(*shop);
+        }
+        for (int i = viewFirst; i <= viewLast; ++i) {
+            if (viewForShop(*shops[i])) continue;
+            if (ShopView* view = buildFloorView(i)) {
+                const bool visible = i >= first && i <= last;
+                view->setFloorVisible(visible);
+            }
+        }
+        firstView_ = viewFirst;
+        lastView_ = viewLast;
+    }
     // Only floors in the old or the new band can change.
     auto update = [&](int i) {
         ShopView* view = viewForShop(*shops[i]);

@@ -54,6 +54,9 @@ class GameLayer : public engine::Layer,
     static constexpr float kWorldTickInterval = 1.0f;
     static constexpr int64_t kTicksPerSave = 120;
     static constexpr int kCullRadius = 3;  // floors shown above and below the centre floor
+    // Floors beyond the screen and the shown floors that keep their views; farther floors have
+    // none (their state stays in the world, and a view made for them later shows it).
+    static constexpr int kViewMargin = 3;
 
     // Where the world comes from and where it goes: the save file unless a test says otherwise.
     using WorldLoader = std::function<engine::RefPtr<TarnWorld>()>;
@@ -113,7 +116,8 @@ class GameLayer : public engine::Layer,
     engine::Vec2 getContentOffset() const;
     // Index of the floor at a tower-layer point, or -1.
     int32_t shopIndexFromLocation(engine::Vec2 p) const;
-    // Shows the floors within three of the floor at the centre of the screen, hides the rest.
+    // Shows the floors within three of the floor at the centre of the screen, hides the rest;
+    // makes views for the floors on and near the screen and lets the others' views go.
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
     // How much of the tower the screen shows, in points of height: the whole screen's height,
     // from 480 on the designed screen up to the tallest phone shape. Culling and scrolling
@@ -249,8 +253,14 @@ class GameLayer : public engine::Layer,
     WorldLayer* getWorldLayer() const { return worldLayer_; }
     HudLayer* getHud() const { return hud_; }
     HomeScrollView* getScrollView() const { return scrollView_; }
+    // A floor's view, or null when the floor is far from the screen and has none now.
     ShopView* viewForShop(const TarnShop& shop) const;
     ShopView* viewAtIndex(int32_t index) const;
+    // Floor `index`'s view, made now if it has none (until the screen next moves away from it);
+    // null only for a floor that does not exist.
+    ShopView* floorViewAt(int32_t index);
+    // How many floors have views now.
+    size_t floorViewCount() const;
     engine::Sprite* getRoof() const { return roof_; }
     engine::LabelTTF* getPriceTag() const { return priceTag_; }
     engine::Node* getTodoIcon() const { return flows_->getTodoIcon(); }
@@ -280,6 +290,9 @@ class GameLayer : public engine::Layer,
     void tellAboutDamagedSave();
     // Saves soon after player input and the world's changes; shows or hides the failed-save notice.
     void runSaves();
+    // Builds the view of floor `index` with its figures, or lets it go.
+    ShopView* buildFloorView(int index);
+    void releaseFloorView(TarnShop& shop);
 
     Options options_;
     TowerMetrics m_;
@@ -295,6 +308,7 @@ class GameLayer : public engine::Layer,
     uint64_t inputsSeen_ = 0;
     SaveNotice* saveNotice_ = nullptr;
     int firstVisible_ = 0, lastVisible_ = -1;  // floors shown now
+    int firstView_ = 0, lastView_ = -1;        // floors that may have views now
 
     std::unique_ptr<TowerShopObserver> shopObserver_;
     std::unique_ptr<CarView> carView_;

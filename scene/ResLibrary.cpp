@@ -25,15 +25,27 @@ const std::vector<std::string>& ResLibrary::effectNames() {
     return names;
 }
 
+bool ResLibrary::isPutOff(const std::string& sheet) {
+    return sheet == "bigcoin.plist" || sheet == "smallcoin.plist" || sheet == "instantstock.plist";
+}
+
 int ResLibrary::loadResource() {
-    std::vector<std::string> sheets;
-    for (const std::string& sheet : sheetNames()) sheets.push_back(TarnUtility::nameAdapter(sheet));
+    std::vector<std::string> now, later;
+    for (const std::string& sheet : sheetNames())
+        (isPutOff(sheet) ? later : now).push_back(TarnUtility::nameAdapter(sheet));
+    auto& frames = engine::SpriteFrameCache::instance();
     // Decoded side by side on worker threads, uploaded here in this order.
-    const int loaded = engine::SpriteFrameCache::instance().addSpriteFramesWithFiles(sheets);
+    const int loaded = frames.addSpriteFramesWithFiles(now);
+    frames.addSpriteFramesLater(later);
     auto& audio = engine::AudioEngine::instance();
-    if (audio.isAvailable()) {
-        audio.preloadBackgroundMusic(kMusic);
+    if (audio.isAvailable()) audio.preloadBackgroundMusic(kMusic);
+    return loaded;
+}
+
+int ResLibrary::loadPutOff() {
+    const int loaded = engine::SpriteFrameCache::instance().addPendingSheets();
+    auto& audio = engine::AudioEngine::instance();
+    if (audio.isAvailable())
         for (const std::string& effect : effectNames()) audio.preloadEffect(effect);
-    }
     return loaded;
 }

@@ -1,5 +1,7 @@
 #include "scene/ResidentFigures.h"
 
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -9,19 +11,79 @@
 #include "scene/GameLayer.h"
 #include "scene/PersonNode.h"
 #include "scene/ShopView.h"
+#include "scene/WorldLayer.h"
 
 ResidentFigures::ResidentFigures(GameLayer& layer, const TowerMetrics& metrics)
     : layer_(layer), m_(metrics) {}
 
+namespace {
+// The person's animation reports to the world: the delivery of a newcomer, a visitor's stay.
+bool drivesWorld(const TarnPerson& person) {
+    const int32_t status = person.getStatus();
+    return status == PersonStatusArriving || status == PersonStatusVisiting || status == PersonStatusMovingIn;
+}
+}  // namespace
+
 void ResidentFigures::showOnFloor(TarnPerson& person, TarnShop& shop) {
     PersonNode* figure = PersonNode::of(&person);
+    if (!figure) return;
     ShopView* view = layer_.viewForShop(shop);
-    if (!figure || !view || figure->getParent() == view) return;
+    if (!view) {
+        takeOffTower(person);
+        return;
+    }
+    if (figure->getParent() == view) return;
     engine::RefPtr<engine::Node> keep(figure);
     if (figure->getParent()) figure->removeFromParentAndCleanup(false);  // its animations go on
     view->addChild(figure, 1);
     // A floor out of view keeps its figures still until it is shown.
     if (!view->isVisible()) FloorSubtree::pause(figure);
+}
+
+void ResidentFigures::takeOffTower(TarnPerson& person) {
+    PersonNode* figure = PersonNode::of(&person);
+    if (!figure) return;
+    engine::RefPtr<engine::Node> keep(figure);
+    if (!drivesWorld(person)) {
+        if (figure->getParent()) figure->removeFromParentAndCleanup(false);
+        return;
+    }
+    if (!stage_) {
+        engine::Node* tower = layer_.getWorldLayer();
+        if (!tower) return;
+        stage_ = engine::Node::create();
+        stage_->setVisible(false);
+        tower->addChild(stage_);
+    }
+    if (figure->getParent() == stage_) return;
+    if (figure->getParent()) figure->removeFromParentAndCleanup(false);
+    stage_->addChild(figure);
+    FloorSubtree::resume(figure);
+}
+
+void ResidentFigures::enterFloor(TarnWorld& world, TarnShop& shop) {
+    const int32_t id = shop.getShopID();
+    auto show = [&](TarnPerson* person) {
+        if (person && person->getFigureShopID() == id) showOnFloor(*person, shop);
+    };
+    for (int32_t resident : shop.getResidents()) show(world.personFromID(resident));
+    for (int32_t worker : shop.getWorkers()) show(world.personFromID(worker));
+    for (const auto& visitor : shop.getVisitors()) show(visitor.get());
+}
+
+void ResidentFigures::leaveFloor(ShopView& view) {
+    // Copied first: taking a figure off changes the list.
+    std::vector<engine::RefPtr<PersonNode>> figures;
+    for (engine::Node* child : view.getChildren()) {
+        if (auto* figure = dynamic_cast<PersonNode*>(child); figure && figure->getPerson())
+            figures.emplace_back(figure);
+    }
+    TarnShop* shop = view.getShop();
+    for (const auto& figure : figures) {
+        TarnPerson* person = figure->getPerson();
+        if (shop && person == shop->getCurrentBuyer()) continue;  // the view sees its buyer out
+        takeOffTower(*person);
+    }
 }
 
 void ResidentFigures::detach(TarnPerson& person) {

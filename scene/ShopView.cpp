@@ -216,6 +216,38 @@ void ShopView::setFloorVisible(bool visible) {
     }
 }
 
+void ShopView::restoreIndicator(int32_t lastStatus) {
+    if (lastStatus < 0 || lastStatus == kLastIndicatorUnset) return;
+    shop_->setLastIndicatorStatus(lastStatus);
+    switchIndicator();
+}
+
+void ShopView::moveToFloor(int32_t index) {
+    setPosition(m_.roomX(), m_.floorY(index));
+    if (floorLeft_) floorLeft_->setPosition(getPosition() - Vec2{67 * m_.s, 0});
+    refreshDoorLabel();
+}
+
+void ShopView::removeFromTower() {
+    engine::RefPtr<ShopView> keep(this);
+    if (TarnPerson* buyer = shop_->getCurrentBuyer()) {
+        if (PersonNode* node = PersonNode::of(buyer); node && node->getParent() == this) {
+            node->stopAllActions();
+            removeBuyerFigure(buyer);
+        }
+    }
+    if (shop_->getStatus() == ShopStatusSellingStarted) shop_->sellingAnimationEnded();
+    if (floorLeft_) floorLeft_->removeFromParentAndCleanup(true);
+    removeFromParentAndCleanup(true);
+}
+
+void ShopView::showElevLightLit() {
+    if (!elevLight_) return;
+    elevLight_->stopAllActions();
+    elevLight_->setOpacity(255);
+    elevLight_->setVisible(true);
+}
+
 void ShopView::loadBlackCover() {
     if (upBlackCover_) return;
     upBlackCover_ = picture("blackcover.png");

@@ -44,6 +44,18 @@ class ShopView : public engine::Node {
     // added to `layer` at depth -2.
     void setUpSceneObjectsWithLayer(engine::Node* layer);
 
+    // A view made again for a floor that was drawn before: the status indicator shows the
+    // floor's last status at once instead of at the next tick.
+    void restoreIndicator(int32_t lastStatus);
+    // The floor now stands at place `index` of the tower (after two floors traded places).
+    void moveToFloor(int32_t index);
+    // The view goes for good while its floor stays: the pillar leaves the tower layer, a buyer
+    // walking in leaves the floor and a put-on-sale under way counts as shown. Figures of people
+    // must have been taken off first; whatever is still a child is cleaned up with the view.
+    void removeFromTower();
+    // The call light on at once, without its fade (a view made while the car is called here).
+    void showElevLightLit();
+
     // Culling: the floor, its pillar and the pillar's side picture together. A hidden floor's
     // animations are paused with it, so floors off screen cost nothing per frame.
     void setFloorVisible(bool visible);

@@ -18,6 +18,7 @@
 namespace {
 TowerApp* g_app = nullptr;
 const std::string kPumpKey = "towerapp.storepump";
+const std::string kPutOffKey = "towerapp.putoff";
 }  // namespace
 
 TowerApp::TowerApp(std::unique_ptr<TowerSceneHooks> hooks) : hooks_(std::move(hooks)) {
@@ -86,6 +87,14 @@ bool TowerApp::applicationDidFinishLaunching() {
 
     if (engine::Scene* scene = hooks_->createScene()) director->runWithScene(scene);
     handleOnActive();
+    // What the first frame does not show loads in the step after it: the timer fires in the
+    // first frame's step and again in the next one.
+    director->getScheduler()->schedule(
+        pumpTarget_.get(), kPutOffKey,
+        [fired = 0](float) mutable {
+            if (++fired == 2) ResLibrary::sharedLib()->loadPutOff();
+        },
+        0, 1);
     return true;
 }
 

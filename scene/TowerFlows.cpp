@@ -164,7 +164,8 @@ void TowerFlows::addShopAllNormalBuildAlertDone(engine::Ref*) {
 void TowerFlows::shopRectTapped(engine::Vec2 p, int32_t index) {
     // During a search the tap tests the floor instead of its usual action.
     if (find_.floorTapped(p, index)) return;
-    if (ShopView* view = layer_.viewAtIndex(index)) view->shopTapped(p);
+    // Any floor takes the tap, also one that had no view a moment ago.
+    if (ShopView* view = layer_.floorViewAt(index)) view->shopTapped(p);
 }
 
 void TowerFlows::openShopInfo(ShopView& floor) {

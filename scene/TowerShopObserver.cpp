@@ -1,6 +1,7 @@
 #include "scene/TowerShopObserver.h"
 
 #include "engine/nodes/Node.h"
+#include "model/ShopStatus.h"
 #include "model/TarnShop.h"
 #include "scene/FloorHost.h"
 
@@ -11,12 +12,43 @@ TowerShopObserver::~TowerShopObserver() = default;
 
 ShopView* TowerShopObserver::setUpShopWithLayer(TarnShop* shop, engine::Node* layer, int index) {
     if (!shop) return nullptr;
+    if (ShopView* existing = viewFor(*shop)) return existing;
+    const int32_t lastIndicator = shop->getLastIndicatorStatus();
     ShopView* view = ShopView::create(shop, m_, host_);
     view->setPosition(m_.roomX(), m_.floorY(index));
     view->setUpSceneObjectsWithLayer(layer);
     if (layer) layer->addChild(view);
     views_[shop] = view;
+    view->restoreIndicator(lastIndicator);
+    auto it = memos_.find(shop);
+    if (it != memos_.end()) {
+        const Memo& m = it->second;
+        if (m.lit) view->showElevLightLit();
+        if (m.clock) view->showConstructionClock(*m.clock);
+        if (m.restock && shop->getLastIndicatorStatus() == ShopStatusRestocking)
+            view->setRestockProgress(*m.restock);
+    }
     return view;
+}
+
+std::vector<TarnShop*> TowerShopObserver::shopsWithViews() const {
+    std::vector<TarnShop*> shops;
+    shops.reserve(views_.size());
+    for (const auto& entry : views_) shops.push_back(entry.second->getShop());
+    return shops;
+}
+
+void TowerShopObserver::releaseView(const TarnShop& shop) {
+    auto it = views_.find(&shop);
+    if (it == views_.end()) return;
+    engine::RefPtr<ShopView> view = it->second;
+    views_.erase(it);
+    view->removeFromTower();
+}
+
+void TowerShopObserver::forgetIfEmpty(const TarnShop& shop) {
+    auto it = memos_.find(&shop);
+    if (it != memos_.end() && it->second.empty()) memos_.erase(it);
 }
 
 ShopView* TowerShopObserver::viewFor(const TarnShop& shop) const {
@@ -29,14 +61,18 @@ void TowerShopObserver::switchIndicator(TarnShop& shop) {
 }
 
 void TowerShopObserver::showConstructionClock(TarnShop& shop, float remainingSeconds) {
+    memo(shop).clock = remainingSeconds;
     if (ShopView* v = viewFor(shop)) v->showConstructionClock(remainingSeconds);
 }
 
 void TowerShopObserver::constructionFinished(TarnShop& shop) {
+    if (auto it = memos_.find(&shop); it != memos_.end()) it->second.clock.reset();
+    forgetIfEmpty(shop);
     if (ShopView* v = viewFor(shop)) v->constructionFinished();
 }
 
 void TowerShopObserver::setRestockProgress(TarnShop& shop, float percent) {
+    memo(shop).restock = percent;
     if (ShopView* v = viewFor(shop)) v->setRestockProgress(percent);
 }
 
@@ -72,21 +108,19 @@ void TowerShopObserver::refreshPersonIcon(TarnShop& shop) {
 }
 
 void TowerShopObserver::turnElevLight(TarnShop& shop, bool on) {
+    if (on) {
+        memo(shop).lit = true;
+    } else if (auto it = memos_.find(&shop); it != memos_.end()) {
+        it->second.lit = false;
+        forgetIfEmpty(shop);
+    }
     if (ShopView* v = viewFor(shop)) v->turnElevLight(on);
 }
 
 void TowerShopObserver::shopsSwapped(TarnShop& a, TarnShop& b) {
-    ShopView* va = viewFor(a);
-    ShopView* vb = viewFor(b);
-    if (!va || !vb) return;
-    const engine::Vec2 pa = va->getPosition();
-    va->setPosition(vb->getPosition());
-    vb->setPosition(pa);
-    if (va->getFloorLeft() && vb->getFloorLeft()) {
-        const engine::Vec2 la = va->getFloorLeft()->getPosition();
-        va->getFloorLeft()->setPosition(vb->getFloorLeft()->getPosition());
-        vb->getFloorLeft()->setPosition(la);
+    // The door numbers are already traded, and a floor's door number is its place in the tower;
+    // either floor may have no view at the moment.
+    for (TarnShop* shop : {&a, &b}) {
+        if (ShopView* v = viewFor(*shop)) v->moveToFloor(shop->getDoorNumber());
     }
-    va->refreshDoorLabel();
-    vb->refreshDoorLabel();
 }

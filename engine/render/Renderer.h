@@ -45,6 +45,9 @@ class Renderer {
 
     // Uploads a surface (RGBA or any SDL format) as a texture of the given density. Null on failure.
     virtual RefPtr<Texture> createTexture(SDL_Surface* surface, float density) = 0;
+    // The same for a picture stored at half size: the texture holds it doubled (each pixel a 2 x 2
+    // block). Targets that can double straight into the texture's memory override this.
+    virtual RefPtr<Texture> createDoubledTexture(SDL_Surface* half, float density);
     virtual RefPtr<Texture> createTargetTexture(int pixelsWide, int pixelsHigh) = 0;
 
     // Copies the screen (not a render target) into a new RGBA surface the caller frees.

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/render/AssetWarnings.h"
+#include "engine/render/PixelDoubling.h"
 #include "engine/render/SurfaceOpacity.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -14,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -50,20 +52,34 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-namespace {
-
 // One sheet read off the main thread: its atlas text, the name of its picture and the decoded
 // picture. Only the upload and the frames need the main thread.
-struct SheetFile {
+struct SpriteFrameCache::SheetFile {
     std::string name;
     std::optional<std::string> text;
     std::string image;
     std::string imagePath;
+    int fullW = 0, fullH = 0;  // the picture's size the atlas gives, when it gives one
+    bool storedHalf = false;   // the atlas says its picture is stored at half size
     SDL_Surface* pixels = nullptr;
-    std::string problem;  // why the sheet is unusable, for the warning
+    bool doubled = false;                 // `pixels` is the picture at half size
+    std::string problem;                  // why the sheet is unusable, for the warning
+    std::vector<std::string> frameNames;  // read only for sheets put off
 };
 
-void readSheet(SheetFile& sheet) {
+// The sheets put off, their pictures decoded on a thread of their own.
+struct SpriteFrameCache::Pending {
+    std::vector<SheetFile> sheets;
+    std::set<std::string> frameNames;
+    std::thread decoder;
+    ~Pending() {
+        if (decoder.joinable()) decoder.join();
+        for (SheetFile& sheet : sheets)
+            if (sheet.pixels) SDL_FreeSurface(sheet.pixels);
+    }
+};
+
+void SpriteFrameCache::readAtlas(SheetFile& sheet, bool withFrameNames) {
     const std::string stem = stemOf(sheet.name);
     sheet.text = FileUtils::instance().readResource(stem + ".json");
     if (!sheet.text) {
@@ -80,12 +96,53 @@ void readSheet(SheetFile& sheet) {
         auto img = meta->find("image");
         if (img != meta->end() && img->is_string() && !img->get<std::string>().empty())
             sheet.image = dirOf(stem) + img->get<std::string>();
+        if (auto size = meta->find("size"); size != meta->end())
+            sheet.fullW = (int)num(*size, "w"), sheet.fullH = (int)num(*size, "h");
+        auto half = meta->find("halfSize");
+        sheet.storedHalf = half != meta->end() && half->is_boolean() && half->get<bool>();
     }
+    if (withFrameNames)
+        if (auto frames = doc.find("frames"); frames != doc.end() && frames->is_object())
+            for (auto it = frames->begin(); it != frames->end(); ++it) sheet.frameNames.push_back(it.key());
     sheet.imagePath = FileUtils::instance().fullPathForFilename(sheet.image);
-    if (!sheet.imagePath.empty()) sheet.pixels = IMG_Load(sheet.imagePath.c_str());
 }
 
-}  // namespace
+void SpriteFrameCache::readPicture(SheetFile& sheet) {
+    if (!sheet.problem.empty() || sheet.imagePath.empty()) return;
+    sheet.pixels = IMG_Load(sheet.imagePath.c_str());
+    if (!sheet.pixels || !sheet.storedHalf) return;
+    const int w = sheet.pixels->w, h = sheet.pixels->h;
+    if (w * 2 == sheet.fullW && h * 2 == sheet.fullH) {
+        // Converted here, off the main thread, to the format it is doubled into there.
+        if (sheet.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(sheet.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) SDL_FreeSurface(sheet.pixels), sheet.pixels = argb;
+        }
+        sheet.doubled = true;
+    } else if (w != sheet.fullW || h != sheet.fullH) {
+        // Neither half nor whole: its frames would show the wrong pixels.
+        sheet.problem = "sprite sheet picture is not of the size its atlas gives";
+        SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+    }
+}
+
+bool SpriteFrameCache::addRead(SheetFile& sheet) {
+    if (!sheet.problem.empty()) {
+        AssetWarnings::warnOnce(sheet.name, sheet.problem);
+        return false;
+    }
+    Texture* tex = TextureCache::instance().getTexture(sheet.image);
+    SDL_Surface* pixels = nullptr;  // the decoded picture of this very texture, to find opaque cells
+    if (!tex && sheet.pixels) {
+        tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels, sheet.doubled);
+        if (tex) pixels = sheet.pixels;
+    }
+    // Warns once with the reason; a picture stored at half size is not taken undoubled.
+    if (!tex && !sheet.doubled) tex = TextureCache::instance().addImage(sheet.image);
+    const bool added = tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name, pixels) > 0;
+    if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+    return added;
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
     return addSpriteFramesWithFiles({sheetName}, 1) == 1;
@@ -96,7 +153,7 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
     for (size_t i = 0; i < sheets.size(); ++i) sheets[i].name = sheetNames[i];
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     threads = std::min<unsigned>(threads, static_cast<unsigned>(sheets.size()));
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#if !TOWER_SHEET_THREADS
     threads = 1;  // no threads in the browser build: the main thread reads every sheet itself
 #endif
 
@@ -112,7 +169,8 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
         for (unsigned k = 0; k < threads; ++k)
             workers.emplace_back([&] {
                 for (size_t i; (i = next++) < sheets.size();) {
-                    readSheet(sheets[i]);
+                    readAtlas(sheets[i], false);
+                    readPicture(sheets[i]);
                     std::lock_guard<std::mutex> lock(mutex);
                     done[i] = 1;
                     ready.notify_all();
@@ -126,25 +184,54 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
             std::unique_lock<std::mutex> lock(mutex);
             ready.wait(lock, [&] { return done[i] != 0; });
         } else {
-            readSheet(sheet);
+            readAtlas(sheet, false);
+            readPicture(sheet);
         }
-        if (!sheet.problem.empty()) {
-            AssetWarnings::warnOnce(sheet.name, sheet.problem);
-            continue;
-        }
-        Texture* tex = TextureCache::instance().getTexture(sheet.image);
-        SDL_Surface* pixels = nullptr;  // the decoded picture of this very texture, to find opaque cells
-        if (!tex && sheet.pixels) {
-            tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels);
-            if (tex) pixels = sheet.pixels;
-        }
-        if (!tex) tex = TextureCache::instance().addImage(sheet.image);  // warns once with the reason
-        if (tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name, pixels) > 0) ++added;
-        if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+        if (addRead(sheet)) ++added;
     }
     for (std::thread& w : workers) w.join();
     return added;
 }
+
+void SpriteFrameCache::addSpriteFramesLater(const std::vector<std::string>& sheetNames) {
+    if (sheetNames.empty()) return;
+    if (pending_) addPendingSheets();  // one batch at a time, in the order given
+    pending_ = std::make_unique<Pending>();
+    pending_->sheets.resize(sheetNames.size());
+    for (size_t i = 0; i < sheetNames.size(); ++i) {
+        SheetFile& sheet = pending_->sheets[i];
+        sheet.name = sheetNames[i];
+        readAtlas(sheet, true);  // small texts: which frames are coming is known at once
+        pending_->frameNames.insert(sheet.frameNames.begin(), sheet.frameNames.end());
+    }
+#if TOWER_SHEET_THREADS
+    IMG_Init(IMG_INIT_PNG);
+    pending_->decoder = std::thread([sheets = &pending_->sheets] {
+        for (SheetFile& sheet : *sheets) readPicture(sheet);
+    });
+#endif
+}
+
+int SpriteFrameCache::addPendingSheets() {
+    if (!pending_) return 0;
+    std::unique_ptr<Pending> pending = std::move(pending_);
+    if (pending->decoder.joinable()) {
+        pending->decoder.join();
+    } else {
+        for (SheetFile& sheet : pending->sheets) readPicture(sheet);
+    }
+    int added = 0;
+    for (SheetFile& sheet : pending->sheets)
+        if (addRead(sheet)) ++added;
+    return added;
+}
+
+bool SpriteFrameCache::hasPendingSheets() const {
+    return pending_ != nullptr;
+}
+
+SpriteFrameCache::SpriteFrameCache() = default;
+SpriteFrameCache::~SpriteFrameCache() = default;
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
                                               const std::string& sheetName, const SDL_Surface* pixels) {
@@ -156,6 +243,10 @@ int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* 
         AssetWarnings::warnOnce(sheetName, "sprite sheet has no frames");
         return 0;
     }
+    // The texture shows `pixels` as they are, or doubled (a sheet stored at half size).
+    int scale = 0;
+    if (pixels && pixels->w == tex->getPixelsWide() && pixels->h == tex->getPixelsHigh()) scale = 1;
+    if (pixels && pixels->w * 2 == tex->getPixelsWide() && pixels->h * 2 == tex->getPixelsHigh()) scale = 2;
     int added = 0;
     for (auto it = frames->begin(); it != frames->end(); ++it) {
         const json& f = it.value();
@@ -173,10 +264,11 @@ int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* 
         Size original;
         if (auto ss = f.find("sourceSize"); ss != f.end()) original = {num(*ss, "w"), num(*ss, "h")};
         SpriteFrame* frame = SpriteFrame::create(tex, rect, rotated, offset, original);
-        if (pixels && pixels->w == tex->getPixelsWide() && pixels->h == tex->getPixelsHigh()) {
+        if (scale) {
             const SDL_Rect cell{(int)rect.origin.x, (int)rect.origin.y, (int)rect.size.width,
                                 (int)rect.size.height};
-            frame->setOpaque(SurfaceOpacity::isOpaque(pixels, &cell));
+            const SDL_Rect stored = scale == 2 ? PixelDoubling::halfOf(cell) : cell;
+            frame->setOpaque(SurfaceOpacity::isOpaque(pixels, &stored));
         }
         addSpriteFrame(frame, it.key());
         ++added;
@@ -188,8 +280,13 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame) frames_[name] = frame;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrame(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrame(const std::string& name) {
     auto it = frames_.find(name);
+    if (it != frames_.end()) return it->second.get();
+    // Asked for before its sheet, put off, was added: the sheet is added now, nothing shows blank.
+    if (!pending_ || !pending_->frameNames.count(name)) return nullptr;
+    addPendingSheets();
+    it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
@@ -207,6 +304,7 @@ SpriteFrame* SpriteFrameCache::frameOrImage(const std::string& name) {
 }
 
 void SpriteFrameCache::removeAll() {
+    pending_.reset();
     frames_.clear();
     imageFrames_.clear();
 }

@@ -4,18 +4,30 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Surface;
 
+// Builds without threads (a browser build) read every sheet on the main thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define TOWER_SHEET_THREADS 0
+#else
+#define TOWER_SHEET_THREADS 1
+#endif
+
 namespace engine {
 
 // Named frames of sprite sheets. A sheet "<stem>.<anything>" is read from "<stem>.json" (JSON-hash
-// atlas, pixel units) and its image (meta.image, else "<stem>.png").
+// atlas, pixel units) and its image (meta.image, else "<stem>.png"). An atlas whose meta has
+// "halfSize": true keeps its picture at half its "size" (art drawn at half size); the picture is
+// doubled as it loads, each pixel a 2 x 2 block, so the frames show the same pixels either way.
 class SpriteFrameCache {
   public:
     static SpriteFrameCache& instance();
+    SpriteFrameCache();
+    ~SpriteFrameCache();
 
     // Adds every frame of the sheet; false (one warning) when the sheet or its image is unusable.
     // Later sheets replace frames of the same name.
@@ -29,12 +41,30 @@ class SpriteFrameCache {
                                 const SDL_Surface* pixels = nullptr);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
-    SpriteFrame* getSpriteFrame(const std::string& name) const;
+    // Sheets wanted only after the first frame: their atlases are read now, their pictures decoded
+    // on a thread meanwhile, and their frames added by addPendingSheets, or at once when one of
+    // their frames is asked for before that.
+    void addSpriteFramesLater(const std::vector<std::string>& sheetNames);
+    // Adds the sheets put off (waiting for their pictures); the number added.
+    int addPendingSheets();
+    bool hasPendingSheets() const;
+
+    SpriteFrame* getSpriteFrame(const std::string& name);
     // The frame of that name, else the whole image file of that name, else null with one warning.
     SpriteFrame* frameOrImage(const std::string& name);
     void removeAll();
 
   private:
+    struct SheetFile;
+    struct Pending;
+    // The atlas text and what it says of its picture; with `withFrameNames`, the frames' names.
+    static void readAtlas(SheetFile& sheet, bool withFrameNames);
+    // Decodes the picture (on any thread).
+    static void readPicture(SheetFile& sheet);
+    // Uploads a sheet that was read and adds its frames, or warns why it cannot; frees its picture.
+    bool addRead(SheetFile& sheet);
+
+    std::unique_ptr<Pending> pending_;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, RefPtr<SpriteFrame>> imageFrames_;
 };

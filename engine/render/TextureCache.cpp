@@ -46,10 +46,11 @@ Texture* TextureCache::tryAddImage(const std::string& name) {
     return tex.get();
 }
 
-Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface) {
+Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface, bool doubled) {
     Renderer* r = Renderer::current();
     if (!r || !surface) return nullptr;
-    RefPtr<Texture> tex = r->createTexture(surface, kArtDensity);
+    RefPtr<Texture> tex =
+        doubled ? r->createDoubledTexture(surface, kArtDensity) : r->createTexture(surface, kArtDensity);
     if (!tex) return nullptr;
     textures_[name] = tex;
     return tex.get();

@@ -24,8 +24,9 @@ class TextureCache {
     Texture* tryAddImage(const std::string& name);
     Texture* getTexture(const std::string& name) const;
     // Caches `surface` (decoded elsewhere, e.g. on a worker thread) as the image `name`; the
-    // caller keeps and frees the surface. Null when there is no drawing target or upload fails.
-    Texture* addSurface(const std::string& name, SDL_Surface* surface);
+    // caller keeps and frees the surface. `doubled`: the surface is the picture at half size, and
+    // the texture holds it doubled. Null when there is no drawing target or upload fails.
+    Texture* addSurface(const std::string& name, SDL_Surface* surface, bool doubled = false);
     void removeAll();
 
   private:

@@ -191,7 +191,21 @@ TEST_F(AppTest, MetricsAndSheetsAfterLaunch) {
     // Sheets asked for as "<name>.plist" come from the generated atlases.
     for (const char* frame : {"dialogsmall.png", "bk_day.png", "button_green_2.png"})
         EXPECT_NE(SpriteFrameCache::instance().getSpriteFrame(frame), nullptr) << frame;
-    EXPECT_EQ(ResLibrary::sharedLib()->loadResource(), static_cast<int>(ResLibrary::sheetNames().size()));
+    const int now = ResLibrary::sharedLib()->loadResource();
+    EXPECT_EQ(now + ResLibrary::sharedLib()->loadPutOff(), static_cast<int>(ResLibrary::sheetNames().size()));
+}
+
+// The coin animations wait until the first frame is drawn, and come in the step after it.
+TEST_F(AppTest, SheetsPutOffLoadInTheStepAfterTheFirstFrame) {
+    launch(false);
+    auto& frames = SpriteFrameCache::instance();
+    EXPECT_TRUE(frames.hasPendingSheets());
+    Director::getInstance()->step(1.0f / 60);  // the first frame's step; it is drawn next
+    EXPECT_TRUE(frames.hasPendingSheets());
+    Director::getInstance()->step(1.0f / 60);
+    EXPECT_FALSE(frames.hasPendingSheets());
+    for (const char* frame : {"bigcoin0001.png", "smallcoin-0001.png", "instantstock0001.png"})
+        EXPECT_NE(frames.getSpriteFrame(frame), nullptr) << frame;
 }
 
 class CountedDialog : public DialogLayer {

@@ -13,9 +13,9 @@ TEST_F(TowerSceneTest, SignsReadDoorNumberPlusTwoAndShrinkForThreeDigits) {
     GameLayer* layer = layerOn(tower(100));
     EXPECT_EQ(layer->viewAtIndex(0)->getDoorLabel()->getString(), "2");
     EXPECT_FLOAT_EQ(layer->viewAtIndex(0)->getDoorLabel()->getScale(), 1);
-    EXPECT_EQ(layer->viewAtIndex(97)->getDoorLabel()->getString(), "99");
-    EXPECT_FLOAT_EQ(layer->viewAtIndex(97)->getDoorLabel()->getScale(), 1);
-    ShopView* hundred = layer->viewAtIndex(98);
+    EXPECT_EQ(layer->floorViewAt(97)->getDoorLabel()->getString(), "99");
+    EXPECT_FLOAT_EQ(layer->floorViewAt(97)->getDoorLabel()->getScale(), 1);
+    ShopView* hundred = layer->floorViewAt(98);
     EXPECT_EQ(hundred->getDoorLabel()->getString(), "100");
     EXPECT_FLOAT_EQ(hundred->getDoorLabel()->getScale(), 0.7f);
     EXPECT_FLOAT_EQ(hundred->getDoorLabel()->getPositionY(), 53);
@@ -54,21 +54,36 @@ INSTANTIATE_TEST_SUITE_P(Periods, FloorClock,
                                            ClockCase{60, 1, "59:59", 202}, ClockCase{150, 1, "02:29:59", 185},
                                            ClockCase{5, 299, "00:01", 202}));
 
-TEST_F(TowerSceneTest, AClockOffScreenIsWrittenWhenItsFloorShows) {
-    TarnWorld* world = tower(30);
+// Above the lobby the site is hidden with its view kept (5 floors below it) or has no view at
+// all (30 below): either way the clock shows the time left once the floor is on the screen.
+class ClockOffScreen : public TowerSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockOffScreen, IsWrittenWhenItsFloorShows) {
+    const int below = GetParam();
+    TarnWorld* world = tower(below);
     engine::RefPtr<TarnShop> building = world->buildShop(ShopGenreApartment, 0);
     building->setBuildPeriod(60);
     GameLayer* layer = layerOn(world);
-    ShopView* v = layer->viewAtIndex(30);
-    ASSERT_FALSE(v->isVisible()) << "the top floor is far above the lobby";
+    ShopView* v = layer->viewAtIndex(below);
+    if (v) {
+        ASSERT_FALSE(v->isVisible()) << "the top floor is above the lobby";
+    } else {
+        ASSERT_GT(below, 10) << "only a far floor has no view";
+    }
     clock.advance(1);
     seconds(1);
-    EXPECT_EQ(v->getClockLabel()->getString(), "01:00:00") << "not drawn while nobody sees it";
-    layer->setContentOffset({0, 30 * 132.0f}, false);
+    if (v) {
+        EXPECT_EQ(v->getClockLabel()->getString(), "01:00:00") << "not drawn while nobody sees it";
+    }
+    layer->setContentOffset({0, below * 132.0f}, false);
+    v = layer->viewAtIndex(below);
+    ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->isVisible());
     EXPECT_EQ(v->getClockLabel()->getString(), "59:59");
     EXPECT_FLOAT_EQ(v->getClockLabel()->getPositionX(), 202);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, ClockOffScreen, ::testing::Values(5, 30));
 
 TEST_F(TowerSceneTest, ConstructionEndRemovesClockAndShowsTheRoom) {
     TarnWorld* world = tower(2);

@@ -15,48 +15,12 @@
 #include "scene/PersonNode.h"
 #include "tests/scene/TowerSceneFixture.h"
 #include "tests/support/NoTouches.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace {
 
 using engine::Node;
 using engine::Rect;
-
-// A node's box on the screen (its bounding box through its parents).
-Rect onScreen(const Node* node) {
-    const Rect b = node->getBoundingBox();
-    const Node* parent = node->getParent();
-    if (!parent) return b;
-    engine::Vec2 corners[4] = {parent->convertToWorldSpace({b.getMinX(), b.getMinY()}),
-                               parent->convertToWorldSpace({b.getMaxX(), b.getMinY()}),
-                               parent->convertToWorldSpace({b.getMinX(), b.getMaxY()}),
-                               parent->convertToWorldSpace({b.getMaxX(), b.getMaxY()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const auto& c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The box of everything drawn under a node (a figure is only its parts; a menu, being a layer the
-// size of the screen, only its items).
-Rect drawnOnScreen(const Node* node) {
-    Rect box;
-    bool any = false;
-    auto add = [&](const Rect& r) {
-        if (r.size.width <= 0 || r.size.height <= 0) return;
-        if (!any) {
-            box = r;
-            any = true;
-            return;
-        }
-        const float x0 = std::min(box.getMinX(), r.getMinX()), y0 = std::min(box.getMinY(), r.getMinY());
-        const float x1 = std::max(box.getMaxX(), r.getMaxX()), y1 = std::max(box.getMaxY(), r.getMaxY());
-        box = {x0, y0, x1 - x0, y1 - y0};
-    };
-    if (!dynamic_cast<const engine::Layer*>(node)) add(onScreen(node));
-    for (const Node* child : node->getChildren()) add(drawnOnScreen(child));
-    return box;
-}
 
 // The owner with a look of the generated figure parts.
 TarnPerson* dressedOwner() {
@@ -64,16 +28,6 @@ TarnPerson* dressedOwner() {
     owner->setSex(0);
     owner->getImageParts() = {2, 3, 4, 5, 2, 3};
     return owner;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
-}
-
-std::string str(const Rect& r) {
-    return "(" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ") to (" +
-           std::to_string(r.getMaxX()) + ", " + std::to_string(r.getMaxY()) + ")";
 }
 
 TEST_F(TowerSceneTest, FinishButtonStaysOnTheScreenWhileItGrowsAndSettles) {
@@ -160,7 +114,7 @@ TEST_F(IconRows, AtTheRestsOfTheKeysAndTheToDoIconNoBubbleOrNamePlateIsUnderAnIc
         }
         for (const auto& shop : layer->getWorld()->getShops()) {
             ShopView* v = layer->viewForShop(*shop);
-            if (!v->isVisible()) continue;
+            if (!v || !v->isVisible()) continue;
             for (Node* part :
                  {static_cast<Node*>(v->getIndicatorBk()), static_cast<Node*>(v->getTitleLabel())}) {
                 if (!part || !part->isVisible()) continue;

@@ -90,8 +90,10 @@ TEST_P(ScreenShapeTest, ATapOnTheHighestFloorInViewLands) {
     // The highest floor whose room's middle is on the screen and clear of the top row of the HUD.
     const float clear = shape.height - shape.safe.top - 50;
     int index = -1;
-    for (int i = 0; i < 8; ++i)
-        if (layer->viewAtIndex(i)->convertToWorldSpace({127, 60}).y < clear) index = i;
+    for (int i = 0; i < 8; ++i) {
+        ShopView* v = layer->viewAtIndex(i);  // floors far above the screen have none
+        if (v && v->convertToWorldSpace({127, 60}).y < clear) index = i;
+    }
     EXPECT_EQ(index, shape.topFloor) << shape.name << ": a taller screen shows more floors";
     ASSERT_GE(index, 0);
     TarnShop* shop = world->getShops()[index].get();
@@ -134,6 +136,7 @@ TEST_P(ScreenShapeTest, EveryFloorTheScreenShowsIsDrawn) {
             const float bottom = 132.0f * (i + 1) + 40;
             const bool onScreen = bottom < offset + shape.height && bottom + 132 > offset;
             if (onScreen) {
+                ASSERT_NE(layer->viewAtIndex(i), nullptr) << shape.name << ": floor " << i;
                 EXPECT_TRUE(layer->viewAtIndex(i)->isVisible())
                     << shape.name << ": floor " << i << " at offset " << offset;
             }
@@ -155,7 +158,8 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     HudLayer* hud = layer->getHud();
     const float floorsY = hud->getFloorsLabel()->getPositionY();
     const float coinsY = hud->getCoinsLabel()->getPositionY();
-    const float upY = layer->getUpButton()->getPositionY();
+    // The floor-moving controls keep to the bottom edge (the ride's stand above the lobby).
+    const float closeY = layer->getCloseButton()->getPositionY();
 
     auto* director = engine::Director::getInstance();
     director->setWinSize({320, 693});
@@ -166,7 +170,7 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, 693}));
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY + 693 - 480 - 39) << "keeps to the top";
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY + 28) << "keeps over the home bar";
-    EXPECT_FLOAT_EQ(layer->getUpButton()->getPositionY(), upY + 28);
+    EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY + 28);
     EXPECT_FLOAT_EQ(layer->getContentOffset().y, 132) << "the bottom of the screen shows what it showed";
 
     // Back to the designed screen: as built.
@@ -175,7 +179,7 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     layer->screenChanged();
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY);
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY);
-    EXPECT_FLOAT_EQ(layer->getUpButton()->getPositionY(), upY);
+    EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY);
 }
 
 }  // namespace

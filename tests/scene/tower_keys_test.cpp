@@ -66,8 +66,9 @@ TEST_F(TowerKeysTest, PagesHomeAndEnd) {
     // The floors in view follow the keys as they follow a drag.
     press(SDLK_END);
     frames(30);
+    ASSERT_NE(layer->viewAtIndex(11), nullptr);
     EXPECT_TRUE(layer->viewAtIndex(11)->isVisible());
-    EXPECT_FALSE(layer->viewAtIndex(0)->isVisible());
+    EXPECT_EQ(layer->viewAtIndex(0), nullptr) << "the lobby's floor is far below the roof";
 }
 
 TEST_F(TowerKeysTest, PressesInARowAddUp) {

@@ -34,6 +34,10 @@ TEST_P(TowerCulling, ShowsThreeFloorsAroundTheCentre) {
     for (int i = 0; i < 30; ++i) {
         ShopView* v = layer->viewAtIndex(i);
         const bool shown = i >= c.first && i <= c.last;
+        if (!v) {  // far from the screen: no view at all
+            EXPECT_FALSE(shown) << "floor " << i;
+            continue;
+        }
         EXPECT_EQ(v->isVisible(), shown) << "floor " << i;
         EXPECT_EQ(v->getFloorLeft()->isVisible(), shown) << "pillar " << i;
         EXPECT_EQ(v->getLeftSideSprite()->isVisible(), shown) << "side " << i;
@@ -55,7 +59,9 @@ TEST_F(TowerSceneTest, FloorsOutOfViewStandStillAndCarryOnWhenBack) {
     frames(30);
     EXPECT_NEAR(mover->getPositionX(), 30, 1);
 
-    layer->setContentOffset({0, 132 * 18}, false);
+    // Hidden, but near enough to keep its view.
+    layer->setContentOffset({0, 132 * 5}, false);
+    ASSERT_EQ(layer->viewAtIndex(0), bottom);
     ASSERT_FALSE(bottom->isVisible());
     frames(60);
     EXPECT_NEAR(mover->getPositionX(), 30, 1) << "hidden floors cost nothing per frame";

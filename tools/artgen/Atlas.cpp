@@ -103,13 +103,16 @@ bool Atlas::write(const std::string& dir) const {
                           {"spriteSourceSize", {{"x", f.cut.x}, {"y", f.cut.y}, {"w", w}, {"h", h}}},
                           {"sourceSize", {{"w", f.sourceW}, {"h", f.sourceH}}}};
     }
-    nlohmann::json doc = {{"frames", frames},
-                          {"meta",
-                           {{"image", name_ + ".png"},
-                            {"size", {{"w", width}, {"h", sheet.height()}}},
-                            {"scale", "2"},
-                            {"format", "RGBA8888"}}}};
-    if (!savePng(sheet, dir + "/" + name_ + ".png")) return false;
+    // Art drawn at half size and doubled is stored as drawn: a quarter of the pixels to inflate at
+    // start, doubled again as it loads. Frame rectangles and the size stay in doubled pixels.
+    const bool half = sheet.isDoubled();
+    nlohmann::json meta = {{"image", name_ + ".png"},
+                           {"size", {{"w", width}, {"h", sheet.height()}}},
+                           {"scale", "2"},
+                           {"format", "RGBA8888"}};
+    if (half) meta["halfSize"] = true;
+    nlohmann::json doc = {{"frames", frames}, {"meta", meta}};
+    if (!savePng(half ? sheet.halved() : sheet, dir + "/" + name_ + ".png")) return false;
     std::ofstream out(dir + "/" + name_ + ".json");
     out << doc.dump(1) << "\n";
     if (!out) {

@@ -12,7 +12,9 @@ namespace artgen {
 // that makes the smallest sheet, into "<name>.png"
 // with a JSON-hash "<name>.json" beside it. A trimmed sheet stores each frame cut to its visible
 // pixels, with the cut's place in the whole picture (spriteSourceSize) and the picture's size
-// (sourceSize), so a sprite still lays the frame out on its whole canvas.
+// (sourceSize), so a sprite still lays the frame out on its whole canvas. A sheet whose pixels
+// all come in 2 x 2 blocks (art drawn at half size) is stored at half size, marked "halfSize" in
+// its meta; its rectangles and "size" are still those of the doubled picture.
 class Atlas {
   public:
     static constexpr int kMaxSide = 4096;

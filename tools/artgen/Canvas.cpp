@@ -318,6 +318,25 @@ Canvas Canvas::scaled2() const {
     return out;
 }
 
+bool Canvas::isDoubled() const {
+    if (w_ % 2 || h_ % 2) return false;
+    auto same = [](Col a, Col b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (int y = 0; y < h_; y += 2)
+        for (int x = 0; x < w_; x += 2) {
+            const Col c = get(x, y);
+            if (!same(c, get(x + 1, y)) || !same(c, get(x, y + 1)) || !same(c, get(x + 1, y + 1)))
+                return false;
+        }
+    return true;
+}
+
+Canvas Canvas::halved() const {
+    Canvas out(w_ / 2, h_ / 2);
+    for (int y = 0; y < out.h_; ++y)
+        for (int x = 0; x < out.w_; ++x) out.px_[size_t(y) * out.w_ + x] = px_[size_t(y * 2) * w_ + x * 2];
+    return out;
+}
+
 Canvas Canvas::crop(int x, int y, int w, int h) const {
     Canvas out(w, h);
     for (int yy = 0; yy < h; ++yy)

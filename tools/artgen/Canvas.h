@@ -74,6 +74,10 @@ class Canvas {
     void fade(float alpha);
 
     Canvas scaled2() const;
+    // Whether every aligned 2 x 2 block is one colour (the picture is another one doubled), and
+    // that picture: every second pixel of every second row.
+    bool isDoubled() const;
+    Canvas halved() const;
     Canvas crop(int x, int y, int w, int h) const;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/RotatedBlit.h"
 
+#include "engine/render/PixelDoubling.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -372,6 +373,33 @@ RefPtr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, float density) 
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return RefPtr<Texture>::adopt(new Texture(t, surface->w, surface->h, density, this));
+}
+
+RefPtr<Texture> SdlRenderer::createDoubledTexture(SDL_Surface* half, float density) {
+    if (!half || !surface_) return Renderer::createDoubledTexture(half, density);
+    // Headless: doubled straight into the streaming texture's memory, with no doubled copy between.
+    SDL_Surface* argb = half->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(half)
+                            ? nullptr
+                            : SDL_ConvertSurfaceFormat(half, SDL_PIXELFORMAT_ARGB8888, 0);
+    const SDL_Surface* from = argb ? argb : half;
+    SDL_Texture* t = from->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             half->w * 2, half->h * 2)
+                         : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 ||
+              !PixelDoubling::doubleInto(from, pixels, pitch))) {
+        if (pixels) SDL_UnlockTexture(t);
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    } else if (t) {
+        SDL_UnlockTexture(t);
+    }
+    if (argb) SDL_FreeSurface(argb);
+    if (!t) return Renderer::createDoubledTexture(half, density);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return RefPtr<Texture>::adopt(new Texture(t, half->w * 2, half->h * 2, density, this));
 }
 
 RefPtr<Texture> SdlRenderer::createTargetTexture(int w, int h) {

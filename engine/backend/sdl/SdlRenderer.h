@@ -34,6 +34,7 @@ class SdlRenderer : public Renderer {
     bool pushTarget(Texture* target) override;
     void popTarget() override;
     RefPtr<Texture> createTexture(SDL_Surface* surface, float density) override;
+    RefPtr<Texture> createDoubledTexture(SDL_Surface* half, float density) override;
     RefPtr<Texture> createTargetTexture(int pixelsWide, int pixelsHigh) override;
     SDL_Surface* readScreen() override;
     // Colour of the screen pixel under a point (bottom-left origin, y up); for tests and tools.
