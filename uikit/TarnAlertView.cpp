@@ -1,5 +1,8 @@
 #include "uikit/TarnAlertView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Director.h"
@@ -110,13 +113,44 @@ bool TarnAlertView::initWithFrame(const engine::Rect&, const std::string& messag
     actionMenu_->setPosition(cancelTitle ? w * 3.3f / 5 : w / 2, -3);
     background_->addChild(actionMenu_);
 
-    // The buttons hang below the box: a band in the frame's colour behind them, so nothing of
-    // what lies beneath the alert shows between them.
-    auto* band = engine::LayerColor::create(kFrameColor, w - 2 * kFrameInset * s, 28 * s);
-    band->setPosition(kFrameInset * s, -26 * s);
-    background_->addChild(band, -1);
-    buttonBand_ = band;
+    // The buttons hang below the box. The frame reaches down around them, so nothing of what lies
+    // beneath the alert shows between them and the row reads as part of the box.
+    buttonBand_ = frameLedge(w, kLedgeDepth * s, kLedgeOverlap * s);
+    buttonBand_->setPosition(0, -kLedgeDepth * s);
+    background_->addChild(buttonBand_, 0);
+    if (cancelMenu_) cancelMenu_->setLocalZOrder(1);
+    actionMenu_->setLocalZOrder(1);
     return true;
+}
+
+engine::Node* TarnAlertView::frameLedge(float w, float depth, float overlap) {
+    // Drawn as the box's frame is: a dark outline, the frame's darker edge, then its blue, with
+    // the bottom corners rounded as the box's are. Its top lies over the box's lower border, so
+    // the box's bottom line does not show across it.
+    static constexpr engine::Color4B kInk{58, 45, 63, 255};
+    static constexpr engine::Color4B kEdge{53, 100, 157, 255};
+    const float h = depth + overlap, r = kFrameCorner;
+    engine::Node* ledge = engine::Node::create();
+    ledge->setContentSize({w, h});
+    const struct {
+        engine::Color4B colour;
+        float inset;
+    } layers[] = {{kInk, 0}, {kEdge, 1}, {kFrameColor, 3}};
+    for (const auto& layer : layers) {
+        const float in = layer.inset;
+        // The straight part above the corners, then the corners one point-high row at a time.
+        auto* body = engine::LayerColor::create(layer.colour, w - 2 * in, h - r);
+        body->setPosition(in, r);
+        ledge->addChild(body);
+        for (float row = in; row < r; ++row) {
+            const float dy = r - row - 0.5f;
+            const float x = r - std::sqrt(std::max(0.0f, r * r - dy * dy)) + in;
+            auto* strip = engine::LayerColor::create(layer.colour, std::max(0.0f, w - 2 * x), 1);
+            strip->setPosition(x, row);
+            ledge->addChild(strip);
+        }
+    }
+    return ledge;
 }
 
 void TarnAlertView::showInView(engine::Node* layer) {

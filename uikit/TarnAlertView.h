@@ -42,6 +42,11 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     static constexpr float kMessageShift = 10;
     // The box frame's blue, also behind the row of buttons.
     static constexpr engine::Color4B kFrameColor{76, 143, 224, 255};
+    // The frame's ledge under the buttons: how far it reaches below the box, how far up over the
+    // box's lower border it starts, and the radius of the box's corners.
+    static constexpr float kLedgeDepth = 28;
+    static constexpr float kLedgeOverlap = 8;
+    static constexpr float kFrameCorner = 14;
 
     // Null when it cannot be built. Without a cancel title there is only the action button.
     static TarnAlertView* create(const engine::Rect& frame, const std::string& message,
@@ -103,6 +108,8 @@ class TarnAlertView : public ContainerLayer, public engine::KeyListener {
     void handOverWaiting(engine::Node* layer);
     void pressed(int index);
     engine::LabelTTF* buttonLabel(const std::string& text) const;
+    // The frame continued below the box, `w` wide, `depth` below it and `overlap` up over it.
+    static engine::Node* frameLedge(float w, float depth, float overlap);
 
     engine::Rect frame_;
     engine::Size windowSize_;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <nlohmann/json.hpp>
 
@@ -348,6 +349,34 @@ TEST_F(GeneratedAssets, FigurePartsOfOneSetShareOneCanvas) {
     }
 }
 
+// The samples of a generated mono 16-bit sound, a WAV or an Ogg Vorbis file; empty if it does not
+// decode. `format` tells the rate and channels.
+std::vector<int16_t> monoSamples(const std::string& file, SDL_AudioSpec& format) {
+    std::vector<int16_t> out;
+    const std::string path = kDir + "/" + file;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0) {
+        OggVorbis_File vf;
+        if (ov_fopen(path.c_str(), &vf) != 0) return out;
+        const vorbis_info* info = ov_info(&vf, -1);
+        format = {};
+        format.freq = int(info->rate);
+        format.channels = Uint8(info->channels);
+        char buf[8192];
+        int section = 0;
+        long got;
+        while ((got = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0)
+            out.insert(out.end(), reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf + got));
+        ov_clear(&vf);
+        return out;
+    }
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &format, &buf, &len)) return out;
+    out.assign(reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf) + len / 2);
+    SDL_FreeWAV(buf);
+    return out;
+}
+
 TEST_F(GeneratedAssets, EverySoundResolvesByNameOrSameStem) {
     for (const std::string name :
          {"backgroundmusic.mp3", "menu_click.wav", "avatar_job.wav", "avatar_fire.wav", "taxi_arrive.wav",
@@ -359,26 +388,9 @@ TEST_F(GeneratedAssets, EverySoundResolvesByNameOrSameStem) {
         for (const std::string& cand : {name, stem + ".ogg", stem + ".wav", stem + ".mp3"})
             if (found.empty() && fileExists(cand)) found = cand;
         ASSERT_FALSE(found.empty()) << name;
-        SDL_RWops* rw = SDL_RWFromFile((kDir + "/" + found).c_str(), "rb");
-        ASSERT_NE(rw, nullptr);
         SDL_AudioSpec format;
-        Uint8* buf = nullptr;
-        Uint32 len = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &format, &buf, &len), nullptr) << found << ": " << SDL_GetError();
-        EXPECT_GT(len, 0u) << found;
-        SDL_FreeWAV(buf);
+        EXPECT_FALSE(monoSamples(found, format).empty()) << found << " does not decode";
     }
-}
-
-// The samples of a generated mono 16-bit sound.
-std::vector<int16_t> monoSamples(const std::string& file, SDL_AudioSpec& format) {
-    std::vector<int16_t> out;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV((kDir + "/" + file).c_str(), &format, &buf, &len)) return out;
-    out.assign(reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf) + len / 2);
-    SDL_FreeWAV(buf);
-    return out;
 }
 
 double rmsOf(const std::vector<int16_t>& s, size_t from, size_t count) {
@@ -391,7 +403,7 @@ double rmsOf(const std::vector<int16_t>& s, size_t from, size_t count) {
 // part much louder than another, and quieter than the effects it plays under.
 TEST_F(GeneratedAssets, BackgroundTuneIsLongSeamlessAndUnderTheEffects) {
     SDL_AudioSpec format;
-    const std::vector<int16_t> tune = monoSamples("backgroundmusic.wav", format);
+    const std::vector<int16_t> tune = monoSamples("backgroundmusic.ogg", format);
     ASSERT_FALSE(tune.empty());
     EXPECT_EQ(format.freq, 22050);
     EXPECT_EQ(format.channels, 1);

@@ -1,4 +1,7 @@
 // The car shop and the bucks and coins page, down to the store and the HUD.
+#include <ostream>
+#include <string>
+
 #include "engine/nodes/LabelTTF.h"
 #include "model/TarnTransport.h"
 #include "store/StoreComponent.h"
@@ -149,6 +152,11 @@ struct CoinCase {
     int32_t bucksAfter;
 };
 
+// Shown in the test's name and in a failure instead of the case's raw bytes.
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.bucks << " bucks, pack " << c.pack;
+}
+
 class CoinExchange : public ShopPagesTest, public ::testing::WithParamInterface<CoinCase> {};
 
 TEST_P(CoinExchange, PaysBucksForCoinsOrChangesNothing) {
@@ -167,7 +175,11 @@ TEST_P(CoinExchange, PaysBucksForCoinsOrChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, CoinExchange,
                          ::testing::Values(CoinCase{25, 1, "Coin purchase succeeded.", 81000, 0},
                                            CoinCase{4, 0, "Not enough BUCKS.", 1000, 4},
-                                           CoinCase{99, 2, "Coin purchase succeeded.", 901000, 0}));
+                                           CoinCase{99, 2, "Coin purchase succeeded.", 901000, 0}),
+                         [](const ::testing::TestParamInfo<CoinCase>& info) {
+                             return "Pack" + std::to_string(info.param.pack) + "With" +
+                                    std::to_string(info.param.bucks) + "Bucks";
+                         });
 
 TEST_F(ShopPagesTest, ABucksPackBoughtEndToEndThroughTheSandboxMarket) {
     TarnWorld* w = carWorld();

@@ -59,8 +59,8 @@ TEST_F(AlertLayout, MascotStandsInsideTheFrameClearOfTextAndButtons) {
 
 namespace {
 
-// The buttons: a lone one in the middle of the box, a pair left and right; the band behind them
-// spans from the first button to the last, so nothing beneath shows in the gap.
+// The buttons: a lone one in the middle of the box, a pair left and right; the frame's ledge
+// behind them spans the box's width, so nothing beneath shows in the gap and it reads as the box.
 TEST_F(AlertLayout, ButtonsSitOnABandAndALoneOneIsCentred) {
     for (const bool withCancel : {false, true}) {
         SCOPED_TRACE(withCancel);
@@ -82,6 +82,15 @@ TEST_F(AlertLayout, ButtonsSitOnABandAndALoneOneIsCentred) {
         }
         EXPECT_LT(band.getMinY(), action.getMidY());
         EXPECT_GT(band.getMaxY(), action.getMidY());
+        // The frame goes on around the buttons: as wide as the box, starting over its lower border
+        // (so the box's bottom line does not cross it) and below the box's light inside.
+        EXPECT_NEAR(band.getMinX(), 0, 0.5f);
+        EXPECT_NEAR(band.getMaxX(), box->getContentSize().width, 0.5f);
+        EXPECT_GE(band.getMaxY(), 3) << "over the box's bottom outline";
+        EXPECT_LE(band.getMaxY(), TarnAlertView::kFrameInset) << "off the box's light inside";
+        // Drawn over the box, under the buttons.
+        EXPECT_GE(alert->getButtonBand()->getLocalZOrder(), 0);
+        EXPECT_LT(alert->getButtonBand()->getLocalZOrder(), alert->getActionMenu()->getLocalZOrder());
         alert->dismissAlert();
     }
 }

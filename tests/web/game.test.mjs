@@ -1,5 +1,5 @@
 // The browser build in headless Chromium, served from 127.0.0.1 as `./tower.sh web` serves it.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,14 +10,7 @@ import * as h from './harness.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+h.serverAndBrowserPerFile((s, b) => ([server, browser] = [s, b]));
 
 // A fresh browser profile (empty IndexedDB) per test.
 async function freshPage(options = {}) {
@@ -62,6 +55,19 @@ async function freshSave(page) {
 function assertLooksAlike(diff, share, mean) {
   assert.ok(diff.differingShare < share && diff.meanDiff < mean, `pictures differ: ${JSON.stringify(diff)}`);
 }
+
+// The page's mixer reads what the generator made: the Ogg tune, the WAV effects, every picture. A
+// missing decoder would only show as a warning on the console, and a silent game.
+test('the tune, the effects and the pictures all load in the browser', async () => {
+  const { context, page } = await freshPage();
+  const warnings = [];
+  page.on('console', (m) => { if (/^tower: /.test(m.text())) warnings.push(m.text()); });
+  await h.openGame(page, server.url, '', 30);
+  await page.mouse.click(h.viewport.width / 2, h.viewport.height / 2);  // the gesture sound waits for
+  await h.waitForFrames(page, 90);
+  assert.deepEqual(warnings, [], 'assets the page could not load');
+  await context.close();
+});
 
 test('the first frame matches the desktop frame of the same fresh save', async () => {
   const { context, page } = await freshPage();

@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, writeFileSync, mkdirSync, rmSync } from 'nod
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -59,6 +60,21 @@ export async function launchBrowser() {
     args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--autoplay-policy=document-user-activation-required'],
     ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+// One local server and one headless Chromium for a whole test file: started before its first
+// test, stopped after its last. `use` is handed both once they run.
+export function serverAndBrowserPerFile(use) {
+  let server, browser;
+  before(async () => {
+    server = await startServer();
+    browser = await launchBrowser();
+    use(server, browser);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
   });
 }
 

@@ -1,7 +1,7 @@
 // The game on a phone-shaped page (390 × 844 CSS pixels at 3 device pixels each, touch, a notch
 // and a home bar given as the safe area): the whole height is drawn, the HUD keeps out of the safe
 // area, and a centred dialog takes its taps.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -20,14 +20,7 @@ const css = (x, y) => [x * k, (screenHeight - y) * k];
 const dialogAt = (x2, y2) => [(x2 / 2) * k, (y2 / 2 + (screenHeight - 480) / 2) * k];
 
 let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+h.serverAndBrowserPerFile((s, b) => ([server, browser] = [s, b]));
 
 async function shot(page, name) {
   if (!process.env.TOWER_SHOTS) return;

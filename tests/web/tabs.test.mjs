@@ -1,18 +1,11 @@
 // Two tabs of the game in one browser profile: only one plays the tower; the other says so and
 // can take it over, after which the first one writes nothing more.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './harness.mjs';
 
 let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+h.serverAndBrowserPerFile((s, b) => ([server, browser] = [s, b]));
 
 const notice = (page) => page.locator('#tab-notice');
 

@@ -1,18 +1,11 @@
 // Typing the owner's name on a phone: while the name field is edited, a text box of the page lies
 // over it with the focus, so the on-screen keyboard and input methods type into the field.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './harness.mjs';
 
 let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+h.serverAndBrowserPerFile((s, b) => ([server, browser] = [s, b]));
 
 // A phone held upright in the design's 2:3 shape at two pixels per point, as the other tests'.
 const phone = { viewport: h.viewport, hasTouch: true, isMobile: true };

@@ -1,6 +1,7 @@
-// Sound effects and the looping tune, made by a tiny synthesiser: mono 16-bit 22050 Hz WAV files,
-// each effect normalised to the same peak so no effect is louder than another; the tune sits
-// lower, under them.
+// Sound effects and the looping tune, made by a tiny synthesiser at 22050 Hz mono: the effects are
+// 16-bit WAV files, each normalised to the same peak so no effect is louder than another; the tune
+// sits lower, under them, and is stored as Ogg Vorbis (a tenth of its WAV's size, which matters
+// most to a phone's first visit of the web page).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tools/artgen/Generators.h"
+#include "tools/artgen/OggVorbis.h"
 
 namespace artgen {
 
@@ -63,13 +65,21 @@ struct Track {
         }
     }
 
-    bool write(const std::string& path) const {
+    // The samples scaled to the track's peak.
+    std::vector<int16_t> pcm() const {
         float top = 0;
         for (float v : s) top = std::max(top, std::fabs(v));
         float gain = top > 0 ? peak / top : 1;
-        std::vector<int16_t> pcm(s.size());
+        std::vector<int16_t> out(s.size());
         for (size_t i = 0; i < s.size(); ++i)
-            pcm[i] = int16_t(std::lround(std::clamp(s[i] * gain, -1.0f, 1.0f) * 32767));
+            out[i] = int16_t(std::lround(std::clamp(s[i] * gain, -1.0f, 1.0f) * 32767));
+        return out;
+    }
+
+    bool writeOgg(const std::string& path) const { return writeOggVorbis(path, pcm(), kRate, 0.5f, loop); }
+
+    bool write(const std::string& path) const {
+        const std::vector<int16_t> pcm = this->pcm();
         std::ofstream f(path, std::ios::binary);
         auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
@@ -239,7 +249,9 @@ bool writeSounds(const std::string& dir) {
     put("shop_menu_service.wav", chime({74, 78}, 0.09, Wave::Triangle));
     put("shop_menu_restaurant.wav", chime({79, 76, 79}, 0.07, Wave::Pluck));
     put("shop_menu_retail.wav", chime({71, 74, 79}, 0.07, Wave::Sine));
-    put("backgroundmusic.wav", tune());
+    ok = tune().writeOgg(dir + "/backgroundmusic.ogg") && ok;
+    // A tree drawn before the tune was compressed still holds its WAV, which the page would pack.
+    std::remove((dir + "/backgroundmusic.wav").c_str());
     return ok;
 }
 
