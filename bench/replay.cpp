@@ -239,7 +239,9 @@ __attribute__((noinline)) void benchReplayFrame(const Replay& replay, SDL_Surfac
     ++frames.replay;
 }
 
-// A 1000-floor tower with two residents in every apartment, 80 s into play.
+// A 1000-floor tower with two residents in every apartment, 80 s into play, the last 2 s of it
+// drawn: the first frames make every picture the screen keeps (labels, scaled and turned copies),
+// and a steady frame only makes those that came into view since.
 struct Steady {
     engine::AutoreleasePool pool;
     benchscene::Stage stage;
@@ -247,7 +249,8 @@ struct Steady {
     Steady() {
         world = benchscene::tallTower(1000, 2);
         stage.play(world);
-        stage.run(80 * 60, false);
+        stage.run(78 * 60, false);
+        stage.run(2 * 60, true);
     }
     ~Steady() {
         engine::Director::getInstance()->reset();

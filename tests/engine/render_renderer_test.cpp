@@ -377,3 +377,72 @@ TEST(RenderTarget, PicturesMadeToSizeAreKeptWhileDrawn) {
     s.r->drawTexture(t, Rect(0, 0, 8, 8), box(2, 2, 6, 6), {255, 255, 255, 255}, engine::BlendMode::Normal);
     EXPECT_COLOR(s.at(5, 5), kBlue) << "a new texture's own pixels";
 }
+
+// Plain draws at a picture's own size are blitted straight onto the headless screen, and the
+// screen comes out byte for byte as SDL's software renderer draws the same calls: positions cut to
+// whole pixels, pictures cut by the screen's edges, fills before and after in their order.
+TEST(RenderTarget, PlainDrawsMatchSdlsOwnCopies) {
+    constexpr int kW = 64, kH = 72;
+    const struct {
+        const char* what;
+        float x, y;  // the picture's bottom-left corner, points (= pixels) with y up
+        bool opaque;
+    } cases[] = {
+        {"whole pixels", 10, 12, false},
+        {"between pixels", 10.75f, 20.25f, false},
+        {"cut by the left and bottom edges", -5.5f, -8.75f, false},
+        {"cut by the right and top edges", 50.25f, 60.5f, false},
+        {"opaque, copied", 20.5f, 15.25f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < pic->h; ++y)
+            for (int x = 0; x < pic->w; ++x) {
+                const engine::Color4B p = patternPixel(x, y);
+                ((uint32_t*)((uint8_t*)pic->pixels + y * pic->pitch))[x] =
+                    SDL_MapRGBA(pic->format, p.r, p.g, p.b, c.opaque ? 255 : p.a);
+            }
+        const Color4B ground{30, 90, 160, 255}, under{200, 10, 10, 160}, over{10, 200, 10, 100};
+        const Quad underBox = box(0, 0, 40, 50), overBox = box(15, 30, 40, 8);
+        // Reference: the same calls through SDL's software renderer (pixels, y down).
+        auto pixelRect = [&](float x, float y, float w, float h) { return SDL_FRect{x, kH - y - h, w, h}; };
+        SDL_Surface* refSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ref = SDL_CreateSoftwareRenderer(refSurface);
+        SDL_SetRenderDrawColor(ref, ground.r, ground.g, ground.b, ground.a);
+        SDL_RenderClear(ref);
+        SDL_SetRenderDrawBlendMode(ref, SDL_BLENDMODE_BLEND);
+        const SDL_FRect u = pixelRect(0, 0, 40, 50), o = pixelRect(15, 30, 40, 8),
+                        d = pixelRect(c.x, c.y, 24, 40);
+        SDL_SetRenderDrawColor(ref, under.r, under.g, under.b, under.a);
+        SDL_RenderFillRectF(ref, &u);
+        SDL_Texture* refTex = SDL_CreateTextureFromSurface(ref, pic);
+        SDL_SetTextureBlendMode(refTex, SDL_BLENDMODE_BLEND);
+        const SDL_Rect whole{0, 0, 24, 40};
+        SDL_RenderCopyF(ref, refTex, &whole, &d);
+        SDL_SetRenderDrawColor(ref, over.r, over.g, over.b, over.a);
+        SDL_RenderFillRectF(ref, &o);
+        SDL_RenderFlush(ref);
+        const std::vector<uint32_t> want = pixelsOf(refSurface);
+        SDL_DestroyTexture(refTex);
+        SDL_DestroyRenderer(ref);
+        SDL_FreeSurface(refSurface);
+
+        Screen s({kW, kH}, 1);
+        s.r->clear(ground);
+        engine::RefPtr<engine::Texture> tex = s.r->createTexture(pic, 1);
+        s.r->fillQuad(underBox, under, engine::BlendMode::Normal);
+        s.r->drawTexture(tex.get(), Rect(0, 0, 24, 40), box(c.x, c.y, 24, 40), {255, 255, 255, 255},
+                         engine::BlendMode::Normal, c.opaque);
+        s.r->fillQuad(overBox, over, engine::BlendMode::Normal);
+        EXPECT_EQ(s.r->getDrawStats().direct, 1);
+        EXPECT_EQ(s.r->getDrawStats().opaqueCopies, c.opaque ? 1 : 0);
+        SDL_Surface* shot = s.r->readScreen();
+        const std::vector<uint32_t> got = pixelsOf(shot);
+        SDL_FreeSurface(shot);
+        int differ = 0;
+        for (size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
+        EXPECT_EQ(differ, 0) << "of " << want.size() << " pixels";
+        SDL_FreeSurface(pic);
+    }
+}

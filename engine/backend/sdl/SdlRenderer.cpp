@@ -64,6 +64,7 @@ SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, Size points, float
 
 SdlRenderer::~SdlRenderer() {
     targets_.clear();
+    views_.clear();
     if (Renderer::current() == this) {
         TextureCache::instance().removeAll();
         SpriteFrameCache::instance().removeAll();
@@ -120,11 +121,8 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     SDL_Texture* h = tex->getHandle();
     const Mapping m = mapping();
     SDL_FPoint bl = m.toPixels(q.bl), br = m.toPixels(q.br), tl = m.toPixels(q.tl), tr = m.toPixels(q.tr);
-    applyBlend(h, blend);
     bool axisAligned = near(tl.y, tr.y) && near(bl.y, br.y) && near(tl.x, bl.x) && near(tr.x, br.x);
     if (axisAligned) {
-        SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(h, tint.a);
         SDL_Rect s{(int)src.origin.x, (int)src.origin.y, (int)src.size.width, (int)src.size.height};
         SDL_FRect d{std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::fabs(tr.x - tl.x),
                     std::fabs(bl.y - tl.y)};
@@ -148,16 +146,23 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         // The plain copy is the software renderer's fast path; the flipped one goes through a slower one.
         if (flip == SDL_FLIP_NONE) {
             ++stats_.copies;
+            const bool plain = blend == BlendMode::Normal && tint.r == 255 && tint.g == 255 &&
+                               tint.b == 255 && tint.a == 255;
             // Opaque pixels at full strength over an opaque screen come out the same copied as
             // blended, and copying is several times cheaper. Only unscaled: a scaled copy samples
             // differently from a scaled blend.
-            if (opaque && blend == BlendMode::Normal && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
-                tint.a == 255 && targets_.empty() && screenOpaque_ && near(d.w, s.w) && near(d.h, s.h)) {
-                ++stats_.opaqueCopies;
-                SDL_SetTextureBlendMode(h, SDL_BLENDMODE_NONE);
-            }
+            const bool copy = opaque && plain && targets_.empty() && screenOpaque_ && !scaled;
+            if (copy) ++stats_.opaqueCopies;
+            if (plain && drawDirect(tex, s, d, copy)) return;
+            applyBlend(h, blend);
+            SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(h, tint.a);
+            if (copy) SDL_SetTextureBlendMode(h, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(ren_, h, &s, &d);
         } else {
+            applyBlend(h, blend);
+            SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(h, tint.a);
             ++stats_.flipped;
             SDL_RenderCopyExF(ren_, h, &s, &d, 0, nullptr, (SDL_RendererFlip)flip);
         }
@@ -168,6 +173,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     bool quarterTurn = near(tl.x, tr.x) && near(bl.x, br.x) && near(tl.y, bl.y) && near(tr.y, br.y);
     if (quarterTurn) {
         ++stats_.turned;
+        applyBlend(h, blend);
         SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(h, tint.a);
         bool down = tr.y > tl.y;   // the picture's top edge runs down the screen
@@ -183,6 +189,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     }
     if (blend == BlendMode::Normal && drawRotatedOnSurface(tex, src, tl, tr, bl, br, tint)) return;
     ++stats_.geometry;
+    applyBlend(h, blend);
     {
         const float xs[4] = {tl.x, tr.x, bl.x, br.x}, ys[4] = {tl.y, tr.y, bl.y, br.y};
         stats_.geometryPixels += (long long)((*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4)) *
@@ -196,6 +203,25 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     SDL_Vertex v[4] = {{tl, c, {u0, v0}}, {tr, c, {u1, v0}}, {bl, c, {u0, v1}}, {br, c, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(ren_, h, v, 4, idx, 6);
+}
+
+bool SdlRenderer::drawDirect(Texture* tex, const SDL_Rect& src, const SDL_FRect& d, bool copy) {
+    // Only onto the headless screen, whose pixels are ours.
+    if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // Where SDL's queue puts it: the position and the size cut to whole pixels. A size cut below the
+    // picture's, or a part outside the texture, would be a scaled blit there; leave those to SDL.
+    const SDL_Rect at{(int)d.x, (int)d.y, (int)d.w, (int)d.h};
+    if (at.w != src.w || at.h != src.h || src.x < 0 || src.y < 0 || src.x + src.w > tex->getPixelsWide() ||
+        src.y + src.h > tex->getPixelsHigh())
+        return false;
+    SDL_Surface* from = views_.view(*tex, copy);
+    if (!from) return false;
+    SDL_RenderFlush(ren_);  // what was drawn before lies under this
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_Rect part = src, to = at;
+    SDL_BlitSurface(from, &part, surface_, &to);
+    ++stats_.direct;
+    return true;
 }
 
 bool SdlRenderer::drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, int flip,
@@ -288,6 +314,7 @@ void SdlRenderer::clear(Color4B color) {
 void SdlRenderer::beginFrame(Color4B clearColor) {
     stats_ = DrawStats{};
     prepared_.endFrame();
+    views_.endFrame();
     if (!surface_) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(ren_, &w, &h) == 0 && w > 0 && h > 0)

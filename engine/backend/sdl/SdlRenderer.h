@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/PreparedPictures.h"
+#include "engine/backend/sdl/TextureViews.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -57,6 +58,7 @@ class SdlRenderer : public Renderer {
     struct DrawStats {
         int copies = 0;        // plain rectangle copies
         int opaqueCopies = 0;  // of which copied without blending
+        int direct = 0;        // of which blitted straight onto the headless screen
         int prepared = 0;      // scaled, flipped, tinted or turned pictures drawn from one made to size
         int flipped = 0;       // mirrored rectangle copies (a slower path)
         int turned = 0;        // quarter-turned copies of rotated sheet cells
@@ -83,6 +85,9 @@ class SdlRenderer : public Renderer {
     // A scaled, flipped or tinted upright draw onto the headless screen from a picture made to
     // size; false when it has to go through SDL.
     bool drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color4B tint);
+    // A plain upright draw at the picture's own size, blitted straight onto the headless screen from
+    // a view of the texture's pixels; false when it has to go through SDL.
+    bool drawDirect(Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, bool copy);
 
   public:
     const PreparedPictures& getPreparedPictures() const { return prepared_; }
@@ -98,6 +103,7 @@ class SdlRenderer : public Renderer {
     int customAdditive_ = -1;    // -1 unknown, 0 unsupported, 1 supported
     bool screenOpaque_ = false;  // the screen was last cleared to a colour of full alpha
     PreparedPictures prepared_;
+    TextureViews views_;
     DrawStats stats_;
 };
 
