@@ -212,8 +212,10 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
             const uintmax_t bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
             bySize.emplace_back(ec ? 0 : bytes, i);
         }
-        std::stable_sort(bySize.begin(), bySize.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Largest first, ties in the order given (std::sort: libstdc++'s stable_sort buffer trips ASan).
+        std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
         IMG_Init(IMG_INIT_PNG);  // loads the decoder once, before threads race to do it
         for (unsigned k = 0; k < threads; ++k)
             workers.emplace_back([&] {
