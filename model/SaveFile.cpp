@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -20,6 +21,7 @@
 #include "model/WorldCoding.h"
 #include "model/WorldInvariants.h"
 #include "model/WorldRepair.h"
+#include "model/WorldSnapshot.h"
 
 namespace {
 SaveFile::LoadReport& reportSlot() {
@@ -73,7 +75,8 @@ std::string& problemSlot() {
     static std::string problem;
     return problem;
 }
-// The text of the last save written or handed over, for skipping an unchanged one (main thread).
+// The text of the last save written in the background, for skipping an unchanged one (used only
+// by the writer's jobs, which run one at a time).
 std::string& lastTextSlot() {
     static std::string text;
     return text;
@@ -190,7 +193,12 @@ void SaveFile::setWriteProblem(std::string problem) {
 }
 
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world, const std::string& text) {
-    if (text.size() > kMaxFileBytes || world.getShops().size() > SaveShape::kMaxFloors ||
+    if (text.size() > kMaxFileBytes) return engine::N_("the tower is larger than a save may be");
+    return tooLargeToWrite(world);
+}
+
+std::string SaveFile::tooLargeToWrite(const TarnWorld& world) {
+    if (world.getShops().size() > SaveShape::kMaxFloors ||
         world.getResidents().size() > SaveShape::kMaxPeople)
         return engine::N_("the tower is larger than a save may be");
     return {};
@@ -226,32 +234,38 @@ bool SaveFile::save(TarnWorld& world, const std::string& linkOrPath) {
 }
 
 bool SaveFile::saveInBackground(TarnWorld& world, const std::string& linkOrPath) {
-    if (world.getIsSaving()) return false;
-    world.setIsSaving(true);
-    std::string text = serialize(world);
-    world.setIsSaving(false);
-    return submit(world, linkOrPath, std::move(text));
+    return submit(world, linkOrPath, false);
 }
 
 bool SaveFile::saveInBackgroundIfChanged(TarnWorld& world, const std::string& linkOrPath) {
-    if (world.getIsSaving()) return false;
-    world.setIsSaving(true);
-    std::string text = serialize(world);
-    world.setIsSaving(false);
-    if (text == lastTextSlot() && lastWriteProblem().empty()) return true;
-    return submit(world, linkOrPath, std::move(text));
+    return submit(world, linkOrPath, true);
 }
 
-bool SaveFile::submit(const TarnWorld& world, const std::string& linkOrPath, std::string text) {
+bool SaveFile::submit(TarnWorld& world, const std::string& linkOrPath, bool skipUnchanged) {
+    if (world.getIsSaving()) return false;
     const std::string path = resolvedPath(linkOrPath);
     if (!mayWrite(world, path)) return false;
-    if (std::string tooLarge = tooLargeToWrite(world, text); !tooLarge.empty()) {
+    if (std::string tooLarge = tooLargeToWrite(world); !tooLarge.empty()) {
         writer().waitIdle();
         setWriteProblem(std::move(tooLarge));
         return false;
     }
-    lastTextSlot() = text;
-    return writer().submit(path, std::move(text));
+    // Only the copy is taken here; its text is made, compared and written on the writer's side.
+    world.setIsSaving(true);
+    auto snapshot = std::make_shared<const WorldSnapshot>(WorldSnapshot::of(world));
+    world.setIsSaving(false);
+    return writer().submitJob([snapshot, path, skipUnchanged] {
+        std::string text = snapshot->text();
+        if (text.size() > kMaxFileBytes) {
+            setWriteProblem(engine::N_("the tower is larger than a save may be"));
+            return false;
+        }
+        std::string& last = lastTextSlot();
+        if (skipUnchanged && text == last && lastWriteProblem().empty()) return true;
+        const bool ok = writeText(path, text);
+        last = std::move(text);
+        return ok;
+    });
 }
 
 bool SaveFile::waitForWrites() {

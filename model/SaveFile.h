@@ -51,9 +51,11 @@ class SaveFile {
     // file that failed to load and could not be moved aside is never written or linked over: the
     // move is tried again first.
     static bool save(TarnWorld& world, const std::string& path);
-    // The same save with the file work off the main thread: the world is serialised here, then
-    // the writer thread keeps the backup, writes, flushes and renames, one save at a time (see
-    // SaveWriter). True when the text was handed over; false when refused as `save` refuses.
+    // The same save with the work off the main thread: the world's saved fields are copied here
+    // (WorldSnapshot), then the writer thread makes the text, keeps the backup, writes, flushes
+    // and renames, one save at a time (see SaveWriter). True when the copy was handed over; false
+    // when refused as `save` refuses (a text over the size limit is refused on the writer's side
+    // and told by lastWriteProblem).
     static bool saveInBackground(TarnWorld& world, const std::string& path);
     // Waits until the saves handed over are on disk (before quitting or going to the background).
     // Whether the last one written succeeded.
@@ -107,9 +109,11 @@ class SaveFile {
     static bool mayWrite(const TarnWorld& world, const std::string& path);
     // A text the reader would refuse for its size, or a tower over its limits, is not written.
     static std::string tooLargeToWrite(const TarnWorld& world, const std::string& text);
+    static std::string tooLargeToWrite(const TarnWorld& world);
     static void setWriteProblem(std::string problem);
-    // Hands a serialised text to the writer thread unless refused.
-    static bool submit(const TarnWorld& world, const std::string& path, std::string text);
+    // Hands a copy of the world to the writer thread unless refused; `skipUnchanged` writes
+    // nothing when its text is the last one written.
+    static bool submit(TarnWorld& world, const std::string& path, bool skipUnchanged);
     // The file work of a save: backup, then the atomic write of `text`.
     static bool writeText(const std::string& path, const std::string& text);
 };

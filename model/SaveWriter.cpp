@@ -15,18 +15,22 @@ SaveWriter::~SaveWriter() {
 }
 
 bool SaveWriter::submit(const std::string& path, std::string text) {
+    return submitJob([this, path, text = std::move(text)] { return write_(path, text); });
+}
+
+bool SaveWriter::submitJob(Job job) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!threaded_) {
         // Same order as the thread: any write under way (from before a switch) ends first.
         waitIdle(lock);
-        const bool ok = write(lock, path, text);
+        const bool ok = run(lock, job);
         idle_.notify_all();
         return ok;
     }
 #if TOWER_SAVE_WRITER_THREAD
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 #endif
-    pending_.emplace(path, std::move(text));
+    pending_ = std::move(job);
     wake_.notify_one();
     return true;
 }
@@ -36,17 +40,17 @@ void SaveWriter::run() {
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || pending_; });
         if (!pending_) return;  // stopping with nothing left
-        auto [path, text] = std::move(*pending_);
+        Job job = std::move(*pending_);
         pending_.reset();
-        write(lock, path, text);
+        run(lock, job);
         if (!pending_) idle_.notify_all();
     }
 }
 
-bool SaveWriter::write(std::unique_lock<std::mutex>& lock, const std::string& path, const std::string& text) {
+bool SaveWriter::run(std::unique_lock<std::mutex>& lock, const Job& job) {
     busy_ = true;
     lock.unlock();
-    const bool ok = write_(path, text);
+    const bool ok = job();
     lock.lock();
     busy_ = false;
     lastOk_ = ok;

@@ -14,10 +14,10 @@
 #define TOWER_SAVE_WRITER_THREAD 1
 #endif
 
-// Writes finished save texts to disk off the main thread: the main thread hands over a text (the
-// world is already serialised, so the writer never touches the model) and goes on with its frame;
-// one writer thread keeps the backup, writes, flushes and renames, one save at a time. A text
-// handed over while another is being written waits; a newer one replaces it, since only the
+// Writes saves to disk off the main thread: the main thread hands over a text, or a job that
+// makes one from a copy of the world (the writer never touches the model), and goes on with its
+// frame; one writer thread keeps the backup, writes, flushes and renames, one save at a time. A
+// save handed over while another is being written waits; a newer one replaces it, since only the
 // latest state matters. Without a thread (compiled out, or switched off) each write happens in
 // `submit` itself.
 class SaveWriter {
@@ -31,8 +31,14 @@ class SaveWriter {
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
+    // The work of one save, run where a write runs: makes its text and writes it; written.
+    using Job = std::function<bool()>;
+
     // Takes the text over for writing; true once queued (threaded) or written (not threaded).
     bool submit(const std::string& path, std::string text);
+    // The same for a save whose text is made on the writer's side; false only when the job ran
+    // here (not threaded) and failed.
+    bool submitJob(Job job);
     // Blocks until nothing is waiting or being written (before quitting, or a synchronous save).
     void waitIdle();
     // Whether the last finished write succeeded (true before any).
@@ -43,15 +49,15 @@ class SaveWriter {
 
   private:
     void run();
-    // Runs one write with the lock released, marked busy meanwhile; its result.
-    bool write(std::unique_lock<std::mutex>& lock, const std::string& path, const std::string& text);
+    // Runs one job with the lock released, marked busy meanwhile; its result.
+    bool run(std::unique_lock<std::mutex>& lock, const Job& job);
     // With the lock held: until nothing is waiting or being written.
     void waitIdle(std::unique_lock<std::mutex>& lock);
 
     WriteFn write_;
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::optional<std::pair<std::string, std::string>> pending_;  // path, text
+    std::optional<Job> pending_;
     bool busy_ = false;
     bool stop_ = false;
     bool lastOk_ = true;

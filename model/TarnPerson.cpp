@@ -1,5 +1,7 @@
 #include "model/TarnPerson.h"
 
+#include "model/WorldSnapshot.h"
+
 #include <cstdio>
 
 #include "model/JsonRead.h"
@@ -79,32 +81,7 @@ void TarnPerson::encodeWithJson(Writer& out) {
 }
 
 void TarnPerson::encodeTo(Writer& out) const {
-    out.beginObject(true);
-    out.key("personID");
-    out.value(personID_);
-    out.key("name");
-    out.value(name_);
-    out.key("homeShopID");
-    out.value(homeShopID_);
-    out.key("workShopID");
-    out.value(workShopID_);
-    out.key("skills");
-    out.numberArray(skills_.begin(), skills_.end());
-    out.key("imageParts");
-    out.numberArray(imageParts_.begin(), imageParts_.end());
-    out.key("vipType");
-    out.value(vipType_);
-    out.key("sex");
-    out.value(sex_);
-    out.key("djShopGenre");
-    out.value(dreamJobShopGenre_);
-    out.key("djShopType");
-    out.value(dreamJobShopTypeInGenre_);
-    out.key("purchasedAvatars");
-    out.beginArray();
-    for (const auto& entry : purchasedAvatars_) out.value(entry.first);
-    out.endArray();
-    out.endObject();
+    WorldSnapshot::Person::of(*this).encode(out);
 }
 
 void TarnPerson::resetRunTimeFields() {

@@ -187,6 +187,7 @@ class TarnPerson : public engine::Ref, public JSONCoding {
     int32_t notificationCoins() const;
 
   private:
+    friend class WorldSnapshot;  // copies the persistent fields for saving
     void resetRunTimeFields();
 
     TarnWorld* world_ = nullptr;

@@ -10,6 +10,7 @@
 #include "model/TarnShop.h"
 #include "model/TarnTransport.h"
 #include "model/TarnWorld.h"
+#include "model/WorldSnapshot.h"
 
 namespace {
 
@@ -62,20 +63,7 @@ engine::RefPtr<TarnProduct> emptySlot(int32_t orderID, int32_t factor) {
 // ---- product -----------------------------------------------------------------------------------
 
 void WorldCoding::encodeProduct(const TarnProduct& product, SaveJson::Writer& out) {
-    out.beginObject(true);
-    out.key("productOrderID");
-    out.value(product.getProductOrderID());
-    out.key("status");
-    out.value(static_cast<int32_t>(product.getStatus()));
-    out.key("startTime");
-    out.value(product.getStartTime());
-    out.key("preparePeriod");
-    out.value(product.getPreparePeriod());
-    out.key("sellPeriod");
-    out.value(product.getSellPeriod());
-    out.key("price");
-    out.value(product.getPrice());
-    out.endObject();
+    WorldSnapshot::Product::of(&product).encode(out);
 }
 
 engine::RefPtr<TarnProduct> WorldCoding::decodeProduct(const Doc& doc, const Value& object) {
@@ -113,45 +101,7 @@ bool WorldCoding::decodeProductInto(TarnProduct& product, const Doc& doc, const 
 // ---- floor -------------------------------------------------------------------------------------
 
 void WorldCoding::encodeShop(const TarnShop& shop, SaveJson::Writer& out) {
-    out.beginObject();
-    out.key("name");
-    out.value(shop.getName());
-    out.key("shopID");
-    out.value(shop.getShopID());
-    out.key("doorNumber");
-    out.value(shop.getDoorNumber());
-    out.key("shopLevel");
-    out.value(shop.getShopLevel());
-    out.key("shopGenre");
-    out.value(static_cast<int32_t>(shop.getShopGenre()));
-    out.key("shopTypeInGenre");
-    out.value(shop.getShopTypeInGenre());
-    out.key("status");
-    out.value(static_cast<int32_t>(shop.getStatus()));
-    out.key("startTime");
-    out.value(shop.getStartTime());
-    out.key("buildPeriod");
-    out.value(shop.getBuildPeriod());
-    out.key("productRevenueFactor");
-    out.value(shop.getProductRevenueFactor());
-    out.key("roofTop");
-    out.value(shop.getRoofTop());
-    out.key("residents");
-    out.numberArray(shop.getResidents().begin(), shop.getResidents().end());
-    out.key("workers");
-    out.numberArray(shop.getWorkers().begin(), shop.getWorkers().end());
-    out.key("products");
-    out.beginArray();
-    for (const auto& p : shop.getProducts()) {
-        if (p) {
-            encodeProduct(*p, out);
-        } else {
-            out.beginObject();
-            out.endObject();
-        }
-    }
-    out.endArray();
-    out.endObject();
+    WorldSnapshot::Floor::of(shop).encode(out);
 }
 
 engine::RefPtr<TarnShop> WorldCoding::decodeShop(const Doc& doc, const Value& object) {
@@ -236,33 +186,7 @@ bool WorldCoding::decodeShopInto(TarnShop& target, const Doc& doc, const Value& 
 // ---- world -------------------------------------------------------------------------------------
 
 void WorldCoding::encodeWorld(TarnWorld& world, SaveJson::Writer& out) {
-    out.beginObject();
-    out.key("worldDataVersion");
-    out.value(world.getWorldDataVersion());
-    out.key("totalCoins");
-    out.value(world.getTotalCoins());
-    out.key("bestCarGrade");
-    out.value(world.getBestCarGrade());
-    out.key("carDisplayGrade");
-    out.value(world.getCarDisplayGrade());
-    if (TarnPerson* avatar = world.getPlayerAvatar()) {
-        out.key("playerAvatar");
-        avatar->encodeTo(out);
-    }
-    // Not known for a world read from a file written before the mark: left out as it came.
-    if (world.getDailyGiftPaidDay() != -1) {
-        out.key("dailyGiftPaidDay");
-        out.value(world.getDailyGiftPaidDay());
-    }
-    out.key("residents");
-    out.beginArray();
-    for (const auto& p : world.getResidents()) p->encodeTo(out);
-    out.endArray();
-    out.key("shops");
-    out.beginArray();
-    for (const auto& s : world.getShops()) encodeShop(*s, out);
-    out.endArray();
-    out.endObject();
+    WorldSnapshot::of(world).encode(out);
 }
 
 bool WorldCoding::decodeWorld(TarnWorld& world, const Doc& doc, const Value& object,

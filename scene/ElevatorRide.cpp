@@ -48,12 +48,12 @@ const char* vipPromise(int32_t vipType) {
     }
 }
 
-// Lowest edge of what is drawn of a node, in its own coordinates.
-float drawnBottom(const engine::Node* node) {
-    float bottom = 0;
+// Highest edge of what is drawn of a node, in its own coordinates.
+float drawnTop(const engine::Node* node) {
+    float top = 0;
     for (const engine::Node* child : node->getChildren())
-        if (child->isVisible()) bottom = std::min(bottom, child->getBoundingBox().getMinY());
-    return bottom;
+        if (child->isVisible()) top = std::max(top, child->getBoundingBox().getMaxY());
+    return top;
 }
 
 }  // namespace
@@ -145,22 +145,26 @@ float ElevatorRide::buttonReach() const {
     return half * MenuItemScaleSprite::kPressedFactor;  // a held button grows
 }
 
-float ElevatorRide::vipBubbleY(float carY) const {
-    // Above the car as before, but never down over the ride buttons.
-    const float lowest =
-        buttonsCentreY() + buttonReach() + kControlGap * m_.s + vipBubble_->getContentSize().height / 2;
-    return std::min(std::max(carY + 148 * m_.s, lowest), std::max(306.0f, lowest));
+float ElevatorRide::vipBubbleY() const {
+    // While the view follows the car, the floors rest where a car docked at the first floor puts
+    // them: the car's floor right above the lobby's place, its name sign at its top. The bubble
+    // stands in the room above that, between two name signs, and so hides no floor's name
+    // wherever the car stops. That is also above the ride buttons.
+    const float half = vipBubble_->getContentSize().height / 2;
+    const float overButtons = buttonsCentreY() + buttonReach() + kControlGap * m_.s + half;
+    return std::max(m_.baseHeight + 2 * m_.shopHeight + kControlGap * m_.s + half, overButtons);
 }
 
 void ElevatorRide::placeDoorDisplay() {
     engine::Node* node = carNode();
     if (!node || !node->getParent() || !doorDisplay_->isVisible()) return;
-    // Under the car, in the shaft: the floors' name signs never pass there, and the number goes
-    // wherever the car goes.
+    // In the shaft just over the car and its tag: the floors' name signs never pass there, the
+    // number goes wherever the car goes, and where the car rests it sits in the free stretch
+    // of the shaft below the next floor's door number.
     const float h = doorDisplay_->getContentSize().height * doorDisplay_->getScaleY();
-    const engine::Vec2 foot{node->getPositionX(), node->getPositionY() + drawnBottom(node)};
-    const engine::Vec2 at = layer_.convertToNodeSpace(node->getParent()->convertToWorldSpace(foot));
-    doorDisplay_->setPosition(at.x, at.y - kControlGap * m_.s - h / 2);
+    const engine::Vec2 top{node->getPositionX(), node->getPositionY() + drawnTop(node)};
+    const engine::Vec2 at = layer_.convertToNodeSpace(node->getParent()->convertToWorldSpace(top));
+    doorDisplay_->setPosition(at.x, at.y + kControlGap * m_.s + h / 2);
 }
 
 void ElevatorRide::showTaxiNotification() {
@@ -217,9 +221,7 @@ void ElevatorRide::startTaxi(engine::Ref*) {
     layer_.iconBar().hide(reminderIcon_);
 
     if (rider->getVipType() != VIPTypeNone) {
-        const engine::Node* car = carNode();
-        const float carY = car ? car->getPositionY() : m_.baseHeight;
-        vipBubble_->setPosition(vipBubble_->getPositionX(), vipBubbleY(carY));
+        vipBubble_->setPosition(vipBubble_->getPositionX(), vipBubbleY());
         if (vipText_) vipText_->setString(engine::tr(vipPromise(rider->getVipType())));
         vipBubble_->setVisible(true);
     } else {
@@ -448,7 +450,6 @@ void ElevatorRide::updateTransport(float dt) {
     if (y2 != y) {
         node->setPositionY(y2);
         placeDoorDisplay();
-        if (vipBubble_->isVisible()) vipBubble_->setPosition(vipBubble_->getPositionX(), vipBubbleY(y2));
         if (status != TPStatusReturning) {
             const int32_t i = layer_.shopIndexFromLocation({128 * m_.s, y2});
             TarnPerson* rider = passenger();

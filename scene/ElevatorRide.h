@@ -115,9 +115,9 @@ class ElevatorRide : public TarnAlertViewDelegate, public engine::KeyListener {
     float buttonsCentreY() const;
     // Half the height of a ride button while it is held.
     float buttonReach() const;
-    // Height of the VIP bubble's centre for the car at `carY`.
-    float vipBubbleY(float carY) const;
-    // Keeps the door display in the shaft just under the car.
+    // Height of the VIP bubble's centre on the screen during a ride.
+    float vipBubbleY() const;
+    // Keeps the door display in the shaft just over the car.
     void placeDoorDisplay();
     void updateDockMarker();
     // The ride's or the moving mode's share of the dialog counter.

@@ -127,7 +127,10 @@ void LobbyQueueView::reachedFirstPointInQueue(engine::Ref*) {
 }
 
 void LobbyQueueView::stopFigureAnimations(TarnPerson& person) {
-    if (PersonNode* node = PersonNode::of(&person)) node->stopAllActions();
+    if (PersonNode* node = PersonNode::of(&person)) {
+        node->stopAllActions();
+        node->setStrollPending(false);
+    }
     if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->stopWalking();
 }
 

@@ -41,7 +41,16 @@ void PersonFigurePresenter::refreshFigure(TarnPerson& person) {
 }
 
 void PersonFigurePresenter::startRandomWalk(TarnPerson& person) {
-    if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->startRandomWalking();
+    PersonNode* node = PersonNode::of(&person);
+    if (!node || !node->getFigure()) return;
+    // A figure off the tower (its floor far from the screen) strolls once it is on a floor:
+    // until then the stroll would only be paused.
+    if (!node->getParent()) {
+        node->setStrollPending(true);
+        return;
+    }
+    node->setStrollPending(false);
+    node->getFigure()->startRandomWalking();
 }
 
 void PersonFigurePresenter::setFacingMirrored(TarnPerson& person) {

@@ -26,6 +26,10 @@ class PersonNode : public engine::Sprite {
     // The person is going away: nothing may reach it through this node any more.
     void forgetPerson();
 
+    // A stroll asked for while the node stood on no floor: it starts once the node is on one.
+    void setStrollPending(bool pending) { strollPending_ = pending; }
+    bool isStrollPending() const { return strollPending_; }
+
     // Own opacity, handed to every child, so figure and labels fade together.
     void setOpacity(uint8_t opacity) override;
 
@@ -37,4 +41,5 @@ class PersonNode : public engine::Sprite {
     TarnPerson* person_;
     const TarnPerson* drawn_;         // the registry's key, kept after the person is forgotten
     AvatarSprite* figure_ = nullptr;  // child
+    bool strollPending_ = false;
 };

@@ -36,6 +36,10 @@ void ResidentFigures::showOnFloor(TarnPerson& person, TarnShop& shop) {
     engine::RefPtr<engine::Node> keep(figure);
     if (figure->getParent()) figure->removeFromParentAndCleanup(false);  // its animations go on
     view->addChild(figure, 1);
+    if (figure->isStrollPending()) {
+        figure->setStrollPending(false);
+        if (AvatarSprite* walker = figure->getFigure()) walker->startRandomWalking();
+    }
     // A floor out of view keeps its figures still until it is shown.
     if (!view->isVisible()) FloorSubtree::pause(figure);
 }
@@ -95,6 +99,7 @@ void ResidentFigures::remove(TarnPerson& person) {
     PersonNode* figure = PersonNode::of(&person);
     if (!figure) return;
     if (AvatarSprite* walker = PersonNode::figureOf(&person)) walker->stopWalking();
+    figure->setStrollPending(false);
     figure->stopAllActions();
     // Cleaned up also when already taken off its floor: the walk record lets go of the person.
     if (figure->getParent())

@@ -11,8 +11,10 @@ namespace engine {
 struct ActionManager::Element {
     Node* target = nullptr;        // retained while the element is listed
     std::vector<Action*> actions;  // retained
+    uint64_t seq = 0;              // place in order_
     bool paused = false;
     bool listed = true;
+    bool running = false;  // in running_
 };
 
 ActionManager::ActionManager() = default;
@@ -33,9 +35,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         el = std::make_shared<Element>();
         el->target = target;
         el->paused = paused;
+        el->seq = nextSeq_++;
         target->retain();
         byTarget_[target] = el;
         order_.push_back(el);
+        if (!paused) activate(el.get());
     }
     action->retain();
     el->actions.push_back(action);
@@ -106,12 +110,33 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 void ActionManager::pauseTarget(Node* target) {
     auto it = byTarget_.find(target);
-    if (it != byTarget_.end()) it->second->paused = true;
+    if (it == byTarget_.end() || it->second->paused) return;
+    it->second->paused = true;
+    deactivate(it->second.get());
 }
 
 void ActionManager::resumeTarget(Node* target) {
     auto it = byTarget_.find(target);
-    if (it != byTarget_.end()) it->second->paused = false;
+    if (it == byTarget_.end() || !it->second->paused) return;
+    it->second->paused = false;
+    activate(it->second.get());
+}
+
+void ActionManager::activate(Element* el) {
+    if (el->running) return;
+    el->running = true;
+    // Elements are made in order, so the newest goes last; a resumed one back into its place.
+    auto at = std::lower_bound(running_.begin(), running_.end(), el->seq,
+                               [](const Element* e, uint64_t seq) { return e->seq < seq; });
+    running_.insert(at, el);
+}
+
+void ActionManager::deactivate(Element* el) {
+    if (!el->running) return;
+    el->running = false;
+    auto at = std::lower_bound(running_.begin(), running_.end(), el->seq,
+                               [](const Element* e, uint64_t seq) { return e->seq < seq; });
+    if (at != running_.end() && *at == el) running_.erase(at);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -122,6 +147,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::dropIfEmpty(const std::shared_ptr<Element>& el) {
     if (!el->actions.empty() || !el->listed) return;
     el->listed = false;
+    deactivate(el.get());
     ++unlisted_;
     byTarget_.erase(el->target);
     purge(false);
@@ -141,9 +167,8 @@ void ActionManager::update(float dt) {
     std::vector<Item> nested;
     std::vector<Item>& items = updating_ == 0 ? items_ : nested;
     items.clear();
-    for (const auto& el : order_) {
-        if (!el->listed || el->paused) continue;
-        for (Action* a : el->actions) items.push_back({el.get(), RefPtr<Action>(a), a->getRunSerial()});
+    for (Element* el : running_) {
+        for (Action* a : el->actions) items.push_back({el, RefPtr<Action>(a), a->getRunSerial()});
     }
     ++updating_;
     for (Item& it : items) {

@@ -15,7 +15,9 @@ class Node;
 // Steps the running actions of every node once per frame, nodes in the order they first got an
 // action, each node's actions in the order they were run. The manager holds a reference to each
 // running action and to each node that has one, so a call-back may remove the node from the
-// scene safely. Actions started during a frame get their first step on the next frame.
+// scene safely. Actions started during a frame get their first step on the next frame. A frame
+// walks only the nodes that are not paused, so paused nodes (a tower's floors far from the
+// screen) cost nothing per frame however many there are.
 class ActionManager {
   public:
     ActionManager();
@@ -46,11 +48,16 @@ class ActionManager {
         uint64_t serial;
     };
     void dropIfEmpty(const std::shared_ptr<Element>& el);
+    // Adds or removes the element from the running list, which keeps the order of order_.
+    void activate(Element* el);
+    void deactivate(Element* el);
     // Drops unlisted elements once they are a good share of order_ (so removing n nodes stays
     // linear), and always when `all` is set; never during update.
     void purge(bool all);
 
     std::vector<std::shared_ptr<Element>> order_;
+    std::vector<Element*> running_;  // listed and not paused, in the order of order_
+    uint64_t nextSeq_ = 0;
     std::unordered_map<const Node*, std::shared_ptr<Element>> byTarget_;
     size_t unlisted_ = 0;
     std::vector<Item> items_;  // the frame's steps, reused so a steady frame allocates nothing

@@ -63,6 +63,23 @@ TEST_F(ActionCompositionTest, CallBacksOfDifferentNodesRunInTheOrderTheirActions
     EXPECT_EQ(log, (std::vector<std::string>{"b1@6", "b2@6", "a1@6"}));
 }
 
+// A node paused and resumed (a floor scrolled away and back) steps in its old place again, and
+// a node paused from an earlier node's call-back skips the rest of that frame.
+TEST_F(ActionCompositionTest, APausedNodeResumesInItsPlaceInTheOrder) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    for (auto [node, name] : {std::pair{a, "a"}, std::pair{b, "b"}, std::pair{c, "c"}})
+        node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1f), mark(name)})));
+    b->pause();
+    run(6);
+    b->resume();
+    run(6);
+    a->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([c] { c->pause(); })}));
+    run(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@6", "c@6", "a@12", "b@12", "c@12", "a@18", "b@18"}));
+}
+
 class Receiver : public Ref {
   public:
     void onDone(Ref* obj) {

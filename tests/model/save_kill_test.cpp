@@ -41,11 +41,17 @@ class SaveKill : public testing::Test {
 };
 
 // The child's life: save with coins first, first + 1, ... and report each finished save on the
-// pipe.
-[[noreturn]] void saveUntilKilled(TarnWorld& w, const std::string& path, int out, int32_t first) {
+// pipe. `background`: as the game's periodic save does, handed to the writer thread (which makes
+// the text from a copy of the world) and waited for.
+[[noreturn]] void saveUntilKilled(TarnWorld& w, const std::string& path, int out, int32_t first,
+                                  bool background) {
     for (int32_t coins = first;; ++coins) {
         w.setTotalCoins(coins);
-        if (!SaveFile::save(w, path)) _exit(3);
+        if (background) {
+            if (!SaveFile::saveInBackground(w, path) || !SaveFile::waitForWrites()) _exit(3);
+        } else if (!SaveFile::save(w, path)) {
+            _exit(3);
+        }
         if (::write(out, &coins, sizeof coins) != sizeof coins) _exit(4);
     }
 }
@@ -72,7 +78,9 @@ TEST_F(SaveKill, KilledAtRandomMomentsTheNextLoadFindsTheOldOrTheNewWorldComplet
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", one save " << saveMicros << " us");
     int foundOld = 0, foundNew = 0;
     int32_t coins = 0;  // of the world on disk
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < 2 * kKills; ++kill) {
+        const bool background = kill >= kKills;  // the second half saves on the writer thread
+        SCOPED_TRACE(background ? "saved in the background" : "saved at once");
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         std::fflush(nullptr);
@@ -80,7 +88,7 @@ TEST_F(SaveKill, KilledAtRandomMomentsTheNextLoadFindsTheOldOrTheNewWorldComplet
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeFds[0]);
-            saveUntilKilled(*w, path_, pipeFds[1], coins + 1);
+            saveUntilKilled(*w, path_, pipeFds[1], coins + 1, background);
         }
         ::close(pipeFds[1]);
         // Wait for the first finished save, then kill somewhere in the next few saves.
@@ -118,7 +126,7 @@ TEST_F(SaveKill, KilledAtRandomMomentsTheNextLoadFindsTheOldOrTheNewWorldComplet
     std::printf(
         "kill-during-save: %d kills, %d found the finished save, %d the one being written, "
         "one save %lld us\n",
-        kKills, foundOld, foundNew, static_cast<long long>(saveMicros));
+        2 * kKills, foundOld, foundNew, static_cast<long long>(saveMicros));
 }
 
 }  // namespace

@@ -579,6 +579,38 @@ TEST_F(SaveTest, FailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(SaveFile::loadWorldFromFileImp(path_)->getTotalCoins(), 123456);
 }
 
+// The periodic save copies the world and makes its text on the writer's side: the file holds the
+// world as it was handed over, whatever changes meanwhile, and a save that would write the same
+// text again writes nothing.
+TEST_F(SaveTest, BackgroundSavesWriteTheWorldAsHandedOver) {
+    WorldPtr w = richWorld();
+    const std::string handedOver = SaveFile::serialize(*w);
+    ASSERT_TRUE(SaveFile::saveInBackground(*w, path_));
+    // Changed at once, while the writer has barely started.
+    w->setTotalCoins(1);
+    w->getShops()[0]->setName("Renamed");
+    w->getShops()[1]->productAt(0)->setPrice(7);
+    w->getResidents()[0]->setName("Someone Else");
+    w->getResidents()[1]->getSkills()[2] = 99;
+    ASSERT_TRUE(SaveFile::waitForWrites());
+    EXPECT_EQ(readAll(path_), handedOver);
+    EXPECT_FALSE(w->getIsSaving());
+
+    ASSERT_TRUE(SaveFile::saveInBackgroundIfChanged(*w, path_));
+    ASSERT_TRUE(SaveFile::waitForWrites());
+    const std::string changed = readAll(path_);
+    EXPECT_EQ(changed, SaveFile::serialize(*w));
+    // A mark on the file shows whether the next save writes it.
+    writeAll(path_, changed + " ");
+    ASSERT_TRUE(SaveFile::saveInBackgroundIfChanged(*w, path_));
+    ASSERT_TRUE(SaveFile::waitForWrites());
+    EXPECT_EQ(readAll(path_), changed + " ") << "the same text is not written again";
+    w->setTotalCoins(2);
+    ASSERT_TRUE(SaveFile::saveInBackgroundIfChanged(*w, path_));
+    ASSERT_TRUE(SaveFile::waitForWrites());
+    EXPECT_EQ(readAll(path_), SaveFile::serialize(*w));
+}
+
 TEST_F(SaveTest, SaveInsideASaveDoesNothing) {
     WorldPtr w = richWorld();
     w->setIsSaving(true);

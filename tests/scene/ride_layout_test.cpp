@@ -67,6 +67,19 @@ class RideLayoutTest : public TowerSceneTest, public ::testing::WithParamInterfa
     }
 
     void hold(Node* button, int n, const std::function<void()>& each);
+    // The name signs of the floors on screen: the board across each room carrying its name.
+    std::vector<std::pair<int32_t, Rect>> nameSigns() const {
+        std::vector<std::pair<int32_t, Rect>> signs;
+        for (const auto& shop : world->getShops()) {
+            ShopView* view = layer->viewForShop(*shop);
+            if (!view || !view->isVisible() || !view->getTitleLabel()) continue;
+            const Rect label = onScreen(view->getTitleLabel());
+            const float left = view->convertToWorldSpace({0, 0}).x;
+            signs.push_back(
+                {shop->getDoorNumber(), {left, label.getMinY(), label.getMaxX() - left, label.size.height}});
+        }
+        return signs;
+    }
 
     TarnWorld* world = nullptr;
     GameLayer* layer = nullptr;
@@ -123,6 +136,7 @@ TEST_P(RideLayoutTest, TheButtonsKeepOffTheQueueTagsAndTheVipBubble) {
 
 TEST_P(RideLayoutTest, TheFloorNumberKeepsOffEveryFloorNameAndStaysInView) {
     build(14);
+    world->getMyNewComer()->setTargetDoorNumber(13);  // rides past every floor checked
     startRide();
     const float hudTop = layer->getHud()->bottomRowTop();
     const float screenTop = GetParam().height - GetParam().safe.top;
@@ -135,25 +149,69 @@ TEST_P(RideLayoutTest, TheFloorNumberKeepsOffEveryFloorNameAndStaysInView) {
         EXPECT_GE(number.getMinY(), hudTop) << GetParam().name << ": " << str(number) << " in the HUD";
         EXPECT_LE(number.getMaxY(), screenTop) << GetParam().name << ": " << str(number) << " off the top";
         EXPECT_GE(number.getMinX(), 0) << str(number);
-        for (const auto& shop : world->getShops()) {
-            ShopView* view = layer->viewForShop(*shop);
-            if (!view || !view->isVisible() || !view->getTitleLabel()) continue;
-            // The name sign: the board across the room that carries the floor's name.
-            const Rect label = onScreen(view->getTitleLabel());
-            const float left = view->convertToWorldSpace({0, 0}).x;
-            const Rect name{left, label.getMinY(), label.getMaxX() - left, label.size.height};
+        for (const auto& [door, name] : nameSigns())
             EXPECT_FALSE(overlap(number, name))
                 << GetParam().name << ": '" << ride->getDoorDisplay()->getString() << "' " << str(number)
-                << " over the name sign of floor " << shop->getDoorNumber() << " " << str(name);
+                << " over the name sign of floor " << door << " " << str(name);
+    };
+    // Where the car rests the number also leaves every floor's door number in the shaft readable.
+    auto checkAtRest = [&] {
+        TarnTransport* car = world->getTransport();
+        for (int i = 0; i < 600 && !(car->getStatus() == TPStatusStopped && car->getCurrentSpeed() == 0);
+             ++i) {
+            frames(1);
+            check();
+        }
+        const Rect number = drawnOnScreen(ride->getDoorDisplay());
+        for (const auto& shop : world->getShops()) {
+            ShopView* view = layer->viewForShop(*shop);
+            if (!view || !view->isVisible() || !view->getDoorLabel()) continue;
+            const Rect door = onScreen(view->getDoorLabel());
+            EXPECT_FALSE(overlap(number, door))
+                << GetParam().name << ": '" << ride->getDoorDisplay()->getString() << "' " << str(number)
+                << " over the door number of floor " << shop->getDoorNumber() << " " << str(door);
         }
     };
-    // Up past the tenth floor (two digits), then down again.
-    hold(ride->getUpButton(), 720, check);
-    frames(60);
-    check();
+    // Up in three legs past the tenth floor (two digits), then down again.
+    for (int leg = 0; leg < 3; ++leg) {
+        hold(ride->getUpButton(), 240, check);
+        checkAtRest();
+    }
     EXPECT_GE(std::stoi(ride->getDoorDisplay()->getString()), 10) << "two digits were shown";
     hold(ride->getDownButton(), 240, check);
+    checkAtRest();
     EXPECT_GT(checked, 600);
+}
+
+TEST_P(RideLayoutTest, TheVipBubbleKeepsOffTheNameSignsWhereverTheCarRests) {
+    build(10);
+    TarnPerson* vip = world->getMyNewComer();
+    vip->setVipType(VIPTypeBuyAll);
+    vip->setTargetDoorNumber(9);  // rides past every floor checked
+    startRide();
+    TarnTransport* car = world->getTransport();
+    auto check = [&](const std::string& when) {
+        ASSERT_TRUE(ride->getVipBubble()->isVisible()) << when;
+        const Rect bubble = drawnOnScreen(ride->getVipBubble());
+        EXPECT_LE(bubble.getMaxY(), GetParam().height - GetParam().safe.top) << when;
+        for (const auto& [door, name] : nameSigns())
+            EXPECT_FALSE(overlap(bubble, name))
+                << GetParam().name << " " << when << ": " << str(bubble) << " over the name sign of floor "
+                << door << " " << str(name);
+    };
+    check("at the start");
+    for (int32_t floor = 0; floor < 5; ++floor) {
+        const float inside = 132.0f * static_cast<float>(floor + 1) + 40 + 10;
+        auto* d = engine::Director::getInstance()->getTouchDispatcher();
+        const engine::Vec2 up = centreOf(ride->getUpButton()->getChildren().front());
+        d->touchesBegan({{1, up}});
+        for (int i = 0; i < 600 && layer->getCarNode()->getPositionY() < inside; ++i) frames(1);
+        d->touchesEnded({{1, up}});
+        for (int i = 0; i < 600 && !(car->getStatus() == TPStatusStopped && car->getCurrentSpeed() == 0); ++i)
+            frames(1);
+        ASSERT_EQ(ride->getLastFloorShown(), floor);
+        check("resting at floor " + std::to_string(floor + 2));
+    }
 }
 
 // Screens of a ride on each shape for looking at by eye: the start with the queue and a VIP on
