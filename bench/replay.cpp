@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "engine/base/Random.h"
 #include "engine/render/SurfaceOpacity.h"
 
 namespace {
@@ -239,18 +240,20 @@ __attribute__((noinline)) void benchReplayFrame(const Replay& replay, SDL_Surfac
     ++frames.replay;
 }
 
-// A 1000-floor tower with two residents in every apartment, 80 s into play, the last 2 s of it
-// drawn: the first frames make every picture the screen keeps (labels, scaled and turned copies),
-// and a steady frame only makes those that came into view since.
+// A 1000-floor tower with two residents in every apartment, 80 s into play, the last 10 s of it
+// drawn as in the game: the first frames make every picture the screen keeps (labels, scaled
+// copies, limbs at each angle they swing through), and a steady frame only makes those that came
+// into view since.
 struct Steady {
     engine::AutoreleasePool pool;
     benchscene::Stage stage;
     engine::RefPtr<TarnWorld> world;
     Steady() {
+        engine::Random::seed(1);  // the same people in the same places in both halves and every run
         world = benchscene::tallTower(1000, 2);
         stage.play(world);
-        stage.run(78 * 60, false);
-        stage.run(2 * 60, true);
+        stage.run(70 * 60, false);
+        stage.run(10 * 60, true);
     }
     ~Steady() {
         engine::Director::getInstance()->reset();

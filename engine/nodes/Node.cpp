@@ -163,16 +163,41 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 // ---- opacity and colour ----
 
+// Both walk up while the parents cascade, multiplying from the top down (each step cuts to a
+// whole value, so the order matters). Most nodes are fully opaque and white, which leaves the value
+// below unchanged and needs no multiplying.
 uint8_t Node::getDisplayedOpacity() const {
-    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
-    return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
+    const Node* chain[64];
+    int n = 0;
+    const Node* top = this;
+    while (top->parent_ && top->parent_->cascadeOpacity_ && n < 64) chain[n++] = top, top = top->parent_;
+    if (n == 64) return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
+    unsigned v = top->opacity_;
+    while (n > 0) {
+        const unsigned o = chain[--n]->opacity_;
+        if (o != 255) v = o * v / 255;
+    }
+    return static_cast<uint8_t>(v);
 }
 
 Color3B Node::getDisplayedColor() const {
-    if (!parent_ || !parent_->cascadeColor_) return color_;
-    const Color3B p = parent_->getDisplayedColor();
-    return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
-            static_cast<uint8_t>(color_.b * p.b / 255)};
+    const Node* chain[64];
+    int n = 0;
+    const Node* top = this;
+    while (top->parent_ && top->parent_->cascadeColor_ && n < 64) chain[n++] = top, top = top->parent_;
+    if (n == 64) {
+        const Color3B p = parent_->getDisplayedColor();
+        return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
+                static_cast<uint8_t>(color_.b * p.b / 255)};
+    }
+    unsigned r = top->color_.r, g = top->color_.g, b = top->color_.b;
+    while (n > 0) {
+        const Color3B c = chain[--n]->color_;
+        if (c.r != 255) r = c.r * r / 255;
+        if (c.g != 255) g = c.g * g / 255;
+        if (c.b != 255) b = c.b * b / 255;
+    }
+    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
 }
 
 // ---- transforms ----

@@ -236,7 +236,7 @@ TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
         SDL_FillRect(stored, nullptr, 0);
         engine::blitRotated(pic->pixels, pic->pitch, whole, stored, tl, tr, bl, br, col, true);
         SDL_Surface* later = grounded();
-        engine::blendStraight(stored, later, 0, 0);
+        engine::blendStored(stored, later, 0, 0);
         for (SDL_Surface* mine : {atOnce, later}) {
             const std::vector<uint32_t> got = pixelsOf(mine);
             // The same pixels, give or take rounding in the blend.
@@ -253,6 +253,7 @@ TEST(RenderTarget, RotatedDrawsMatchSdlTriangles) {
             EXPECT_EQ(off, 0) << off << " of " << drawn << " pixels differ"
                               << (mine == later ? " (stored)" : "");
         }
+        EXPECT_TRUE(pixelsOf(atOnce) == pixelsOf(later)) << "stored and blended later, the same bytes";
         SDL_FreeSurface(atOnce);
         SDL_FreeSurface(stored);
         SDL_FreeSurface(later);
@@ -445,4 +446,39 @@ TEST(RenderTarget, PlainDrawsMatchSdlsOwnCopies) {
         EXPECT_EQ(differ, 0) << "of " << want.size() << " pixels";
         SDL_FreeSurface(pic);
     }
+}
+
+// A fade changes a picture's alpha every frame: a scaled picture is then drawn from the one made at
+// full alpha, faded as it is blitted, and a turned one is turned at once; neither is made again at
+// every step. Held at one alpha, the picture is made at that alpha and kept.
+TEST(RenderTarget, FadingPicturesAreNotMadeAtEveryStep) {
+    AssetDir dir;
+    dir.solidPng("f.png", 8, 8, {200, 100, 40, 255});
+    Screen s({40, 40}, 2);
+    engine::Texture* t = engine::TextureCache::instance().addImage("f.png");
+    ASSERT_NE(t, nullptr);
+    const engine::PreparedPictures& kept = s.r->getPreparedPictures();
+    const Quad turned{{10, 20}, {13, 23}, {7, 23}, {10, 26}};
+    auto frame = [&](uint8_t alpha) {
+        s.r->beginFrame({0, 0, 0, 255});
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), box(2, 2, 6, 6), {255, 255, 255, alpha},
+                         engine::BlendMode::Normal);
+        s.r->drawTexture(t, Rect(0, 0, 8, 8), turned, {255, 255, 255, alpha}, engine::BlendMode::Normal);
+        EXPECT_EQ(s.r->getDrawStats().rotated, 1);
+    };
+    for (int step = 0; step < 8; ++step) {
+        const uint8_t alpha = (uint8_t)(240 - step * 30);
+        frame(alpha);
+        EXPECT_TRUE(testsupport::near(s.at(5, 5),
+                                      Color4B{(uint8_t)(200 * alpha / 255), (uint8_t)(100 * alpha / 255),
+                                              (uint8_t)(40 * alpha / 255), 255},
+                                      2))
+            << "alpha " << (int)alpha;
+        EXPECT_GT(s.at(10, 23).r, 0) << "the turned picture is drawn";
+    }
+    EXPECT_EQ(kept.made(), 1) << "only the scaled picture at full alpha";
+    for (int i = 0; i < 3; ++i) frame(90);
+    EXPECT_EQ(kept.made(), 3) << "held at one alpha, both are made at it";
+    frame(90);
+    EXPECT_EQ(kept.made(), 3);
 }

@@ -45,6 +45,7 @@ PreparedPictures::~PreparedPictures() {
 void PreparedPictures::clear() {
     for (auto& [key, entry] : pictures_) SDL_FreeSurface(entry.surface);
     pictures_.clear();
+    alphas_.clear();
     pixels_ = 0;
 }
 
@@ -73,25 +74,43 @@ SDL_Surface* PreparedPictures::keep(const Key& key, SDL_Surface* s) {
     return s;
 }
 
+bool PreparedPictures::steadyAlpha(const Key& key) {
+    Key base = key;
+    base.tint |= 0xff000000u;
+    auto [it, added] = alphas_.try_emplace(base, Seen{key.tint >> 24, frame_});
+    if (added) return false;
+    const bool steady = it->second.alpha == key.tint >> 24 && it->second.frame >= frame_ - 1;
+    it->second = {key.tint >> 24, frame_};
+    return steady;
+}
+
 SDL_Surface* PreparedPictures::stretched(const Texture& tex, SDL_Rect src, int w, int h, int flip,
-                                         SDL_Color tint) {
+                                         SDL_Color tint, Uint8& alphaMod) {
+    alphaMod = 255;
     if (w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return nullptr;
-    const Key key{tex.getSerial(),
-                  src.x,
-                  src.y,
-                  src.w,
-                  src.h,
-                  w,
-                  h,
-                  flip,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  (uint32_t)tint.a << 24 | (uint32_t)tint.r << 16 | (uint32_t)tint.g << 8 | tint.b,
-                  false};
+    Key key{tex.getSerial(),
+            src.x,
+            src.y,
+            src.w,
+            src.h,
+            w,
+            h,
+            flip,
+            0,
+            0,
+            0,
+            0,
+            0,
+            (uint32_t)tint.a << 24 | (uint32_t)tint.r << 16 | (uint32_t)tint.g << 8 | tint.b,
+            false};
     if (SDL_Surface* s = find(key)) return s;
+    if (tint.a != 255 && !steadyAlpha(key)) {
+        // Fading: the picture at full alpha, faded as it is blitted, rather than one made per step.
+        alphaMod = tint.a;
+        tint.a = 255;
+        key.tint |= 0xff000000u;
+        if (SDL_Surface* s = find(key)) return s;
+    }
     void* pixels = nullptr;
     int pitch = 0;
     if (src.x < 0 || src.y < 0 || src.x + src.w > tex.getPixelsWide() ||
@@ -173,6 +192,7 @@ SDL_Surface* PreparedPictures::turned(const Texture& tex, SDL_Rect src, SDL_FPoi
                   (uint32_t)tint.a << 24 | (uint32_t)tint.r << 16 | (uint32_t)tint.g << 8 | tint.b,
                   true};
     if (SDL_Surface* s = find(key)) return s;
+    if (tint.a != 255 && !steadyAlpha(key)) return nullptr;  // fading: turned at once, not kept
     void* pixels = nullptr;
     int pitch = 0;
     if (src.x < 0 || src.y < 0 || src.x + src.w > tex.getPixelsWide() ||
@@ -187,8 +207,22 @@ SDL_Surface* PreparedPictures::turned(const Texture& tex, SDL_Rect src, SDL_FPoi
 
 void PreparedPictures::endFrame() {
     ++frame_;
+    std::erase_if(alphas_, [this](const auto& seen) { return seen.second.frame < frame_ - 1; });
     if (frame_ % 30 != 0 && pixels_ <= kMaxPixels) return;
-    // Oldest first, while any is idle too long or too many pixels are kept; this frame's stay.
+    if (pixels_ <= kMaxPixels) {
+        // Within the budget only the idle go, in one pass.
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            if (frame_ - it->second.lastUsed > kIdleFrames) {
+                pixels_ -= (long long)it->second.surface->w * it->second.surface->h;
+                SDL_FreeSurface(it->second.surface);
+                it = pictures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return;
+    }
+    // Over it: oldest first, while too many pixels are kept; this frame's stay.
     std::vector<std::pair<long long, Key>> byAge;
     byAge.reserve(pictures_.size());
     for (const auto& [key, entry] : pictures_) byAge.push_back({entry.lastUsed, key});

@@ -23,11 +23,15 @@ class PreparedPictures {
     // `src` of `tex` stretched (nearest texel) to w × h, mirrored by `flip` (SDL_RendererFlip
     // bits) and its colour and alpha multiplied by `tint`. Null when the
     // texture cannot be read. The surface's `userdata` is set when every pixel is opaque.
-    SDL_Surface* stretched(const Texture& tex, SDL_Rect src, int w, int h, int flip, SDL_Color tint);
+    // A picture whose alpha changes from frame to frame (a fade) is not made at every step: it
+    // comes at full alpha, with `alphaMod` (otherwise 255) to blit it with.
+    SDL_Surface* stretched(const Texture& tex, SDL_Rect src, int w, int h, int flip, SDL_Color tint,
+                           Uint8& alphaMod);
     // `src` of `tex` turned onto the quad with corners `tl`, `tr`, `bl`, `br` (screen pixels), as
-    // blitRotated stores it; blend it with blendStraight at `origin`. The turn is taken to the
+    // blitRotated stores it; blend it with blendStored at `origin`. The turn is taken to the
     // nearest degree, the sides to a quarter pixel and the centre to a whole pixel, so a swinging
-    // limb is made once for each angle it passes wherever it is.
+    // limb is made once for each angle it passes wherever it is. Null for a fade in progress (an
+    // alpha other than the last frame's), which is cheaper turned at once than kept.
     SDL_Surface* turned(const Texture& tex, SDL_Rect src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
                         SDL_FPoint br, SDL_Color tint, SDL_Point& origin);
 
@@ -56,11 +60,20 @@ class PreparedPictures {
         long long lastUsed;
     };
     SDL_Surface* find(const Key& key);
+    // Whether the picture of `key` was drawn at the same alpha the frame before (and is worth
+    // keeping at that alpha), rather than fading.
+    bool steadyAlpha(const Key& key);
     SDL_Surface* keep(const Key& key, SDL_Surface* s);
     // The texture's pixels, locked for reading (headless textures are streaming ARGB8888).
     static bool lock(const Texture& tex, void*& pixels, int& pitch);
 
     std::unordered_map<Key, Entry, KeyHash> pictures_;
+    struct Seen {
+        uint32_t alpha;
+        long long frame;
+    };
+    std::unordered_map<Key, Seen, KeyHash>
+        alphas_;  // the last alpha of faded draws, by picture at full alpha
     long long frame_ = 0;
     long long pixels_ = 0;
     long long made_ = 0;

@@ -33,20 +33,32 @@ bool topLeft(P a, P b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// SDL's integer blend of a straight-alpha pixel over another.
-void over(uint32_t* out, uint32_t s) {
+// A straight-alpha pixel with its colour multiplied by its alpha, as SDL's blend first does.
+uint32_t premultiplied(uint32_t s) {
     const uint32_t sa = s >> 24;
+    if (sa == 255) return s;
+    return sa << 24 | (((s >> 16) & 0xff) * sa / 255) << 16 | (((s >> 8) & 0xff) * sa / 255) << 8 |
+           (s & 0xff) * sa / 255;
+}
+
+// SDL's integer blend, from a pixel already multiplied by its alpha.
+inline void overPremultiplied(uint32_t* out, uint32_t p) {
+    const uint32_t sa = p >> 24;
     if (sa == 0) return;
     if (sa == 255) {
-        *out = s;
+        *out = p;
         return;
     }
-    const uint32_t sr = ((s >> 16) & 0xff) * sa / 255, sg = ((s >> 8) & 0xff) * sa / 255,
-                   sb = (s & 0xff) * sa / 255;
     const uint32_t d = *out, k = 255 - sa;
-    const uint32_t dr = sr + k * ((d >> 16) & 0xff) / 255, dg = sg + k * ((d >> 8) & 0xff) / 255;
-    const uint32_t db = sb + k * (d & 0xff) / 255, da = sa + k * (d >> 24) / 255;
+    const uint32_t dr = ((p >> 16) & 0xff) + k * ((d >> 16) & 0xff) / 255,
+                   dg = ((p >> 8) & 0xff) + k * ((d >> 8) & 0xff) / 255;
+    const uint32_t db = (p & 0xff) + k * (d & 0xff) / 255, da = sa + k * (d >> 24) / 255;
     *out = da << 24 | dr << 16 | dg << 8 | db;
+}
+
+// SDL's integer blend of a straight-alpha pixel over another.
+void over(uint32_t* out, uint32_t s) {
+    if ((s >> 24) != 0) overPremultiplied(out, premultiplied(s));
 }
 
 struct Blend {
@@ -54,7 +66,7 @@ struct Blend {
     int pitch, w, h;
     SDL_Color tint;
     bool modColor, modAlpha;
-    bool store;  // write the texel as it would be blended instead of blending it
+    bool store;  // write the texel as it would be blended (colour times alpha) instead of blending it
 
     void pixel(uint32_t* out, int u, int v) const {
         u = std::clamp(u, 0, w - 1), v = std::clamp(v, 0, h - 1);
@@ -65,7 +77,7 @@ struct Blend {
         if (modColor) sr = sr * tint.r / 255, sg = sg * tint.g / 255, sb = sb * tint.b / 255;
         const uint32_t texel = sa << 24 | sr << 16 | sg << 8 | sb;
         if (store)
-            *out = sa ? texel : 0;
+            *out = sa ? premultiplied(texel) : 0;
         else
             over(out, texel);
     }
@@ -147,7 +159,7 @@ void blitRotated(const void* srcPixels, int srcPitch, const SDL_Rect& src, SDL_S
     triangle(b, dst, half(tr), half(br), half(bl), P{u1, 0}, P{u1, v1}, P{0, v1});
 }
 
-void blendStraight(const SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
+void blendStored(const SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst->w, x + picture->w), y1 = std::min(dst->h, y + picture->h);
     for (int row = y0; row < y1; ++row) {
@@ -155,7 +167,7 @@ void blendStraight(const SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
                                                            (row - y) * picture->pitch) -
                          x;
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + row * dst->pitch);
-        for (int col = x0; col < x1; ++col) over(out + col, in[col]);
+        for (int col = x0; col < x1; ++col) overPremultiplied(out + col, in[col]);
     }
 }
 

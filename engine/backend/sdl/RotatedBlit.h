@@ -10,14 +10,14 @@ namespace engine {
 // divisions and a generic blend per pixel of their bounding boxes; this draws the same pixels
 // (corners cut to whole pixels, pixel centres inside by the top-left rule, the texel SDL picks,
 // SDL's integer blend of straight alpha modulated by `tint`) stepping along each row's span.
-// With `store`, the covered pixels of `dst` are set to the texels as they would be blended (straight
-// alpha, `tint` applied) and the rest are left alone, so that blendStraight of `dst` later gives
-// the same pixels as blending at once.
+// With `store`, the covered pixels of `dst` are set to the texels as they would be blended (`tint`
+// applied, the colour multiplied by the alpha) and the rest are left alone, so that blendStored of
+// `dst` later gives the same pixels as blending at once.
 void blitRotated(const void* srcPixels, int srcPitch, const SDL_Rect& src, SDL_Surface* dst, SDL_FPoint tl,
                  SDL_FPoint tr, SDL_FPoint bl, SDL_FPoint br, SDL_Color tint, bool store = false);
 
-// Blends the straight-alpha ARGB picture over `dst` with its top-left pixel at (x, y), with the
+// Blends a picture stored by blitRotated over `dst` with its top-left pixel at (x, y), with the
 // same integer blend as blitRotated.
-void blendStraight(const SDL_Surface* picture, SDL_Surface* dst, int x, int y);
+void blendStored(const SDL_Surface* picture, SDL_Surface* dst, int x, int y);
 
 }  // namespace engine

@@ -228,15 +228,18 @@ bool SdlRenderer::drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect
                                Color4B tint) {
     // Only onto the headless screen, whose pixels are ours.
     if (!surface_ || !targets_.empty() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    SDL_Surface* picture =
-        prepared_.stretched(*tex, src, dst.w, dst.h, flip, SDL_Color{tint.r, tint.g, tint.b, tint.a});
+    Uint8 alphaMod = 255;
+    SDL_Surface* picture = prepared_.stretched(*tex, src, dst.w, dst.h, flip,
+                                               SDL_Color{tint.r, tint.g, tint.b, tint.a}, alphaMod);
     if (!picture) return false;
     SDL_RenderFlush(ren_);  // what was drawn before lies under this
-    const bool copy = picture->userdata && screenOpaque_;
+    const bool copy = picture->userdata && screenOpaque_ && alphaMod == 255;
     SDL_SetSurfaceBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetClipRect(surface_, nullptr);
     SDL_Rect at = dst;
+    if (alphaMod != 255) SDL_SetSurfaceAlphaMod(picture, alphaMod);
     SDL_BlitSurface(picture, nullptr, surface_, &at);
+    if (alphaMod != 255) SDL_SetSurfaceAlphaMod(picture, 255);
     ++stats_.prepared;
     return true;
 }
@@ -254,7 +257,7 @@ bool SdlRenderer::drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint
             prepared_.turned(*tex, s, tl, tr, bl, br, SDL_Color{tint.r, tint.g, tint.b, tint.a}, origin);
         if (picture) {
             SDL_RenderFlush(ren_);
-            blendStraight(picture, surface_, origin.x, origin.y);
+            blendStored(picture, surface_, origin.x, origin.y);
             ++stats_.rotated;
             ++stats_.prepared;
             return true;
