@@ -12,7 +12,7 @@ ROOT=$(pwd)
 
 PACKAGES=(cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
-    nlohmann-json3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libpng-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-cjk fonts-open-sans fonts-comic-neue fonts-bebas-neue fonts-lobster sox
     gettext dpkg-dev desktop-file-utils appstream)
 

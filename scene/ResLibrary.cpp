@@ -34,7 +34,7 @@ int ResLibrary::loadResource() {
     for (const std::string& sheet : sheetNames())
         (isPutOff(sheet) ? later : now).push_back(TarnUtility::nameAdapter(sheet));
     auto& frames = engine::SpriteFrameCache::instance();
-    // Decoded side by side on worker threads, uploaded here in this order.
+    // Decoded side by side on worker threads; the frames are added in this order.
     const int loaded = frames.addSpriteFramesWithFiles(now);
     frames.addSpriteFramesLater(later);
     auto& audio = engine::AudioEngine::instance();

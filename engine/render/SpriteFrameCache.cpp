@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -65,6 +66,14 @@ struct SpriteFrameCache::SheetFile {
     bool doubled = false;                 // `pixels` is the picture at half size
     std::string problem;                  // why the sheet is unusable, for the warning
     std::vector<std::string> frameNames;  // read only for sheets put off
+    json doc;                             // the atlas, parsed
+    // The frames, read with the picture (cells and opaque ones) where it was decoded; `framesFor`
+    // is the texture size they were checked against, `noFrames` an atlas without any.
+    std::vector<FrameSpec> frames;
+    int framesForW = -1, framesForH = -1;
+    bool noFrames = false;
+    Texture* tex = nullptr;    // uploaded, held by the texture cache
+    bool fromPicture = false;  // `tex` was made from this sheet's decoded picture
 };
 
 // The sheets put off, their pictures decoded on a thread of their own.
@@ -86,7 +95,8 @@ void SpriteFrameCache::readAtlas(SheetFile& sheet, bool withFrameNames) {
         sheet.problem = "sprite sheet not found";
         return;
     }
-    json doc = JsonLimits::nestingWithin(*sheet.text) ? json::parse(*sheet.text, nullptr, false) : json();
+    sheet.doc = JsonLimits::nestingWithin(*sheet.text) ? json::parse(*sheet.text, nullptr, false) : json();
+    const json& doc = sheet.doc;
     if (doc.is_discarded() || !doc.is_object()) {
         sheet.problem = "sprite sheet is not valid JSON";
         return;
@@ -126,22 +136,52 @@ void SpriteFrameCache::readPicture(SheetFile& sheet) {
     }
 }
 
-bool SpriteFrameCache::addRead(SheetFile& sheet) {
+void SpriteFrameCache::readSheet(SheetFile& sheet) {
+    readPicture(sheet);
+    if (!sheet.problem.empty() || !sheet.pixels) return;
+    const int k = sheet.doubled ? 2 : 1;
+    sheet.framesForW = sheet.pixels->w * k, sheet.framesForH = sheet.pixels->h * k;
+    sheet.noFrames = !readFrames(sheet.doc, sheet.framesForW, sheet.framesForH, sheet.pixels, sheet.frames);
+}
+
+void SpriteFrameCache::upload(SheetFile& sheet) {
+    if (sheet.problem.empty()) {
+        sheet.tex = TextureCache::instance().getTexture(sheet.image);
+        if (!sheet.tex && sheet.pixels) {
+            sheet.tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels, sheet.doubled);
+            sheet.fromPicture = sheet.tex != nullptr;
+        }
+        // Warns once with the reason; a picture stored at half size is not taken undoubled.
+        if (!sheet.tex && !sheet.doubled) sheet.tex = TextureCache::instance().addImage(sheet.image);
+    }
+    if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
+}
+
+bool SpriteFrameCache::addFramesOf(SheetFile& sheet) {
     if (!sheet.problem.empty()) {
         AssetWarnings::warnOnce(sheet.name, sheet.problem);
         return false;
     }
-    Texture* tex = TextureCache::instance().getTexture(sheet.image);
-    SDL_Surface* pixels = nullptr;  // the decoded picture of this very texture, to find opaque cells
-    if (!tex && sheet.pixels) {
-        tex = TextureCache::instance().addSurface(sheet.image, sheet.pixels, sheet.doubled);
-        if (tex) pixels = sheet.pixels;
+    Texture* tex = sheet.tex;
+    if (!tex) return false;
+    // The frames read with the picture, unless the texture is another one than they were read for.
+    const bool readForThis = sheet.fromPicture && tex->getPixelsWide() == sheet.framesForW &&
+                             tex->getPixelsHigh() == sheet.framesForH;
+    if (!readForThis) {
+        sheet.frames.clear();
+        sheet.noFrames =
+            !readFrames(sheet.doc, tex->getPixelsWide(), tex->getPixelsHigh(), nullptr, sheet.frames);
     }
-    // Warns once with the reason; a picture stored at half size is not taken undoubled.
-    if (!tex && !sheet.doubled) tex = TextureCache::instance().addImage(sheet.image);
-    const bool added = tex && addSpriteFramesFromJson(*sheet.text, tex, sheet.name, pixels) > 0;
-    if (sheet.pixels) SDL_FreeSurface(sheet.pixels), sheet.pixels = nullptr;
-    return added;
+    if (sheet.noFrames) {
+        AssetWarnings::warnOnce(sheet.name, "sprite sheet has no frames");
+        return false;
+    }
+    return addFrames(sheet.frames, tex) > 0;
+}
+
+bool SpriteFrameCache::addRead(SheetFile& sheet) {
+    upload(sheet);
+    return addFramesOf(sheet);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetName) {
@@ -157,39 +197,61 @@ int SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& s
     threads = 1;  // no threads in the browser build: the main thread reads every sheet itself
 #endif
 
-    // Workers take sheets in order; the main thread uploads each as soon as it and all before it
-    // are decoded, so few decoded pictures wait at a time.
+    // Workers take the largest pictures first, so no large one is left to the end.
     std::mutex mutex;
     std::condition_variable ready;
     std::vector<char> done(sheets.size(), 0);
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
+    std::vector<std::pair<uintmax_t, size_t>> bySize;  // picture bytes, sheet
     if (threads > 1) {
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            const std::string path =
+                FileUtils::instance().fullPathForFilename(stemOf(sheets[i].name) + ".png");
+            std::error_code ec;
+            const uintmax_t bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+            bySize.emplace_back(ec ? 0 : bytes, i);
+        }
+        // Largest first, ties in the order given (std::sort: libstdc++'s stable_sort buffer trips ASan).
+        std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
         IMG_Init(IMG_INIT_PNG);  // loads the decoder once, before threads race to do it
         for (unsigned k = 0; k < threads; ++k)
             workers.emplace_back([&] {
-                for (size_t i; (i = next++) < sheets.size();) {
+                for (size_t n; (n = next++) < sheets.size();) {
+                    const size_t i = bySize[n].second;
                     readAtlas(sheets[i], false);
-                    readPicture(sheets[i]);
+                    readSheet(sheets[i]);
                     std::lock_guard<std::mutex> lock(mutex);
                     done[i] = 1;
                     ready.notify_all();
                 }
             });
     }
-    int added = 0;
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        SheetFile& sheet = sheets[i];
+    // Each picture is uploaded as soon as it is decoded, while the others still are; the frames
+    // are added in the order given once all are in, so later sheets win as they always do.
+    std::vector<char> uploaded(sheets.size(), 0);
+    for (size_t count = 0; count < sheets.size(); ++count) {
+        size_t i = count;
         if (threads > 1) {
             std::unique_lock<std::mutex> lock(mutex);
-            ready.wait(lock, [&] { return done[i] != 0; });
+            ready.wait(lock, [&] {
+                for (size_t j = 0; j < sheets.size(); ++j)
+                    if (done[j] && !uploaded[j]) return i = j, true;
+                return false;
+            });
         } else {
-            readAtlas(sheet, false);
-            readPicture(sheet);
+            readAtlas(sheets[i], false);
+            readSheet(sheets[i]);
         }
-        if (addRead(sheet)) ++added;
+        uploaded[i] = 1;
+        upload(sheets[i]);
     }
     for (std::thread& w : workers) w.join();
+    int added = 0;
+    for (SheetFile& sheet : sheets)
+        if (addFramesOf(sheet)) ++added;
     return added;
 }
 
@@ -207,7 +269,7 @@ void SpriteFrameCache::addSpriteFramesLater(const std::vector<std::string>& shee
 #if TOWER_SHEET_THREADS
     IMG_Init(IMG_INIT_PNG);
     pending_->decoder = std::thread([sheets = &pending_->sheets] {
-        for (SheetFile& sheet : *sheets) readPicture(sheet);
+        for (SheetFile& sheet : *sheets) readSheet(sheet);
     });
 #endif
 }
@@ -218,7 +280,7 @@ int SpriteFrameCache::addPendingSheets() {
     if (pending->decoder.joinable()) {
         pending->decoder.join();
     } else {
-        for (SheetFile& sheet : pending->sheets) readPicture(sheet);
+        for (SheetFile& sheet : pending->sheets) readSheet(sheet);
     }
     int added = 0;
     for (SheetFile& sheet : pending->sheets)
@@ -233,47 +295,64 @@ bool SpriteFrameCache::hasPendingSheets() const {
 SpriteFrameCache::SpriteFrameCache() = default;
 SpriteFrameCache::~SpriteFrameCache() = default;
 
-int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
-                                              const std::string& sheetName, const SDL_Surface* pixels) {
-    if (!JsonLimits::nestingWithin(text)) return 0;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return 0;
+bool SpriteFrameCache::readFrames(const json& doc, int texW, int texH, const SDL_Surface* pixels,
+                                  std::vector<FrameSpec>& out) {
     auto frames = doc.find("frames");
-    if (frames == doc.end() || !frames->is_object()) {
-        AssetWarnings::warnOnce(sheetName, "sprite sheet has no frames");
-        return 0;
-    }
+    if (frames == doc.end() || !frames->is_object()) return false;
     // The texture shows `pixels` as they are, or doubled (a sheet stored at half size).
     int scale = 0;
-    if (pixels && pixels->w == tex->getPixelsWide() && pixels->h == tex->getPixelsHigh()) scale = 1;
-    if (pixels && pixels->w * 2 == tex->getPixelsWide() && pixels->h * 2 == tex->getPixelsHigh()) scale = 2;
-    int added = 0;
+    if (pixels && pixels->w == texW && pixels->h == texH) scale = 1;
+    if (pixels && pixels->w * 2 == texW && pixels->h * 2 == texH) scale = 2;
+    out.reserve(frames->size());
     for (auto it = frames->begin(); it != frames->end(); ++it) {
         const json& f = it.value();
         if (!f.is_object()) continue;
         auto fr = f.find("frame");
         if (fr == f.end() || !fr->is_object()) continue;
-        Rect rect(num(*fr, "x"), num(*fr, "y"), num(*fr, "w"), num(*fr, "h"));
-        bool rotated = f.contains("rotated") && f["rotated"].is_boolean() && f["rotated"].get<bool>();
+        FrameSpec spec;
+        spec.name = it.key();
+        spec.rect = Rect(num(*fr, "x"), num(*fr, "y"), num(*fr, "w"), num(*fr, "h"));
+        const Rect& rect = spec.rect;
         // Keep the cell inside the texture: a damaged atlas must not read outside it.
         if (rect.size.width <= 0 || rect.size.height <= 0 || rect.origin.x < 0 || rect.origin.y < 0 ||
-            rect.getMaxX() > tex->getPixelsWide() || rect.getMaxY() > tex->getPixelsHigh())
+            rect.getMaxX() > texW || rect.getMaxY() > texH)
             continue;
-        Vec2 offset;
-        if (auto sss = f.find("spriteSourceSize"); sss != f.end()) offset = {num(*sss, "x"), num(*sss, "y")};
-        Size original;
-        if (auto ss = f.find("sourceSize"); ss != f.end()) original = {num(*ss, "w"), num(*ss, "h")};
-        SpriteFrame* frame = SpriteFrame::create(tex, rect, rotated, offset, original);
+        auto rot = f.find("rotated");
+        spec.rotated = rot != f.end() && rot->is_boolean() && rot->get<bool>();
+        if (auto sss = f.find("spriteSourceSize"); sss != f.end())
+            spec.offset = {num(*sss, "x"), num(*sss, "y")};
+        if (auto ss = f.find("sourceSize"); ss != f.end()) spec.original = {num(*ss, "w"), num(*ss, "h")};
         if (scale) {
             const SDL_Rect cell{(int)rect.origin.x, (int)rect.origin.y, (int)rect.size.width,
                                 (int)rect.size.height};
             const SDL_Rect stored = scale == 2 ? PixelDoubling::halfOf(cell) : cell;
-            frame->setOpaque(SurfaceOpacity::isOpaque(pixels, &stored));
+            spec.opaque = SurfaceOpacity::isOpaque(pixels, &stored) ? 1 : 0;
         }
-        addSpriteFrame(frame, it.key());
-        ++added;
+        out.push_back(std::move(spec));
     }
-    return added;
+    return true;
+}
+
+int SpriteFrameCache::addFrames(const std::vector<FrameSpec>& specs, Texture* tex) {
+    for (const FrameSpec& spec : specs) {
+        SpriteFrame* frame = SpriteFrame::create(tex, spec.rect, spec.rotated, spec.offset, spec.original);
+        if (spec.opaque >= 0) frame->setOpaque(spec.opaque == 1);
+        addSpriteFrame(frame, spec.name);
+    }
+    return static_cast<int>(specs.size());
+}
+
+int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
+                                              const std::string& sheetName, const SDL_Surface* pixels) {
+    if (!tex || !JsonLimits::nestingWithin(text)) return 0;
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return 0;
+    std::vector<FrameSpec> specs;
+    if (!readFrames(doc, tex->getPixelsWide(), tex->getPixelsHigh(), pixels, specs)) {
+        AssetWarnings::warnOnce(sheetName, "sprite sheet has no frames");
+        return 0;
+    }
+    return addFrames(specs, tex);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -3,6 +3,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +35,8 @@ class SpriteFrameCache {
     // Later sheets replace frames of the same name.
     bool addSpriteFramesWithFile(const std::string& sheetName);
     // The same for several sheets, their pictures decoded on worker threads (`threads`; 0: one per
-    // core, at most four) and uploaded here in the order given. Returns the number of sheets added.
+    // core, at most four) and uploaded here as they come; their frames are added in the order
+    // given. Returns the number of sheets added.
     int addSpriteFramesWithFiles(const std::vector<std::string>& sheetNames, unsigned threads = 0);
     // Parses atlas text against an already loaded texture; returns the number of frames added.
     // `pixels`, the texture's decoded picture when at hand, tells which frames are opaque.
@@ -57,11 +60,29 @@ class SpriteFrameCache {
   private:
     struct SheetFile;
     struct Pending;
+    // One frame as its atlas gives it; `opaque` -1 when not known.
+    struct FrameSpec {
+        std::string name;
+        Rect rect;
+        bool rotated = false;
+        Vec2 offset;
+        Size original;
+        int opaque = -1;
+    };
+    // The frames of an atlas that lie inside a texture of texW x texH pixels; with `pixels` (what
+    // the texture shows, as it is or at half size), which are opaque. False without a frames object.
+    static bool readFrames(const nlohmann::json& doc, int texW, int texH, const SDL_Surface* pixels,
+                           std::vector<FrameSpec>& out);
+    int addFrames(const std::vector<FrameSpec>& specs, Texture* tex);
     // The atlas text and what it says of its picture; with `withFrameNames`, the frames' names.
     static void readAtlas(SheetFile& sheet, bool withFrameNames);
     // Decodes the picture (on any thread).
     static void readPicture(SheetFile& sheet);
-    // Uploads a sheet that was read and adds its frames, or warns why it cannot; frees its picture.
+    // The picture and the frames with it (on any thread).
+    static void readSheet(SheetFile& sheet);
+    // Uploads a sheet that was read (freeing its picture), then adds its frames or warns why not.
+    void upload(SheetFile& sheet);
+    bool addFramesOf(SheetFile& sheet);
     bool addRead(SheetFile& sheet);
 
     std::unique_ptr<Pending> pending_;

@@ -253,3 +253,60 @@ TEST_F(FarFloors, ADeliveryToAFarFloorEndsAlsoWhenThePlayerScrollsAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screens of far floors for looking at by eye: the car passing floors on its way up a tall tower,
+// the delivery at a floor that had no view, the floor again after scrolling away and back, and a
+// resident found far up. Run with --gtest_also_run_disabled_tests; the PNGs go to the test
+// temporary directory.
+TEST_F(FarFloors, DISABLED_Gallery) {
+    TarnWorld* w = tower(60);
+    for (int i = 0; i < 60; ++i) {
+        TarnShop* home = w->getShops()[static_cast<size_t>(i)].get();
+        if (!home->isApartment()) continue;
+        engine::RefPtr<TarnPerson> p = w->newComer(i, false);
+        ASSERT_TRUE(w->movePersontoHome(p.get(), home));
+    }
+    world = w;
+    layer = layerOn(w);
+    auto shot = [&](const char* name) {
+        engine::Renderer* r = engine::Renderer::current();
+        ASSERT_NE(r, nullptr);
+        engine::Director::getInstance()->drawScene(*r);
+        const std::string path = ::testing::TempDir() + "far-" + name + ".png";
+        EXPECT_TRUE(r->saveScreenshot(path));
+        std::printf("screen: %s\n", path.c_str());
+    };
+    engine::RefPtr<TarnPerson> comer = world->newComer(50, true);
+    comer->setTargetDoorNumber(50);
+    world->setMyNewComer(comer.get());
+    TarnTransport* car = world->getTransport();
+    car->setStatus(TPStatusStopped);
+    car->updateWithNewComer(comer.get());
+    layer->ride().startTaxi(nullptr);
+    layer->ride().driveTaxiForwardPressed(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return layer->ride().getLastFloorShown() == 30; }));
+    shot("passing");
+    ASSERT_TRUE(framesUntil([&] { return layer->getCarNode()->getPositionY() >= 132.0f * 51 + 50; }));
+    layer->ride().driveTaxiForwardReleased(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return car->getStatus() == TPStatusUnloading; }));
+    frames(60);
+    shot("delivering");
+    ASSERT_TRUE(framesUntil([&] { return world->getMyNewComer() == nullptr; }));
+    scrollTo(0);
+    seconds(10);
+    scrollTo(49);
+    frames(2);
+    shot("back");
+    ASSERT_TRUE(world->getShops()[56]->isApartment());
+    TarnPerson* far = world->personFromID(world->getShops()[56]->getResidents().front());
+    layer->flows().startFindResidentTask(far);
+    scrollTo(55);
+    frames(2);
+    tap(roomOnScreen(56));
+    frames(20);
+    shot("found");
+}
+
+}  // namespace

@@ -112,7 +112,8 @@ bool Atlas::write(const std::string& dir) const {
                            {"format", "RGBA8888"}};
     if (half) meta["halfSize"] = true;
     nlohmann::json doc = {{"frames", frames}, {"meta", meta}};
-    if (!savePng(half ? sheet.halved() : sheet, dir + "/" + name_ + ".png")) return false;
+    if (!savePng(half ? sheet.halved() : sheet, dir + "/" + name_ + ".png", PngRows::Unfiltered))
+        return false;
     std::ofstream out(dir + "/" + name_ + ".json");
     out << doc.dump(1) << "\n";
     if (!out) {

@@ -46,7 +46,7 @@ void Sink::putWhole(const std::string& frame, const Canvas& half) {
 }
 
 void Sink::loose(const std::string& file, const Canvas& half) {
-    if (!savePng(half.scaled2(), dir_ + "/" + file)) ok_ = false;
+    if (!savePng(half.scaled2(), dir_ + "/" + file, PngRows::Unfiltered)) ok_ = false;
     keep(file, half);
 }
 
