@@ -10,6 +10,7 @@
 #include "scene/ElevatorRide.h"
 #include "scene/PersonNode.h"
 #include "tests/scene/TowerSceneFixture.h"
+#include "tests/support/GalleryShot.h"
 #include "uikit/TarnAlertView.h"
 
 namespace {
@@ -270,14 +271,7 @@ TEST_F(FarFloors, DISABLED_Gallery) {
     }
     world = w;
     layer = layerOn(w);
-    auto shot = [&](const char* name) {
-        engine::Renderer* r = engine::Renderer::current();
-        ASSERT_NE(r, nullptr);
-        engine::Director::getInstance()->drawScene(*r);
-        const std::string path = ::testing::TempDir() + "far-" + name + ".png";
-        EXPECT_TRUE(r->saveScreenshot(path));
-        std::printf("screen: %s\n", path.c_str());
-    };
+    auto shot = [](const char* name) { galleryShot(std::string("far-") + name); };
     engine::RefPtr<TarnPerson> comer = world->newComer(50, true);
     comer->setTargetDoorNumber(50);
     world->setMyNewComer(comer.get());

@@ -11,6 +11,7 @@
 #include "tests/scene/TowerSceneFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenBoxes.h"
+#include "tests/support/GalleryShot.h"
 
 namespace {
 
@@ -223,10 +224,7 @@ TEST_P(RideLayoutTest, DISABLED_Gallery) {
     ASSERT_NE(r, nullptr);
     r->setScreenSize({320, GetParam().height});
     auto shot = [&](const char* moment) {
-        engine::Director::getInstance()->drawScene(*r);
-        const std::string path = ::testing::TempDir() + "ride-" + GetParam().name + "-" + moment + ".png";
-        EXPECT_TRUE(r->saveScreenshot(path));
-        std::printf("screen: %s\n", path.c_str());
+        galleryShot(std::string("ride-") + GetParam().name + "-" + moment);
     };
     world->getMyNewComer()->setVipType(VIPTypeBuyAll);
     startRide();

@@ -7,6 +7,7 @@
 #include "engine/input/KeyDispatcher.h"
 #include "scene/ElevatorRide.h"
 #include "tests/scene/TowerSceneFixture.h"
+#include "tests/support/GalleryShot.h"
 #include "uikit/TarnAlertView.h"
 
 namespace {
@@ -481,14 +482,7 @@ namespace {
 // PNGs go to the test temporary directory.
 TEST_F(RideTest, DISABLED_Gallery) {
     build(6);
-    auto shot = [&](const char* name) {
-        engine::Renderer* r = engine::Renderer::current();
-        ASSERT_NE(r, nullptr);
-        engine::Director::getInstance()->drawScene(*r);
-        const std::string path = ::testing::TempDir() + "ride-" + name + ".png";
-        EXPECT_TRUE(r->saveScreenshot(path));
-        std::printf("screen: %s\n", path.c_str());
-    };
+    auto shot = [](const char* name) { galleryShot(std::string("ride-") + name); };
     board(-1, VIPTypeFinishRestocking);
     ride->startTaxi(nullptr);
     frames(30);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "tests/ui/floor_dialog_fixture.h"
+#include "tests/support/GalleryShot.h"
 #include "ui/UIEmptyView.h"
 #include "ui/UIPersonView.h"
 #include "ui/UIShopView.h"
@@ -16,12 +17,7 @@ class DialogGallery : public FloorDialogTest {
   protected:
     void shot(const std::string& name) {
         frames(40);
-        engine::Renderer* r = engine::Renderer::current();
-        ASSERT_NE(r, nullptr);
-        engine::Director::getInstance()->drawScene(*r);
-        const std::string path = ::testing::TempDir() + "floordlg-" + name + ".png";
-        EXPECT_TRUE(r->saveScreenshot(path));
-        std::printf("screen: %s\n", path.c_str());
+        galleryShot("floordlg-" + name);
     }
     TarnWorld* town() {
         TarnWorld* world = tower(5);

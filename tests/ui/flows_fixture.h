@@ -13,6 +13,7 @@
 #include "scene/TowerSceneHooks.h"
 #include "scene/WorldLayer.h"
 #include "tests/support/TowerDialogTest.h"
+#include "tests/support/GalleryShot.h"
 
 namespace flowstest {
 
@@ -69,12 +70,7 @@ class FlowsTest : public TowerDialogTest {
     // Draws the screen into the test's temporary directory (looked at by eye).
     void shot(const std::string& name) {
         frames(30);
-        engine::Renderer* r = engine::Renderer::current();
-        ASSERT_NE(r, nullptr);
-        engine::Director::getInstance()->drawScene(*r);
-        const std::string path = ::testing::TempDir() + "flows-" + name + ".png";
-        EXPECT_TRUE(r->saveScreenshot(path));
-        std::printf("screen: %s\n", path.c_str());
+        galleryShot("flows-" + name);
     }
 
     VekoConfig settings;

@@ -16,6 +16,7 @@
 #include "scene/TowerApp.h"
 #include "scene/TowerFlows.h"
 #include "tests/ui/floor_dialog_fixture.h"
+#include "tests/support/GalleryShot.h"
 #include "ui/OwnerAvatarLayer.h"
 #include "ui/SettingLayer.h"
 #include "ui/UIEmptyView.h"
@@ -287,12 +288,7 @@ TEST_F(LanguageTest, DISABLED_Gallery) {
         show(world);
         const auto shot = [&](const std::string& name) {
             frames(40);
-            engine::Renderer* r = engine::Renderer::current();
-            ASSERT_NE(r, nullptr);
-            engine::Director::getInstance()->drawScene(*r);
-            const std::string path = ::testing::TempDir() + "language-" + name + "-" + suffix + ".png";
-            EXPECT_TRUE(r->saveScreenshot(path));
-            std::printf("screen: %s\n", path.c_str());
+            galleryShot("language-" + name + "-" + suffix);
         };
         game->showSettingsAtPage(2);
         frames(60);
