@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "model/TarnPerson.h"
+#include "scene/Breathing.h"
 #include "scene/LimbSwing.h"
 #include "scene/RandomDelayTime.h"
 #include "uikit/KitHost.h"
@@ -84,9 +85,7 @@ void AvatarSprite::build() {
     setScale(kScale);
 
     if (!still_) {
-        auto* breathe = engine::RepeatForever::create(engine::Sequence::create(
-            {engine::ScaleTo::create(0.4f, 1, 1.04f), engine::ScaleTo::create(0.4f, 1, 0.96f)}));
-        head_->runAction(breathe);
+        head_->runAction(Breathing::create(0.4f, 1.04f, 0.96f));
     }
 }
 
