@@ -1,7 +1,6 @@
 #include "scene/AvatarSprite.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -38,12 +37,6 @@ constexpr int32_t kPartImage[AvatarSprite::kPartCount] = {
     BodyPartBody,     BodyPartHead,      BodyPartLeftArm,   BodyPartRightArm,
     BodyPartLeftFoot, BodyPartRightFoot, BodyPartNoseMouth, BodyPartHair,
 };
-
-std::string format(const char* fmt, auto... args) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
 
 }  // namespace
 
@@ -291,8 +284,10 @@ void AvatarSprite::walk2Direction(WalkStepParam* param) {
     const int direction = param->getBWalkLeft() ? -1 : 1;
     param->setWalkCycle(param->getWalkCycle() - 1);
 
-    const std::string key =
-        format("walk2Direction_%s_%f_%d_%f", param->getSig().c_str(), kStepDuration, direction, stepLength_);
+    // The step's length and time are the figure's own, so the kind of walk and the way name it.
+    std::string key = "walk2Direction_";
+    key += param->getSig();
+    key += direction < 0 ? "_left" : "_right";
     engine::Action* move = getReuseAction(key);
     if (!move) {
         move =
