@@ -7,7 +7,7 @@ set -euo pipefail
 PREFIX=$(realpath -m "$1")
 WORK=$(dirname "$PREFIX")
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-RECIPE=2  # raise when the set of libraries or their options change
+RECIPE=3  # raise when the set of libraries or their options change
 STAMP="$PREFIX/.complete-$RECIPE"
 [ -f "$STAMP" ] && exit 0
 

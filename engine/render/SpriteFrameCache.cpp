@@ -69,7 +69,7 @@ struct SpriteFrameCache::SheetFile {
     json doc;                             // the atlas, parsed
     // The frames, read with the picture (cells and opaque ones) where it was decoded; `framesFor`
     // is the texture size they were checked against, `noFrames` an atlas without any.
-    std::vector<FrameSpec> frames;
+    std::vector<FrameEntry> frames;
     int framesForW = -1, framesForH = -1;
     bool noFrames = false;
     Texture* tex = nullptr;    // uploaded, held by the texture cache
@@ -296,7 +296,7 @@ SpriteFrameCache::SpriteFrameCache() = default;
 SpriteFrameCache::~SpriteFrameCache() = default;
 
 bool SpriteFrameCache::readFrames(const json& doc, int texW, int texH, const SDL_Surface* pixels,
-                                  std::vector<FrameSpec>& out) {
+                                  std::vector<FrameEntry>& out) {
     auto frames = doc.find("frames");
     if (frames == doc.end() || !frames->is_object()) return false;
     // The texture shows `pixels` as they are, or doubled (a sheet stored at half size).
@@ -309,37 +309,38 @@ bool SpriteFrameCache::readFrames(const json& doc, int texW, int texH, const SDL
         if (!f.is_object()) continue;
         auto fr = f.find("frame");
         if (fr == f.end() || !fr->is_object()) continue;
-        FrameSpec spec;
-        spec.name = it.key();
-        spec.rect = Rect(num(*fr, "x"), num(*fr, "y"), num(*fr, "w"), num(*fr, "h"));
-        const Rect& rect = spec.rect;
+        FrameEntry entry;
+        entry.name = it.key();
+        entry.rect = Rect(num(*fr, "x"), num(*fr, "y"), num(*fr, "w"), num(*fr, "h"));
+        const Rect& rect = entry.rect;
         // Keep the cell inside the texture: a damaged atlas must not read outside it.
         if (rect.size.width <= 0 || rect.size.height <= 0 || rect.origin.x < 0 || rect.origin.y < 0 ||
             rect.getMaxX() > texW || rect.getMaxY() > texH)
             continue;
         auto rot = f.find("rotated");
-        spec.rotated = rot != f.end() && rot->is_boolean() && rot->get<bool>();
+        entry.rotated = rot != f.end() && rot->is_boolean() && rot->get<bool>();
         if (auto sss = f.find("spriteSourceSize"); sss != f.end())
-            spec.offset = {num(*sss, "x"), num(*sss, "y")};
-        if (auto ss = f.find("sourceSize"); ss != f.end()) spec.original = {num(*ss, "w"), num(*ss, "h")};
+            entry.offset = {num(*sss, "x"), num(*sss, "y")};
+        if (auto ss = f.find("sourceSize"); ss != f.end()) entry.original = {num(*ss, "w"), num(*ss, "h")};
         if (scale) {
             const SDL_Rect cell{(int)rect.origin.x, (int)rect.origin.y, (int)rect.size.width,
                                 (int)rect.size.height};
             const SDL_Rect stored = scale == 2 ? PixelDoubling::halfOf(cell) : cell;
-            spec.opaque = SurfaceOpacity::isOpaque(pixels, &stored) ? 1 : 0;
+            entry.opaque = SurfaceOpacity::isOpaque(pixels, &stored) ? 1 : 0;
         }
-        out.push_back(std::move(spec));
+        out.push_back(std::move(entry));
     }
     return true;
 }
 
-int SpriteFrameCache::addFrames(const std::vector<FrameSpec>& specs, Texture* tex) {
-    for (const FrameSpec& spec : specs) {
-        SpriteFrame* frame = SpriteFrame::create(tex, spec.rect, spec.rotated, spec.offset, spec.original);
-        if (spec.opaque >= 0) frame->setOpaque(spec.opaque == 1);
-        addSpriteFrame(frame, spec.name);
+int SpriteFrameCache::addFrames(const std::vector<FrameEntry>& entries, Texture* tex) {
+    for (const FrameEntry& entry : entries) {
+        SpriteFrame* frame =
+            SpriteFrame::create(tex, entry.rect, entry.rotated, entry.offset, entry.original);
+        if (entry.opaque >= 0) frame->setOpaque(entry.opaque == 1);
+        addSpriteFrame(frame, entry.name);
     }
-    return static_cast<int>(specs.size());
+    return static_cast<int>(entries.size());
 }
 
 int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* tex,
@@ -347,12 +348,12 @@ int SpriteFrameCache::addSpriteFramesFromJson(const std::string& text, Texture* 
     if (!tex || !JsonLimits::nestingWithin(text)) return 0;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return 0;
-    std::vector<FrameSpec> specs;
-    if (!readFrames(doc, tex->getPixelsWide(), tex->getPixelsHigh(), pixels, specs)) {
+    std::vector<FrameEntry> entries;
+    if (!readFrames(doc, tex->getPixelsWide(), tex->getPixelsHigh(), pixels, entries)) {
         AssetWarnings::warnOnce(sheetName, "sprite sheet has no frames");
         return 0;
     }
-    return addFrames(specs, tex);
+    return addFrames(entries, tex);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

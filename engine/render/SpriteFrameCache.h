@@ -61,7 +61,7 @@ class SpriteFrameCache {
     struct SheetFile;
     struct Pending;
     // One frame as its atlas gives it; `opaque` -1 when not known.
-    struct FrameSpec {
+    struct FrameEntry {
         std::string name;
         Rect rect;
         bool rotated = false;
@@ -72,8 +72,8 @@ class SpriteFrameCache {
     // The frames of an atlas that lie inside a texture of texW x texH pixels; with `pixels` (what
     // the texture shows, as it is or at half size), which are opaque. False without a frames object.
     static bool readFrames(const nlohmann::json& doc, int texW, int texH, const SDL_Surface* pixels,
-                           std::vector<FrameSpec>& out);
-    int addFrames(const std::vector<FrameSpec>& specs, Texture* tex);
+                           std::vector<FrameEntry>& out);
+    int addFrames(const std::vector<FrameEntry>& entries, Texture* tex);
     // The atlas text and what it says of its picture; with `withFrameNames`, the frames' names.
     static void readAtlas(SheetFile& sheet, bool withFrameNames);
     // Decodes the picture (on any thread).

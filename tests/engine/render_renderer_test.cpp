@@ -369,7 +369,7 @@ TEST(RenderTarget, PicturesMadeToSizeAreKeptWhileDrawn) {
     EXPECT_COLOR(s.at(10.25f, 5.75f), (Color4B{0, 0, 1, 255}));
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(kept.made(), 4) << "drawn again from the pictures made";
-    for (int i = 0; i < 700 && kept.size() > 0; ++i) s.r->beginFrame({0, 0, 0, 255});
+    for (int i = 0; i < 800 && kept.size() > 0; ++i) s.r->beginFrame({0, 0, 0, 255});
     EXPECT_EQ(kept.size(), 0u) << "let go when not drawn";
     engine::TextureCache::instance().removeAll();
     dir.solidPng("p.png", 8, 8, kBlue);

@@ -16,6 +16,8 @@ namespace {
 // Frames a picture may go undrawn before it is let go, and the pixels kept at most.
 constexpr long long kIdleFrames = 600;
 constexpr long long kMaxPixels = 4'000'000;  // 16 MB
+// Frames between looks for idle pictures: each look touches every kept picture.
+constexpr long long kSweepFrames = 120;
 
 SDL_Surface* argb(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -208,7 +210,7 @@ SDL_Surface* PreparedPictures::turned(const Texture& tex, SDL_Rect src, SDL_FPoi
 void PreparedPictures::endFrame() {
     ++frame_;
     std::erase_if(alphas_, [this](const auto& seen) { return seen.second.frame < frame_ - 1; });
-    if (frame_ % 30 != 0 && pixels_ <= kMaxPixels) return;
+    if (frame_ % kSweepFrames != 0 && pixels_ <= kMaxPixels) return;
     if (pixels_ <= kMaxPixels) {
         // Within the budget only the idle go, in one pass.
         for (auto it = pictures_.begin(); it != pictures_.end();) {
