@@ -1,11 +1,12 @@
 #include "scene/AvatarSprite.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "model/TarnPerson.h"
+#include "scene/Breathing.h"
+#include "scene/LimbSwing.h"
 #include "scene/RandomDelayTime.h"
 #include "uikit/KitHost.h"
 #include "uikit/TarnSpriteHolder.h"
@@ -22,27 +23,20 @@ constexpr engine::Vec2 kNeck{33, 43};
 constexpr engine::Size kCanvas{64, 80};
 
 struct Limb {
-    const char* name;
     AvatarSprite::Part part;
     bool firstLimb;
     float forward, back;
 };
 constexpr Limb kLimbs[5] = {
-    {"rfoot", AvatarSprite::kRightFoot, true, 30, 20}, {"lfoot", AvatarSprite::kLeftFoot, false, 30, 20},
-    {"larm", AvatarSprite::kLeftArm, true, 20, 20},    {"rarm", AvatarSprite::kRightArm, false, 20, 20},
-    {"head", AvatarSprite::kHead, false, 3, 3},
+    {AvatarSprite::kRightFoot, true, 30, 20}, {AvatarSprite::kLeftFoot, false, 30, 20},
+    {AvatarSprite::kLeftArm, true, 20, 20},   {AvatarSprite::kRightArm, false, 20, 20},
+    {AvatarSprite::kHead, false, 3, 3},
 };
 
 constexpr int32_t kPartImage[AvatarSprite::kPartCount] = {
     BodyPartBody,     BodyPartHead,      BodyPartLeftArm,   BodyPartRightArm,
     BodyPartLeftFoot, BodyPartRightFoot, BodyPartNoseMouth, BodyPartHair,
 };
-
-std::string format(const char* fmt, auto... args) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
 
 }  // namespace
 
@@ -84,9 +78,7 @@ void AvatarSprite::build() {
     setScale(kScale);
 
     if (!still_) {
-        auto* breathe = engine::RepeatForever::create(engine::Sequence::create(
-            {engine::ScaleTo::create(0.4f, 1, 1.04f), engine::ScaleTo::create(0.4f, 1, 0.96f)}));
-        head_->runAction(breathe);
+        head_->runAction(Breathing::create(0.4f, 1.04f, 0.96f));
     }
 }
 
@@ -153,10 +145,8 @@ void AvatarSprite::cancelWalk() {
         if (a->isRunning()) {
             a->reset();
             // The step was cut short: bring the limbs back to rest.
-            for (size_t i = 0; i < swings_.size(); ++i) {
-                if (swings_[i] && swings_[i]->isRunning()) swings_[i]->reset();
-                parts_[kLimbs[i].part]->setRotation(0);
-            }
+            if (swing_ && swing_->isRunning()) swing_->reset();
+            for (const Limb& limb : kLimbs) parts_[limb.part]->setRotation(0);
         }
     }
 }
@@ -294,8 +284,10 @@ void AvatarSprite::walk2Direction(WalkStepParam* param) {
     const int direction = param->getBWalkLeft() ? -1 : 1;
     param->setWalkCycle(param->getWalkCycle() - 1);
 
-    const std::string key =
-        format("walk2Direction_%s_%f_%d_%f", param->getSig().c_str(), kStepDuration, direction, stepLength_);
+    // The step's length and time are the figure's own, so the kind of walk and the way name it.
+    std::string key = "walk2Direction_";
+    key += param->getSig();
+    key += direction < 0 ? "_left" : "_right";
     engine::Action* move = getReuseAction(key);
     if (!move) {
         move =
@@ -320,14 +312,25 @@ void AvatarSprite::endLeg(WalkStepParam* param) {
 }
 
 void AvatarSprite::swingLimbs(bool walkLeft) {
-    for (size_t i = 0; i < swings_.size(); ++i) {
-        const Limb& limb = kLimbs[i];
-        engine::Action* swing = retrieveGestureAction(limb.name, limb.firstLimb, walkLeft, kStepDuration,
-                                                      limb.forward, limb.back);
-        if (swings_[i] && swings_[i] != swing && swings_[i]->isRunning()) swings_[i]->reset();
-        swings_[i] = swing;
-        parts_[limb.part]->runAction(swing);
+    const std::string key = walkLeft ? "swing_left" : "swing_right";
+    engine::Action* swing = getReuseAction(key);
+    if (!swing) {
+        // Walking left swings the first limb of each pair forward (positive) first, then back;
+        // walking right the other way round.
+        const float d = walkLeft ? 1.0f : -1.0f;
+        std::vector<LimbSwing::Limb> limbs;
+        for (const Limb& limb : kLimbs) {
+            const float first = limb.firstLimb ? d * limb.forward : -d * limb.back;
+            const float third = limb.firstLimb ? -d * limb.back : d * limb.forward;
+            limbs.push_back({parts_[limb.part], {first, 0, third, 0}});
+        }
+        swing = LimbSwing::create(kStepDuration, std::move(limbs));
+        addReuseAction(key, swing);
     }
+    if (swing_ && swing_ != swing && swing_->isRunning()) swing_->reset();
+    swing_ = swing;
+    // The body turns no part of its own; it carries the swing so that it pauses with the figure.
+    parts_[kBody]->runAction(swing);
 }
 
 // ---- action cache ----------------------------------------------------------------------------
@@ -343,26 +346,4 @@ void AvatarSprite::addReuseAction(const std::string& key, engine::Action* action
     if (!action) return;
     cache_[key] = action;
     ++built_;
-}
-
-engine::Action* AvatarSprite::retrieveGestureAction(const std::string& limb, bool firstLimb, bool walkLeft,
-                                                    float duration, float forwardAngle, float backAngle) {
-    const std::string key = format("ges_%s_%d_%d_%f_%f_%f", limb.c_str(), firstLimb ? 1 : 0, walkLeft ? 1 : 0,
-                                   duration, forwardAngle, backAngle);
-    engine::Action* swing = getReuseAction(key);
-    if (!swing) {
-        swing = getWalkAction(firstLimb, walkLeft, duration, forwardAngle, backAngle);
-        addReuseAction(key, swing);
-    }
-    return swing;
-}
-
-engine::Action* AvatarSprite::getWalkAction(bool firstLimb, bool walkLeft, float duration, float forwardAngle,
-                                            float backAngle) {
-    const float d = walkLeft ? 1.0f : -1.0f;
-    const float first = firstLimb ? d * forwardAngle : -d * backAngle;
-    const float third = firstLimb ? -d * backAngle : d * forwardAngle;
-    return engine::Sequence::create(
-        {engine::RotateTo::create(duration, first), engine::RotateTo::create(duration, 0),
-         engine::RotateTo::create(duration, third), engine::RotateTo::create(duration, 0)});
 }

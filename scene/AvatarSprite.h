@@ -87,12 +87,6 @@ class AvatarSprite : public engine::Sprite {
     // How many actions this figure has built into its cache.
     size_t builtActionCount() const { return built_; }
 
-    // The swing of one limb over four quarters of `duration` each (cached under its parameters).
-    engine::Action* retrieveGestureAction(const std::string& limb, bool firstLimb, bool walkLeft,
-                                          float duration, float forwardAngle, float backAngle);
-    static engine::Action* getWalkAction(bool firstLimb, bool walkLeft, float duration, float forwardAngle,
-                                         float backAngle);
-
     // Geometry of the stroll, in the floor's coordinates.
     float getLayoutScale() const { return scale_; }
     float getStepLength() const { return stepLength_; }
@@ -136,6 +130,6 @@ class AvatarSprite : public engine::Sprite {
     engine::RefPtr<WalkStepParam> param_;
     std::unordered_map<std::string, engine::RefPtr<engine::Action>> cache_;
     size_t built_ = 0;
-    engine::Action* pending_ = nullptr;        // cached move, pause or stay now running on the walker
-    std::array<engine::Action*, 5> swings_{};  // cached swing running on each limb
+    engine::Action* pending_ = nullptr;  // cached move, pause or stay now running on the walker
+    engine::Action* swing_ = nullptr;    // cached swing of the limbs, run on the body
 };

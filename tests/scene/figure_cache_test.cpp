@@ -10,8 +10,8 @@ struct Sink : engine::Ref {
 };
 
 // Each distinct action is built once per figure: a move per walking kind ("internal",
-// "walk2exit", "walk2queue") and direction, ten limb swings, the stroll's pause and the buyer's
-// stay, 18 at most. After a warm-up that walks each of them, walking builds nothing.
+// "walk2exit", "walk2queue") and direction, a swing of all the limbs per direction, the stroll's
+// pause and the buyer's stay, 10 at most. After a warm-up that walks each of them, walking builds nothing.
 TEST_F(FigureTest, WalkingBuildsEachActionOnce) {
     TarnPerson* p = resident(3);
     AvatarSprite* figure = figureOf(p);
@@ -23,29 +23,29 @@ TEST_F(FigureTest, WalkingBuildsEachActionOnce) {
         figure->walk2StayPoint(1);
         frames(96);
         figure->stopWalking();
-        EXPECT_EQ(figure->builtActionCount(), 2u + 10u) << "stroll both ways";
+        EXPECT_EQ(figure->builtActionCount(), 2u + 2u) << "stroll both ways";
     }
     {
         engine::ScriptedRandom pause({0, 4});
         figure->goNextState(0);
         figure->stopWalking();
-        EXPECT_EQ(figure->builtActionCount(), 13u) << "pause";
+        EXPECT_EQ(figure->builtActionCount(), 5u) << "pause";
     }
     size_t warm = 0;
     {
         engine::ScriptedRandom noPause({1, 2});
         figure->walkOneRoundWithtarget(sink.get(), &Sink::done, nullptr);
         frames(12 * 96 + 120);
-        EXPECT_EQ(figure->builtActionCount(), 16u) << "out, stay, back";
+        EXPECT_EQ(figure->builtActionCount(), 8u) << "out, stay, back";
         figure->walk2LobbyWaitingQueue(1, sink.get(), &Sink::done, nullptr);
         frames(96);
         EXPECT_EQ(sink->calls, 2);
-        EXPECT_EQ(figure->builtActionCount(), 17u) << "queue";
+        EXPECT_EQ(figure->builtActionCount(), 9u) << "queue";
         // A stroll keeps the tag of the walk before it, so it can still add the queue's other way.
         figure->walk2StayPoint(figure->getStayIndex() + 1);
         frames(96);
         warm = figure->builtActionCount();
-        EXPECT_EQ(warm, 18u);
+        EXPECT_EQ(warm, 10u);
     }
 
     // Ten minutes of strolling, more buyer rounds, queue steps and exits.
