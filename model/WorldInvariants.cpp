@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "model/TarnPerson.h"
 #include "model/TarnShop.h"
@@ -48,24 +49,38 @@ std::string WorldInvariants::check(const TarnWorld& world) {
             return say("commercial floor ", shop.getShopID(), " has residents");
     }
 
+    // Where each person is listed, gathered in one pass over the floors, so that a tower of
+    // thousands of people and floors is checked in time proportional to its size.
+    std::unordered_map<int64_t, std::vector<int32_t>> listedAsResident, listedAsWorker;
+    for (const auto& [shopID, shop] : shopByID) {
+        for (int32_t id : shop->getResidents()) listedAsResident[id].push_back(shopID);
+        for (int32_t id : shop->getWorkers()) listedAsWorker[id].push_back(shopID);
+    }
+    const std::vector<int32_t> none;
+    const auto listings = [&none](const auto& map, int64_t id) -> const std::vector<int32_t>& {
+        const auto it = map.find(id);
+        return it == map.end() ? none : it->second;
+    };
+
     std::set<int64_t> ids;
     for (const auto& p : world.getResidents()) {
         const int64_t id = p->getPersonID();
         if (!ids.insert(id).second) return say("person id ", id, " is used twice");
-        const auto home = shopByID.find(p->getHomeShopID());
-        if (home == shopByID.end())
-            return say("resident ", id, " has no home floor (", p->getHomeShopID(), ")");
-        if (count(home->second->getResidents(), id) != 1)
-            return say("resident ", id, " is not listed once in home floor ", p->getHomeShopID());
-        for (const auto& [shopID, shop] : shopByID) {
-            if (shopID != p->getHomeShopID() && count(shop->getResidents(), id) != 0)
-                return say("resident ", id, " is also listed in floor ", shopID);
-            const bool works = shopID == p->getWorkShopID();
-            if (count(shop->getWorkers(), id) != (works ? 1u : 0u))
+        const int32_t homeID = p->getHomeShopID(), workID = p->getWorkShopID();
+        if (!shopByID.count(homeID)) return say("resident ", id, " has no home floor (", homeID, ")");
+        const std::vector<int32_t>& homes = listings(listedAsResident, id);
+        if (count(homes, homeID) != 1)
+            return say("resident ", id, " is not listed once in home floor ", homeID);
+        for (int32_t shopID : homes)
+            if (shopID != homeID) return say("resident ", id, " is also listed in floor ", shopID);
+        const std::vector<int32_t>& jobs = listings(listedAsWorker, id);
+        for (int32_t shopID : jobs)
+            if (shopID != workID)
                 return say("resident ", id, " and floor ", shopID, " disagree about the job");
-        }
-        if (p->getWorkShopID() != -1 && !shopByID.count(p->getWorkShopID()))
-            return say("resident ", id, " works at missing floor ", p->getWorkShopID());
+        if (shopByID.count(workID) && count(jobs, workID) != 1)
+            return say("resident ", id, " and floor ", workID, " disagree about the job");
+        if (workID != -1 && !shopByID.count(workID))
+            return say("resident ", id, " works at missing floor ", workID);
     }
     for (const auto& [shopID, shop] : shopByID) {
         for (int32_t id : shop->getResidents())

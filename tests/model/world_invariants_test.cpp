@@ -9,11 +9,13 @@ namespace {
 
 class WorldInvariantsTest : public WorldTest {
   public:
-    // An apartment with two residents, one of them working in the restaurant above.
+    // An apartment with two residents, one of them working in the restaurant above, and an empty
+    // apartment on top.
     void SetUp() override {
         world = emptyWorld();
         home = openFloor(world, ShopGenreApartment);
         work = openFloor(world, ShopGenreRestaurant);
+        spare = openFloor(world, ShopGenreApartment);
         worker = TarnPerson::create();
         idle = TarnPerson::create();
         ASSERT_TRUE(world->movePersontoHome(worker, home));
@@ -23,6 +25,7 @@ class WorldInvariantsTest : public WorldTest {
     engine::RefPtr<TarnWorld> world;
     TarnShop* home = nullptr;
     TarnShop* work = nullptr;
+    TarnShop* spare = nullptr;
     TarnPerson* worker = nullptr;
     TarnPerson* idle = nullptr;
 };
@@ -55,6 +58,11 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
         {"job only on the floor", [](auto& t) { t.work->getWorkers().clear(); }, "disagree about the job"},
         {"unknown worker", [](auto& t) { t.work->getWorkers().push_back(999); }, "lists unknown worker 999"},
         {"homeless resident", [](auto& t) { t.idle->setHomeShopID(42); }, "has no home floor"},
+        {"resident listed in a second apartment",
+         [](auto& t) { t.spare->getResidents().push_back(static_cast<int32_t>(t.idle->getPersonID())); },
+         "is also listed in floor"},
+        {"job at a floor that is gone", [](auto& t) { t.idle->setWorkShopID(77); },
+         "works at missing floor 77"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breakage);
