@@ -75,8 +75,8 @@ std::string& problemSlot() {
     static std::string problem;
     return problem;
 }
-// The text of the last save written in the background, for skipping an unchanged one (used only
-// by the writer's jobs, which run one at a time).
+// The text of the last save written, for skipping an unchanged one. Only one save touches it at a
+// time: the writer's jobs run one after another, and a save made at once waits for the writer.
 std::string& lastTextSlot() {
     static std::string text;
     return text;
@@ -228,6 +228,7 @@ bool SaveFile::save(TarnWorld& world, const std::string& linkOrPath) {
         setWriteProblem(std::move(tooLarge));
     } else {
         ok = writeText(path, text);
+        lastTextSlot() = text;
     }
     world.setIsSaving(false);
     return ok;

@@ -608,7 +608,16 @@ TEST_F(SaveTest, BackgroundSavesWriteTheWorldAsHandedOver) {
     w->setTotalCoins(2);
     ASSERT_TRUE(SaveFile::saveInBackgroundIfChanged(*w, path_));
     ASSERT_TRUE(SaveFile::waitForWrites());
-    EXPECT_EQ(readAll(path_), SaveFile::serialize(*w));
+    const std::string two = SaveFile::serialize(*w);
+    EXPECT_EQ(readAll(path_), two);
+    // A save made at once in between is the last text written: going back to the world before it
+    // is written again, not skipped as unchanged.
+    w->setTotalCoins(3);
+    ASSERT_TRUE(SaveFile::save(*w, path_));
+    w->setTotalCoins(2);
+    ASSERT_TRUE(SaveFile::saveInBackgroundIfChanged(*w, path_));
+    ASSERT_TRUE(SaveFile::waitForWrites());
+    EXPECT_EQ(readAll(path_), two) << "the file lost the world's return to 2 coins";
 }
 
 TEST_F(SaveTest, SaveInsideASaveDoesNothing) {
