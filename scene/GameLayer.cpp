@@ -225,7 +225,7 @@ bool GameLayer::init(const Options& options) {
         addChild(hud_, 1);
     }
     updateHud();
-    if ((saveNotice_ = SaveNotice::create(windowSize_, m_.s))) addChild(saveNotice_, 1);
+    if ((saveNotice_ = SaveNotice::create(windowSize_, m_.s))) addChild(saveNotice_, kSaveNoticeZ);
     inputsSeen_ = inputsSoFar();  // input before this scene changed nothing of its world
 
     scheduleUpdate();

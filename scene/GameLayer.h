@@ -54,6 +54,9 @@ class GameLayer : public engine::Layer,
     static constexpr float kWorldTickInterval = 1.0f;
     static constexpr int64_t kTicksPerSave = 120;
     static constexpr int kCullRadius = 3;  // floors shown above and below the centre floor
+    // The failed-save notice draws over the dialogs (1) and alerts (10): it takes no taps and must
+    // stay readable whatever is open.
+    static constexpr int kSaveNoticeZ = 20;
     // Floors beyond the screen and the shown floors that keep their views; farther floors have
     // none (their state stays in the world, and a view made for them later shows it).
     static constexpr int kViewMargin = 3;

@@ -75,6 +75,13 @@ TEST_F(TowerSceneTest, AFailedSaveIsToldUntilASaveSucceeds) {
     int notices = 0;
     for (engine::Node* child : layer->getChildren()) notices += dynamic_cast<SaveNotice*>(child) != nullptr;
     EXPECT_EQ(notices, 1);
+    // A dialog opened now does not hide it: the notice draws after everything else on the layer.
+    layer->showSettingsAtPage(0);
+    frames(30);
+    for (engine::Node* child : layer->getChildren()) {
+        if (child == notice) continue;
+        EXPECT_LT(child->getLocalZOrder(), notice->getLocalZOrder());
+    }
 
     // Space again: the next try writes the world and the notice goes.
     std::filesystem::remove(tmp);
