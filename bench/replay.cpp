@@ -283,7 +283,7 @@ void BM_CheapestDraw(benchmark::State& state) {
     Recorder rec(*steady.stage.screen);
     steady.stage.screen->beginFrame({0, 0, 0, 255});
     engine::Director::getInstance()->drawScene(rec);
-    SDL_RenderFlush(steady.stage.screen->getSdlRenderer());
+    steady.stage.screen->flush();
     Replay replay;
     replay.build(rec.draws, steady.stage.screen->getLetterbox());
     SDL_Surface* game = steady.stage.screen->readScreen();
