@@ -1,5 +1,6 @@
 // The headless screen's own blit loops and their list: the same bytes as SDL's blits.
 #include "engine/backend/sdl/BlitRows.h"
+#include "engine/backend/sdl/RotatedBlit.h"
 #include "engine/backend/sdl/ScreenBlits.h"
 
 #include <SDL.h>
@@ -82,4 +83,92 @@ TEST(BlitRows, PremultipliedBlendDividesExactly) {
     int differ = 0;
     for (size_t i = 0; i < dst.size(); ++i) differ += dst[i] != want[i];
     EXPECT_EQ(differ, 0) << "of " << dst.size();
+}
+
+// A frame's blits noted in a list and done together, with the parts later copies and fills cover
+// left out, leave the screen byte for byte as the same blits done one by one with SDL: copies,
+// blends, faded blends, stored pictures and clears over one another, many cut by the screen's edges.
+TEST(ScreenBlits, CoveredPartsLeftOutGiveTheSameScreen) {
+    constexpr int kW = 60, kH = 50;
+    Surface solid = argb(30, 20), seeThrough = argb(25, 30), stored = argb(12, 12);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            if (y < 20)
+                px(solid.get(), x, y) = 0xff000000u | (uint32_t)(x * 8) << 16 | (uint32_t)(y * 12) << 8 | 77;
+            if (x < 25) {
+                const uint32_t a = (x * 11 + y * 17) % 256;
+                px(seeThrough.get(), x, y) =
+                    a << 24 | (uint32_t)(y * 8) << 16 | (uint32_t)(x * 10) << 8 | (a ^ 0x33);
+            }
+            if (x < 12 && y < 12) {
+                const uint32_t a = x < 2 ? 0 : (x * 20 + y * 3) % 256, c = a * (y + 1) / 13;
+                px(stored.get(), x, y) = a << 24 | c << 16 | (a - c) << 8 | c / 2;
+            }
+        }
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        Surface mine = argb(kW, kH), ref = argb(kW, kH);
+        engine::ScreenBlits blits(mine.get());
+        uint32_t r = seed;
+        auto next = [&](int n) {
+            r = r * 1103515245u + 12345u;
+            return (int)((r >> 12) % (uint32_t)n);
+        };
+        for (int i = 0; i < 40; ++i) {
+            const int kind = i == 0 ? 4 : next(6), x = next(kW + 30) - 20, y = next(kH + 30) - 20;
+            SDL_Rect part{next(8), next(8), 8 + next(20), 6 + next(20)}, at{x, y, 0, 0};
+            switch (kind) {
+                case 0:
+                case 1:
+                    blits.copy(solid.get(), part, x, y, nullptr);
+                    SDL_SetSurfaceBlendMode(solid.get(), SDL_BLENDMODE_NONE);
+                    SDL_BlitSurface(solid.get(), &part, ref.get(), &at);
+                    break;
+                case 2:
+                    blits.blend(seeThrough.get(), part, x, y, nullptr);
+                    SDL_SetSurfaceBlendMode(seeThrough.get(), SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(seeThrough.get(), &part, ref.get(), &at);
+                    break;
+                case 3: {
+                    const uint8_t alpha = (uint8_t)(40 + next(200));
+                    blits.blendFaded(seeThrough.get(), x, y, alpha);
+                    SDL_SetSurfaceBlendMode(seeThrough.get(), SDL_BLENDMODE_BLEND);
+                    SDL_SetSurfaceAlphaMod(seeThrough.get(), alpha);
+                    SDL_BlitSurface(seeThrough.get(), nullptr, ref.get(), &at);
+                    SDL_SetSurfaceAlphaMod(seeThrough.get(), 255);
+                    break;
+                }
+                case 4: {
+                    const uint32_t pixel = (uint32_t)next(256) << 24 | (uint32_t)next(1 << 24);
+                    blits.fill(pixel);
+                    SDL_FillRect(ref.get(), nullptr, pixel);
+                    break;
+                }
+                default:
+                    blits.blendPremultiplied(stored.get(), x, y);
+                    engine::blendStored(stored.get(), ref.get(), x, y);
+            }
+            if (i == 25) blits.flush();  // flushing in between changes nothing
+        }
+        blits.flush();
+        EXPECT_EQ(differing(mine.get(), ref.get()), 0);
+        EXPECT_GT(blits.pixelsHidden(), 0);
+    }
+}
+
+// A clear followed by a copy over the whole screen: the clear is not done at all, and a copy that
+// covers part of another leaves only that part out.
+TEST(ScreenBlits, WhatACopyCoversIsNotDrawn) {
+    Surface screen = argb(40, 30), sky = argb(40, 30), room = argb(10, 10);
+    SDL_FillRect(sky.get(), nullptr, 0xff2080c0u);
+    SDL_FillRect(room.get(), nullptr, 0xff804020u);
+    engine::ScreenBlits blits(screen.get());
+    blits.fill(0xff000000u);
+    blits.copy(sky.get(), {0, 0, 40, 30}, 0, 0, nullptr);
+    blits.copy(room.get(), {0, 0, 10, 10}, 35, 5, nullptr);  // 5 of its 10 columns on the screen
+    blits.flush();
+    EXPECT_EQ(blits.pixelsHidden(), 40 * 30 + 5 * 10) << "the clear, and the sky under the room";
+    EXPECT_EQ(blits.pixelsDrawn(), 40 * 30 - 5 * 10 + 5 * 10);
+    EXPECT_EQ(px(screen.get(), 36, 6), 0xff804020u);
+    EXPECT_EQ(px(screen.get(), 34, 6), 0xff2080c0u);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -63,6 +64,10 @@ inline __m128i div255(__m128i x) {
 
 void copyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {
     for (int y = 0; y < h; ++y) std::memcpy(dst + y * dstPitch, src + y * srcPitch, (size_t)w * 4);
+}
+
+void fillRows(uint8_t* dst, int dstPitch, int w, int h, uint32_t pixel) {
+    for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<uint32_t*>(dst + y * dstPitch), w, pixel);
 }
 
 void blendRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {

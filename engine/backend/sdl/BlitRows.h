@@ -9,6 +9,8 @@ namespace engine {
 
 // A plain copy.
 void copyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);
+// Every pixel set to `pixel`.
+void fillRows(uint8_t* dst, int dstPitch, int w, int h, uint32_t pixel);
 
 // Source over by the source's straight alpha a, with the integer blend of SDL 2's ARGB8888 blitter:
 // every channel c, alpha included, becomes (s * m >> 8) + (d * (255 - a) >> 8), with m = a for the

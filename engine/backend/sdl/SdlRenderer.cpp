@@ -309,9 +309,15 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    if (targets_.empty()) screenOpaque_ = color.a == 255;
+    if (targets_.empty() && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Noted with the blits, so that what covers the whole screen later leaves it undone.
+        SDL_RenderFlush(ren_);
+        blits_.fill(SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a));
+        return;
+    }
     flushBlits();
     SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
-    if (targets_.empty()) screenOpaque_ = color.a == 255;
     if (targets_.empty() && !surface_) {
         // Only the screen area; the bars are cleared in beginFrame.
         SDL_FRect d{fit_.offsetX, fit_.offsetY, points_.width * fit_.unitsPerPoint,
