@@ -81,7 +81,8 @@ void FloorSchedule::follow(const Floors& floors, TarnShop& shop, bool on) {
 
 void FloorSchedule::catchUp(TarnShop& shop) {
     Mark& m = shop.scheduleMark();
-    if (!started_ || m.reportedTick == tickNo_) return;
+    // tickNo_ is the last tick (or, while a tick runs, the one before it).
+    if (!started_ || m.reportedTick >= tickNo_) return;
     m.reportedTick = tickNo_;
     // Skipped floors are the ones a tick leaves as they are, so this only repeats the reports.
     TarnShop* outer = ticking_;
@@ -90,9 +91,9 @@ void FloorSchedule::catchUp(TarnShop& shop) {
     ticking_ = outer;
 }
 
-void FloorSchedule::settle(TarnShop& shop) {
+void FloorSchedule::settle(TarnShop& shop, uint64_t tick) {
     Mark& m = shop.scheduleMark();
-    m.reportedTick = tickNo_;
+    m.reportedTick = tick;
     const bool tap = shop.needTapAction();
     if (tap != m.needsTap) {
         needTap_ += tap ? 1 : -1;
@@ -113,7 +114,7 @@ void FloorSchedule::compactHeap(const Floors& floors) {
 
 void FloorSchedule::tick(const Floors& floors, float dt, const GameDate& date, float totalTime,
                          bool everyFloor) {
-    ++tickNo_;
+    const uint64_t tick = tickNo_ + 1;
     list_.clear();
     const auto byDue = [](const Entry& a, const Entry& b) { return a.due > b.due; };
     if (everyFloor || everyFloorNext_ || !started_ || date.seconds < last_.seconds) {
@@ -130,10 +131,10 @@ void FloorSchedule::tick(const Floors& floors, float dt, const GameDate& date, f
         }
     } else {
         if (heap_.size() > 2 * floors.size() + 64) compactHeap(floors);
-        const auto take = [this](TarnShop* s) {
+        const auto take = [this, tick](TarnShop* s) {
             Mark& m = s->scheduleMark();
-            if (m.listedTick == tickNo_) return;
-            m.listedTick = tickNo_;
+            if (m.listedTick == tick) return;
+            m.listedTick = tick;
             list_.push_back(s);
         };
         for (TarnShop* s : followed_) take(s);
@@ -156,11 +157,15 @@ void FloorSchedule::tick(const Floors& floors, float dt, const GameDate& date, f
         });
     }
     for (TarnShop* s : list_) {
+        // A floor that skipped the last tick makes its reports first: what its observer keeps
+        // from this tick may be only part of them (a bar that ended reports nothing).
+        catchUp(*s);
         ticking_ = s;
         s->updatedateNowtotalTime(dt, date, totalTime);
         ticking_ = nullptr;
-        settle(*s);
+        settle(*s, tick);
     }
+    tickNo_ = tick;
     last_ = date;
     lastDt_ = dt;
     lastTotalTime_ = totalTime;

@@ -70,7 +70,7 @@ class FloorSchedule {
     // The floor makes the reports of the last tick, which it was not given.
     void catchUp(TarnShop& shop);
     // Bookkeeping after a floor's tick.
-    void settle(TarnShop& shop);
+    void settle(TarnShop& shop, uint64_t tick);
     void compactHeap(const Floors& floors);
 
     std::vector<TarnShop*> followed_;
