@@ -46,7 +46,6 @@ class Recorder : public ShopObserver {
         note(s, "built");
     }
     void setRestockProgress(TarnShop& s, float percent) override {
-        if (getenv("DBG") && s.getShopID() == 2) fprintf(stderr, "%s bar %f t=%lld\n", everyTick_ ? "all" : "some", percent, (long long)engine::Clock::now());
         memo[s.getShopID()].restock = percent;
         note(s, "bar " + std::to_string(percent));
     }
@@ -97,6 +96,10 @@ struct Case {
     int steps;
     bool clockGoesBack;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScheduledTicks : public WorldTest, public ::testing::WithParamInterface<Case> {
   protected:
@@ -166,9 +169,10 @@ void act(Recorder& r, uint32_t what, uint32_t which, uint32_t slot) {
         case 3:
             shop->collectProductsAndMoney();
             break;
-        case 4:
-            if (shop->isApartment() && shop->getStatus() == ShopStatusOpen)
-                shop->setStatus(ShopStatusRentReady);
+        case 4:  // a new day: rent is due in every open apartment
+            for (const auto& s : shops) {
+                if (s->isApartment() && s->getStatus() == ShopStatusOpen) s->setStatus(ShopStatusRentReady);
+            }
             break;
         case 5:
             shop->collectRent();
@@ -203,16 +207,18 @@ TEST_P(ScheduledTicks, TicksAsIfEveryFloorWereTickedEveryTime) {
     Recorder some(tower(c.floors), false);
     ASSERT_EQ(state(*all.world), state(*some.world));
     Dice dice{c.seed};
+    uint32_t which = 0;
     for (int step = 0; step < c.steps; ++step) {
         const uint32_t roll = dice(100);
-        if (roll < 30) {
-            const uint32_t what = dice(13), which = dice(1000), slot = dice(3);
+        if (roll < 40) {
+            // Half the time the same floor as last time, so one floor sees a run of changes.
+            if (dice(2)) which = dice(1000);
+            const uint32_t what = dice(13), slot = dice(3);
             const size_t followedBefore = some.followed.size();
             engine::Random::seed(1000 + static_cast<uint64_t>(step));
             act(all, what, which, slot);
             engine::Random::seed(1000 + static_cast<uint64_t>(step));
             act(some, what, which, slot);
-            if (getenv("DBG")) fprintf(stderr, "step %d act %u on %u\n", step, what, which % (unsigned)all.world->getShops().size());
             if (what == 0 && some.followed.size() > followedBefore) {
                 const int32_t id = all.world->getShops()[which % all.world->getShops().size()]->getShopID();
                 EXPECT_EQ(all.memo[id], some.memo[id]) << "floor " << id << " followed at step " << step;
