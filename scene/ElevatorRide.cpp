@@ -136,7 +136,8 @@ float ElevatorRide::buttonsCentreY() const {
     // During a ride the tower rests on its lobby, whose queue carries the floor tags of the
     // people waiting. The buttons stand above the lobby instead, clear of the tags, the lobby's
     // sign and of any newcomer walking in; once the view follows the car they stand beside it.
-    return std::max(low, m_.baseHeight + m_.shopHeight + kControlGap * m_.s + buttonReach());
+    const float lobbyTop = layer_.safeArea().bottom + m_.baseHeight + m_.shopHeight;
+    return std::max(low, lobbyTop + kControlGap * m_.s + buttonReach());
 }
 
 float ElevatorRide::buttonReach() const {
@@ -152,7 +153,8 @@ float ElevatorRide::vipBubbleY() const {
     // wherever the car stops. That is also above the ride buttons.
     const float half = vipBubble_->getContentSize().height / 2;
     const float overButtons = buttonsCentreY() + buttonReach() + kControlGap * m_.s + half;
-    return std::max(m_.baseHeight + 2 * m_.shopHeight + kControlGap * m_.s + half, overButtons);
+    const float firstFloorTop = layer_.safeArea().bottom + m_.baseHeight + 2 * m_.shopHeight;
+    return std::max(firstFloorTop + kControlGap * m_.s + half, overButtons);
 }
 
 void ElevatorRide::placeDoorDisplay() {

@@ -211,7 +211,8 @@ bool FindResidentTask::floorTapped(engine::Vec2 p, int32_t index) {
     notFoundBubble_->stopAllActions();
     notFoundBubble_->setOpacity(0);
     notFoundBubble_->setVisible(true);
-    notFoundBubble_->setPosition(190 * s, p.y + 50 * s - layer_.getContentOffset().y);
+    notFoundBubble_->setPosition(190 * s,
+                                 p.y + 50 * s - layer_.getContentOffset().y + layer_.safeArea().bottom);
     notFoundBubble_->runAction(engine::Sequence::create(
         {engine::FadeIn::create(0.1f), engine::DelayTime::create(1.2f), engine::FadeOut::create(0.1f),
          engine::CallFunc::createWithSender(this, &FindResidentTask::NotFoundBarAnimationDone)}));

@@ -10,6 +10,7 @@
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/LabelTTF.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -52,6 +53,10 @@
 using engine::Vec2;
 
 namespace {
+
+// The ground picture's earth, continued below it.
+const engine::Color4B kEarthColor{138, 106, 74, 255};
+constexpr float kEarthDepth = 240;  // deeper than any home bar and a pull past the lobby
 
 float& startScrollSlot() {
     static float fraction = 0;
@@ -191,6 +196,7 @@ bool GameLayer::init(const Options& options) {
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
     iconBar_->setScreen(windowSize_, safeArea_.bottom);
+    iconBar_->followGround(m_.baseHeight + safeArea_.bottom);
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
@@ -201,7 +207,7 @@ bool GameLayer::init(const Options& options) {
     worldLayer_ = WorldLayer::create(this);
     worldLayer_->setContentSize({windowSize_.width, 2 * windowSize_.height});
     scrollView_ = HomeScrollView::create(windowSize_, worldLayer_);
-    scrollView_->setPosition(0, 0);
+    placeScrollView();
     scrollView_->setContentOffset({0, 0});
     scrollView_->setDelegate(this);
     addChild(scrollView_);
@@ -264,6 +270,11 @@ void GameLayer::loadWorld() {
     towerBottom_->setAnchorPoint({0, 1});
     towerBottom_->setPosition(0, m_.baseHeight);
     worldLayer_->addChild(towerBottom_);
+    // Earth under the ground picture, seen under a phone's home bar and when the tower is
+    // pulled up past its lobby.
+    auto* earth = engine::LayerColor::create(kEarthColor, windowSize_.width, kEarthDepth * m_.s);
+    earth->setPosition(0, m_.baseHeight - towerBottom_->getContentSize().height - kEarthDepth * m_.s);
+    worldLayer_->addChild(earth, -1);
 
     lobbyQueue_->build(worldLayer_, *world_);
 
@@ -416,7 +427,16 @@ void GameLayer::releaseFloorView(TarnShop& shop) {
 
 void GameLayer::updateWorldSize(engine::Size size) {
     worldLayer_->setContentSize(size);
-    scrollView_->setViewSize(windowSize_);
+    scrollView_->setViewSize({windowSize_.width, visibleHeight()});
+}
+
+void GameLayer::placeScrollView() {
+    const float bottom = safeArea_.bottom;
+    scrollView_->setPosition(0, bottom);
+    scrollView_->setViewSize({windowSize_.width, visibleHeight()});
+    // Under a home bar the tower and its ground run on to the screen's edge: the view's own
+    // clip would cut them off at the bar. Taps there stay the system's.
+    scrollView_->setClippingToBounds(bottom <= 0);
 }
 
 void GameLayer::screenChanged() {
@@ -424,12 +444,14 @@ void GameLayer::screenChanged() {
     const Vec2 offset = getContentOffset();
     windowSize_ = director->getWinSize();
     safeArea_ = director->getSafeAreaInsets();
+    placeScrollView();
     updateWorldSize({windowSize_.width, worldContentHeight_ + m_.baseHeight});
     // What was at the bottom of the screen stays there, as far as the taller or shorter view allows.
     const float top = std::max(0.0f, worldContentHeight_ + m_.baseHeight - visibleHeight());
     setContentOffset({0, std::clamp(offset.y, 0.0f, top)}, false);
     updateShopsVisibilityAtOffset(getContentOffset());
     iconBar_->setScreen(windowSize_, safeArea_.bottom);
+    iconBar_->followGround(m_.baseHeight + safeArea_.bottom - getContentOffset().y);
     if (hud_) hud_->layout();  // first: the controls along the bottom keep above its counters
     ride_->layoutControls();
     flows_->layoutControls();
@@ -458,7 +480,7 @@ void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const float dy = offset.y - lastContentOffset_.y;
     if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
-    iconBar_->followGround(m_.baseHeight + offset.y);
+    iconBar_->followGround(m_.baseHeight + safeArea_.bottom + offset.y);
     lastContentOffset_ = offset;
 }
 

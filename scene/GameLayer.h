@@ -114,6 +114,8 @@ class GameLayer : public engine::Layer,
 
     // World size and scrolling. Offsets are tower-layer heights at the bottom of the screen.
     void updateWorldSize(engine::Size size);
+    // The tower's view over the screen's bottom safe area: see visibleHeight().
+    void placeScrollView();
     void scrollWorld2Offset(engine::Vec2 point, bool animated);
     void setContentOffset(engine::Vec2 point, bool animated);
     engine::Vec2 getContentOffset() const;
@@ -122,10 +124,12 @@ class GameLayer : public engine::Layer,
     // Shows the floors within three of the floor at the centre of the screen, hides the rest;
     // makes views for the floors on and near the screen and lets the others' views go.
     void updateShopsVisibilityAtOffset(engine::Vec2 p);
-    // How much of the tower the screen shows, in points of height: the whole screen's height,
-    // from 480 on the designed screen up to the tallest phone shape. Culling and scrolling
-    // follow it.
-    float visibleHeight() const { return windowSize_.height; }
+    // How much of the tower the screen shows above the home bar, in points of height: the
+    // screen's height less the bottom of its safe area, from 480 on the designed screen up to the
+    // tallest phone shape. The tower stands on the home bar's edge, so the HUD's bottom row keeps
+    // to the ground as on a screen without one; below it the ground runs on to the screen's
+    // edge. Culling and scrolling follow it.
+    float visibleHeight() const { return windowSize_.height - safeArea_.bottom; }
     // The parts of the screen's edges kept clear of controls (a phone's notch and home bar).
     const engine::EdgeInsets& safeArea() const { return safeArea_; }
     // The screen changed its size or safe area: the tower view, the HUD, the controls and any

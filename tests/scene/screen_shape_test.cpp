@@ -9,6 +9,7 @@
 #include "model/TarnProduct.h"
 #include "scene/HomeScrollView.h"
 #include "scene/HudLayer.h"
+#include "scene/WorldLayer.h"
 #include "tests/scene/TowerSceneFixture.h"
 
 namespace {
@@ -62,8 +63,12 @@ class ScreenShapeTest : public TowerSceneTest, public ::testing::WithParamInterf
 TEST_P(ScreenShapeTest, TheTowerTakesTheWholeHeightAndTheHudKeepsToTheSafeEdges) {
     const Shape& shape = GetParam();
     build(shape);
-    EXPECT_FLOAT_EQ(layer->visibleHeight(), shape.height);
-    EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, shape.height}));
+    // The tower stands on the home bar's edge and the ground runs on under the bar.
+    const float shown = shape.height - shape.safe.bottom;
+    EXPECT_FLOAT_EQ(layer->visibleHeight(), shown);
+    EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, shown}));
+    const float ground = layer->getWorldLayer()->convertToWorldSpace({0, 40}).y;
+    EXPECT_FLOAT_EQ(ground, 40 + shape.safe.bottom) << shape.name;
 
     HudLayer* hud = layer->getHud();
     const float top = shape.height - shape.safe.top;
@@ -79,9 +84,10 @@ TEST_P(ScreenShapeTest, TheTowerTakesTheWholeHeightAndTheHudKeepsToTheSafeEdges)
     }
     const engine::Vec2 settings = centreOf(hud->getSettingsButton());
     EXPECT_GE(settings.y - 16, shape.safe.bottom) << shape.name;
-    EXPECT_NEAR(layer->iconPosition().y, std::max(18.0f + 40 + shape.safe.bottom, 40 + IconBar::kOverLobby),
-                0.01)
-        << shape.name;
+    EXPECT_NEAR(layer->iconPosition().y, ground + std::max(18.0f, IconBar::kOverLobby), 0.01) << shape.name;
+    // The coins and bucks sit on the ground as on the designed screen (their tops 3 points over
+    // it), so they cover none of the lobby and the people waiting there.
+    EXPECT_LE(hud->bottomRowTop(), ground + 3) << shape.name << ": the HUD hides the lobby";
 }
 
 TEST_P(ScreenShapeTest, ATapOnTheHighestFloorInViewLands) {
@@ -133,8 +139,9 @@ TEST_P(ScreenShapeTest, EveryFloorTheScreenShowsIsDrawn) {
     for (float offset = 0; offset <= top; offset += 33) {
         layer->setContentOffset({0, offset}, false);
         for (int i = 0; i < 14; ++i) {
-            const float bottom = 132.0f * (i + 1) + 40;
-            const bool onScreen = bottom < offset + shape.height && bottom + 132 > offset;
+            // Down to the screen's edge, under a home bar too.
+            const float bottom = layer->getWorldLayer()->convertToWorldSpace({0, 132.0f * (i + 1) + 40}).y;
+            const bool onScreen = bottom < shape.height && bottom + 132 > 0;
             if (onScreen) {
                 ASSERT_NE(layer->viewAtIndex(i), nullptr) << shape.name << ": floor " << i;
                 EXPECT_TRUE(layer->viewAtIndex(i)->isVisible())
@@ -166,8 +173,10 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     director->setSafeAreaInsets({39, 0, 28, 0});
     layer->screenChanged();
 
-    EXPECT_FLOAT_EQ(layer->visibleHeight(), 693);
-    EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, 693}));
+    EXPECT_FLOAT_EQ(layer->visibleHeight(), 693 - 28);
+    EXPECT_EQ(layer->getScrollView()->getViewSize(), (engine::Size{320, 693 - 28}));
+    EXPECT_FLOAT_EQ(layer->getScrollView()->getPositionY(), 28) << "the tower stands on the home bar";
+    const float iconY = layer->iconPosition().y;
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY + 693 - 480 - 39) << "keeps to the top";
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY + 28) << "keeps over the home bar";
     EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY + 28);
@@ -180,6 +189,8 @@ TEST_F(TowerSceneTest, AScreenThatChangesShapeTakesTheHudTheControlsAndTheViewAl
     EXPECT_FLOAT_EQ(hud->getFloorsLabel()->getPositionY(), floorsY);
     EXPECT_FLOAT_EQ(hud->getCoinsLabel()->getPositionY(), coinsY);
     EXPECT_FLOAT_EQ(layer->getCloseButton()->getPositionY(), closeY);
+    EXPECT_FLOAT_EQ(layer->getScrollView()->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(layer->iconPosition().y, iconY - 28) << "the icons follow the ground down";
 }
 
 }  // namespace
