@@ -20,6 +20,12 @@ class ShopObserver {
     // Restocking bar, 0..100.
     virtual void setRestockProgress(TarnShop&, float /*percent*/) {}
     virtual void setDarkCoverVisible(TarnShop&, bool /*visible*/) {}
+    // Whether every floor's every tick reaches this observer (the default). One that answers false
+    // draws only the floors it follows (TarnWorld::followFloor); another floor is then ticked only
+    // when one of its timers ends or something on it changes, and it is told nothing in between
+    // but what it was told last (its clock and restocking bar are brought up to date before the
+    // floor changes or is followed).
+    virtual bool reportsEveryTick() const { return true; }
     // Buyers are planned only for floors on screen.
     virtual bool isOnScreen(const TarnShop&) const { return false; }
     // A buyer walks in for one selling slot; when it leaves the scene calls shop.buyerLeft().

@@ -1,5 +1,6 @@
 #include "model/TarnProduct.h"
 
+#include "model/TarnShop.h"
 #include "model/WorldCoding.h"
 
 TarnProduct* TarnProduct::create() {
@@ -14,4 +15,8 @@ bool TarnProduct::initWithJson(const Doc& doc, const Node& node) {
 
 void TarnProduct::encodeWithJson(Writer& out) {
     WorldCoding::encodeProduct(*this, out);
+}
+
+void TarnProduct::changed() {
+    if (owner_) owner_->stateChanged();
 }

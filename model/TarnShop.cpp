@@ -23,6 +23,15 @@ int64_t remainingSeconds(int64_t total, int64_t start, int64_t now) {
     return elapsed >= total ? 0 : total - elapsed;
 }
 
+// The first second at which remainingSeconds(total, start, now) is 0, for a start no later than
+// now: at once for a timer of no length, never when the end lies beyond 64 bits.
+int64_t timerEnd(int64_t total, int64_t start) {
+    if (total <= 0) return std::numeric_limits<int64_t>::min();
+    int64_t end;
+    if (__builtin_add_overflow(start, total, &end)) return FloorSchedule::kNever;
+    return end;
+}
+
 int32_t toCoins(double v) {
     if (!(v > 0)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -37,7 +46,20 @@ TarnShop* TarnShop::create() {
     return s;
 }
 
-TarnShop::~TarnShop() = default;
+TarnShop::~TarnShop() {
+    for (auto& p : products_) p->setOwner(nullptr);
+}
+
+void TarnShop::stateChanged() {
+    if (world_) world_->floorChanged(*this);
+}
+
+void TarnShop::setProducts(std::vector<engine::RefPtr<TarnProduct>> v) {
+    stateChanged();
+    for (auto& p : products_) p->setOwner(nullptr);
+    products_ = std::move(v);
+    for (auto& p : products_) p->setOwner(this);
+}
 
 ShopObserver& TarnShop::observer() const {
     return world_ ? world_->getShopObserver() : TarnWorld::noShopObserver();
@@ -82,6 +104,8 @@ void TarnShop::setUpProductBasedOnDoorNumber() {
     productRevenueFactor_ = kProductFactors[index];
     const double f = productRevenueFactor_;
 
+    stateChanged();
+    for (auto& p : products_) p->setOwner(nullptr);
     products_.clear();
     for (int k = 1; k <= kProductSlots; ++k) {
         TarnProduct* p = TarnProduct::create();
@@ -91,6 +115,7 @@ void TarnShop::setUpProductBasedOnDoorNumber() {
         p->setPreparePeriod(static_cast<int32_t>(std::ldexp(1.0, k - 1) * f));
         p->setSellPeriod(static_cast<int32_t>(std::ldexp(1.0, k) * f));
         p->setPrice(static_cast<int32_t>(std::ldexp(1.0, k - 1) * 30 * f));
+        p->setOwner(this);
         products_.emplace_back(p);
     }
     syncProductDefinition();
@@ -138,7 +163,32 @@ void TarnShop::setIndicator(ShopStatus s) {
     observer().switchIndicator(*this);
 }
 
+bool TarnShop::settled() const {
+    // Construction only counts down until it ends; an apartment has no buyers.
+    if (status_ == ShopStatusUnderConstruction) return true;
+    if (status_ != lastIndicatorStatus_) return false;
+    return isApartment() || (status_ != ShopStatusSellingStarted && buyerState_ == 0);
+}
+
+int64_t TarnShop::nextTimerEnd() const {
+    // The same totals the tick runs.
+    if (status_ == ShopStatusUnderConstruction)
+        return timerEnd(static_cast<int64_t>(buildPeriod_) * 60, startTime_);
+    if (isApartment()) return FloorSchedule::kNever;
+    const int64_t level = shopLevel_;
+    int64_t end = FloorSchedule::kNever;
+    for (const auto& p : products_) {
+        const bool restocking = p->getStatus() == ProductStatusRestocking;
+        if (!restocking && p->getStatus() != ProductStatusSelling) continue;
+        const int64_t total =
+            restocking ? (p->getPreparePeriod() + 5 * level) * 60 : (p->getSellPeriod() + 10 * level) * 60;
+        end = std::min(end, timerEnd(total, p->getStartTime()));
+    }
+    return end;
+}
+
 void TarnShop::updatedateNowtotalTime(float /*dt*/, const GameDate& date, float totalTime) {
+    stateChanged();
     if (status_ == ShopStatusUnderConstruction) {
         // A start in the future (the clock went back) is settled as a start now.
         if (startTime_ > date.seconds) startTime_ = date.seconds;
@@ -167,6 +217,7 @@ void TarnShop::updateShopStatustotalTime(const GameDate& date, float totalTime) 
     // Only construction ends construction: recomputing from the slots (after finishing products
     // of a floor that already has workers) must not open it early.
     if (status_ == ShopStatusUnderConstruction) return;
+    stateChanged();
     ShopObserver& view = observer();
     const int64_t level = shopLevel_;
 
@@ -262,12 +313,14 @@ void TarnShop::updateShopStatustotalTime(const GameDate& date, float totalTime) 
 }
 
 void TarnShop::constructFinished() {
+    stateChanged();
     status_ = ShopStatusOpen;
     startTime_ = 0;
     observer().constructionFinished(*this);
 }
 
 void TarnShop::finishAllProductInStatus(ProductStatus status) {
+    stateChanged();
     const int32_t unlocked = std::min<int32_t>(unlockedSlotCount(), static_cast<int32_t>(products_.size()));
     for (int32_t k = 0; k < unlocked; ++k) {
         TarnProduct* p = products_[k].get();
@@ -345,6 +398,7 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
         status_ != ShopStatusProductsAndMoneyReady) {
         return result;
     }
+    stateChanged();
     const int64_t now = engine::Clock::now();
     const float bonus = skillBonusPercent();
     int64_t earned = 0;
@@ -376,6 +430,7 @@ TarnShop::CollectResult TarnShop::collectProductsAndMoney() {
 
 int32_t TarnShop::collectRent() {
     if (status_ != ShopStatusRentReady) return 0;
+    stateChanged();
     const int32_t coins =
         toCoins((skillBonusPercent() + 1.0f) * 200.0f * static_cast<float>(residents_.size()));
     if (world_) world_->addCoin(coins);
@@ -386,12 +441,14 @@ int32_t TarnShop::collectRent() {
 
 void TarnShop::sellingAnimationEnded() {
     if (status_ == ShopStatusSellingStarted) {
+        stateChanged();
         status_ = ShopStatusSellingShown;
         sellingTickCount_ = 0;
     }
 }
 
 void TarnShop::buyerLeft() {
+    stateChanged();
     buyerState_ = 0;
     nextBuyerTime_ = -1;
     currentBuyer_ = nullptr;

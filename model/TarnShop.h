@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "model/FloorSchedule.h"
 #include "model/GameDate.h"
 #include "model/JSONCoding.h"
 #include "model/ProductStatus.h"
@@ -44,31 +45,60 @@ class TarnShop : public engine::Ref, public JSONCoding {
     virtual const std::string& getName() const { return name_; }
     virtual void setName(const std::string& v) { name_ = v; }
     virtual ShopGenre getShopGenre() const { return shopGenre_; }
-    virtual void setShopGenre(ShopGenre v) { shopGenre_ = v; }
+    virtual void setShopGenre(ShopGenre v) {
+        stateChanged();
+        shopGenre_ = v;
+    }
     virtual int32_t getShopTypeInGenre() const { return shopTypeInGenre_; }
     virtual void setShopTypeInGenre(int32_t v) { shopTypeInGenre_ = v; }
     virtual int32_t getShopID() const { return shopID_; }
     virtual void setShopID(int32_t v) { shopID_ = v; }
     virtual int32_t getShopLevel() const { return shopLevel_; }
-    virtual void setShopLevel(int32_t v) { shopLevel_ = v; }
+    virtual void setShopLevel(int32_t v) {
+        stateChanged();
+        shopLevel_ = v;
+    }
     virtual int32_t getDoorNumber() const { return doorNumber_; }
     virtual void setDoorNumber(int32_t v) { doorNumber_ = v; }
-    virtual std::vector<int32_t>& getResidents() { return residents_; }
+    // The lists one may change in place count as changed when taken.
+    virtual std::vector<int32_t>& getResidents() {
+        stateChanged();
+        return residents_;
+    }
     virtual const std::vector<int32_t>& getResidents() const { return residents_; }
-    virtual void setResidents(std::vector<int32_t> v) { residents_ = std::move(v); }
-    virtual std::vector<int32_t>& getWorkers() { return workers_; }
+    virtual void setResidents(std::vector<int32_t> v) {
+        stateChanged();
+        residents_ = std::move(v);
+    }
+    virtual std::vector<int32_t>& getWorkers() {
+        stateChanged();
+        return workers_;
+    }
     virtual const std::vector<int32_t>& getWorkers() const { return workers_; }
-    virtual void setWorkers(std::vector<int32_t> v) { workers_ = std::move(v); }
+    virtual void setWorkers(std::vector<int32_t> v) {
+        stateChanged();
+        workers_ = std::move(v);
+    }
     virtual const std::vector<engine::RefPtr<TarnProduct>>& getProducts() const { return products_; }
-    virtual void setProducts(std::vector<engine::RefPtr<TarnProduct>> v) { products_ = std::move(v); }
+    // The slots become this floor's: a change to one counts as a change to the floor.
+    virtual void setProducts(std::vector<engine::RefPtr<TarnProduct>> v);
     virtual std::vector<engine::RefPtr<TarnPerson>>& getVisitors() { return visitors_; }
     virtual void setVisitors(std::vector<engine::RefPtr<TarnPerson>> v);
     virtual ShopStatus getStatus() const { return status_; }
-    virtual void setStatus(ShopStatus v) { status_ = v; }
+    virtual void setStatus(ShopStatus v) {
+        stateChanged();
+        status_ = v;
+    }
     virtual int64_t getStartTime() const { return startTime_; }
-    virtual void setStartTime(int64_t v) { startTime_ = v; }
+    virtual void setStartTime(int64_t v) {
+        stateChanged();
+        startTime_ = v;
+    }
     virtual int32_t getBuildPeriod() const { return buildPeriod_; }
-    virtual void setBuildPeriod(int32_t v) { buildPeriod_ = v; }
+    virtual void setBuildPeriod(int32_t v) {
+        stateChanged();
+        buildPeriod_ = v;
+    }
     virtual int32_t getProductRevenueFactor() const { return productRevenueFactor_; }
     virtual void setProductRevenueFactor(int32_t v) { productRevenueFactor_ = v; }
     virtual int32_t getRoofTop() const { return roofTop_; }
@@ -84,10 +114,16 @@ class TarnShop : public engine::Ref, public JSONCoding {
 
     // Run-time state of the indicator, the put-on-sale freeze and the buyer pacing.
     int32_t getLastIndicatorStatus() const { return lastIndicatorStatus_; }
-    void setLastIndicatorStatus(int32_t v) { lastIndicatorStatus_ = v; }
+    void setLastIndicatorStatus(int32_t v) {
+        stateChanged();
+        lastIndicatorStatus_ = v;
+    }
     int32_t getSellingTickCount() const { return sellingTickCount_; }
     int32_t getBuyerState() const { return buyerState_; }
-    void setBuyerState(int32_t v) { buyerState_ = v; }
+    void setBuyerState(int32_t v) {
+        stateChanged();
+        buyerState_ = v;
+    }
     int64_t getNextBuyerTime() const { return nextBuyerTime_; }
     TarnPerson* getCurrentBuyer() const { return currentBuyer_.get(); }
     void setCurrentBuyer(TarnPerson* p);
@@ -107,6 +143,19 @@ class TarnShop : public engine::Ref, public JSONCoding {
     // Bonus fraction on coins: workers' skills for commercial floors, the level for apartments.
     float skillBonusPercent() const;
     bool needTapAction() const;
+
+    // Something a tick reads is about to change: the world's schedule looks at the floor on its
+    // next tick. The setters and the floor's own actions call it.
+    void stateChanged();
+    // The world's schedule keeps its notes on the floor here.
+    FloorSchedule::Mark& scheduleMark() { return scheduleMark_; }
+    const FloorSchedule::Mark& scheduleMark() const { return scheduleMark_; }
+    // Whether a tick would leave the floor as it is until one of its timers ends: its status and
+    // indicator agree, nothing is being put on sale and no buyer is planned.
+    bool settled() const;
+    // The first second at which a tick finds one of the floor's timers ended (construction, or a
+    // slot restocking or selling); FloorSchedule::kNever when none runs.
+    int64_t nextTimerEnd() const;
 
     // The floor's tick; totalTime is the world's accumulated play time.
     void updatedateNowtotalTime(float dt, const GameDate& date, float totalTime);
@@ -177,4 +226,5 @@ class TarnShop : public engine::Ref, public JSONCoding {
     const ShopObjectDef* def_ = nullptr;
     std::vector<engine::RefPtr<TarnPerson>> visitors_;
     engine::RefPtr<TarnPerson> currentBuyer_;
+    FloorSchedule::Mark scheduleMark_;
 };

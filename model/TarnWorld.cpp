@@ -33,6 +33,11 @@ WorldObserver& TarnWorld::observer() const {
     return observer_ ? *observer_ : none;
 }
 
+void TarnWorld::setShopObserver(ShopObserver* observer) {
+    shopObserver_ = observer;
+    schedule_.tickEveryFloorNext();
+}
+
 ShopObserver& TarnWorld::noShopObserver() {
     static ShopObserver none;
     return none;
@@ -71,6 +76,7 @@ void TarnWorld::setShops(std::vector<engine::RefPtr<TarnShop>> v) {
     for (auto& s : shops_) s->setWorld(nullptr);
     shops_ = std::move(v);
     for (auto& s : shops_) s->setWorld(this);
+    schedule_.reset(shops_);
 }
 void TarnWorld::setTransport(TarnTransport* v) {
     if (transport_ && transport_.get() != v) transport_->setWorld(nullptr);
@@ -157,10 +163,14 @@ void TarnWorld::update(float dt, const GameDate& date) {
         }
     }
 
-    for (const auto& shop : shops_) {
-        shop->updatedateNowtotalTime(dt, date, elapsedTime_);
-        if (shop->needTapAction()) ++numOfShopNeedAction_;
-    }
+    // An observer that draws every floor hears every tick of every floor.
+    const bool everyFloor = shopObserver_ && shopObserver_->reportsEveryTick();
+    schedule_.tick(shops_, dt, date, elapsedTime_, everyFloor);
+    numOfShopNeedAction_ = schedule_.needTapCount();
+}
+
+void TarnWorld::followFloor(TarnShop& shop, bool followed) {
+    schedule_.follow(shops_, shop, followed);
 }
 
 // ---- money ------------------------------------------------------------------------------------
@@ -239,6 +249,7 @@ TarnShop* TarnWorld::newShopofGenreshopTypeInGenre(ShopGenre genre, int32_t type
     shop->setBuildPeriod(door < 5 ? 5 : door * 15 - 60);
     shop->setUpProductBasedOnDoorNumber();
     shops_.emplace_back(shop);
+    schedule_.added(*shop, door);
     return shop;
 }
 
@@ -301,6 +312,7 @@ bool TarnWorld::moveShopdirection(TarnShop* shop, int32_t direction) {
     other->setDoorNumber(door);
     getShopObserver().shopsSwapped(*shop, *other);
     std::swap(shops_[i], shops_[j]);
+    schedule_.swapped(*shop, *other);
     observer().scrollWorldOnMovingShop(direction, j);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "model/FloorSchedule.h"
 #include "model/GameDate.h"
 #include "model/JSONCoding.h"
 #include "model/ShopGenre.h"
@@ -60,7 +61,7 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     // car reach theirs through the world that owns them.
     void setObserver(WorldObserver* observer) { observer_ = observer; }
     WorldObserver& observer() const;
-    void setShopObserver(ShopObserver* observer) { shopObserver_ = observer; }
+    void setShopObserver(ShopObserver* observer);
     ShopObserver& getShopObserver() const;
     static ShopObserver& noShopObserver();
     void setPersonPresenter(PersonPresenter* presenter) { personPresenter_ = presenter; }
@@ -124,8 +125,16 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     void setComerState(ComerState v) { comerState_ = v; }
     TarnPerson* getPendingComer() const { return pendingComer_.get(); }
 
-    // One world tick: new comer pacing, boarding, then every floor.
+    // One world tick: new comer pacing, boarding, then the floors, bottom to top. Unless the shop
+    // observer asks for every floor's every tick, only the floors it follows, those changed since
+    // and those with a timer ended are ticked (FloorSchedule); the others would stay as they are.
     void update(float dt, const GameDate& date);
+    // A floor's view comes or goes: while followed, the floor is ticked every tick.
+    void followFloor(TarnShop& shop, bool followed);
+    // Something a tick reads is about to change on one of this world's floors (TarnShop calls it).
+    void floorChanged(TarnShop& shop) { schedule_.changed(shops_, shop); }
+    // Floors the last tick looked at.
+    size_t floorsLastTicked() const { return schedule_.lastTickedCount(); }
 
     // Money. Amounts below 0 are refused. addCoin never wraps: the balance stops at INT32_MAX.
     bool addCoin(int32_t n);
@@ -226,5 +235,6 @@ class TarnWorld : public engine::Ref, public JSONCoding {
     PersonPresenter* personPresenter_ = nullptr;
     TransportPresenter* transportPresenter_ = nullptr;
     PersonFactory personFactory_;
+    FloorSchedule schedule_;
     std::unordered_set<TarnPerson*> persons_;  // every person pointing at this world
 };

@@ -3,16 +3,31 @@
 #include "engine/nodes/Node.h"
 #include "model/ShopStatus.h"
 #include "model/TarnShop.h"
+#include "model/TarnWorld.h"
 #include "scene/FloorHost.h"
 
 TowerShopObserver::TowerShopObserver(FloorHost* host, const TowerMetrics& metrics)
     : host_(host), m_(metrics) {}
 
-TowerShopObserver::~TowerShopObserver() = default;
+namespace {
+void follow(TarnShop& shop, bool on) {
+    if (TarnWorld* world = shop.getWorld()) world->followFloor(shop, on);
+}
+}  // namespace
+
+TowerShopObserver::~TowerShopObserver() {
+    clear();
+}
+
+void TowerShopObserver::clear() {
+    for (const auto& entry : views_) follow(*entry.second->getShop(), false);
+    views_.clear();
+}
 
 ShopView* TowerShopObserver::setUpShopWithLayer(TarnShop* shop, engine::Node* layer, int index) {
     if (!shop) return nullptr;
     if (ShopView* existing = viewFor(*shop)) return existing;
+    follow(*shop, true);  // first, so the floor's last reports are in the memo the view reads
     const int32_t lastIndicator = shop->getLastIndicatorStatus();
     ShopView* view = ShopView::create(shop, m_, host_);
     view->setPosition(m_.roomX(), m_.floorY(index));
@@ -44,6 +59,7 @@ void TowerShopObserver::releaseView(const TarnShop& shop) {
     engine::RefPtr<ShopView> view = it->second;
     views_.erase(it);
     view->removeFromTower();
+    follow(*view->getShop(), false);
 }
 
 void TowerShopObserver::forgetIfEmpty(const TarnShop& shop) {

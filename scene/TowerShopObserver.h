@@ -36,8 +36,10 @@ class TowerShopObserver : public ShopObserver {
     // The floors that have views now.
     std::vector<TarnShop*> shopsWithViews() const;
     // Forgets every view (their nodes stay wherever they are).
-    void clear() { views_.clear(); }
+    void clear();
 
+    // Only the floors with views are drawn; they are followed in the world while they have one.
+    bool reportsEveryTick() const override { return false; }
     void switchIndicator(TarnShop& shop) override;
     void showConstructionClock(TarnShop& shop, float remainingSeconds) override;
     void constructionFinished(TarnShop& shop) override;
