@@ -47,6 +47,19 @@ void Breathing::step(float dt) {
     if (over > 1e-9 && round_ > over) stepRound(static_cast<float>(over));
 }
 
+void Breathing::stepFrames(const float* times, size_t n) {
+    if (!target_) return;
+    for (size_t i = 0; i < n; ++i) {
+        // Within a round a frame whose pose is kept only adds its time, as stepRound does.
+        const double elapsed = elapsed_ + std::max(0.0f, times[i]);
+        if (!engine::ActionInterval::reached(elapsed, round_) && deferPose()) {
+            elapsed_ = elapsed;
+            continue;
+        }
+        step(times[i]);
+    }
+}
+
 bool Breathing::stepRound(float dt) {
     elapsed_ += std::max(0.0f, dt);
     const bool done = engine::ActionInterval::reached(elapsed_, round_);

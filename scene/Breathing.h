@@ -19,8 +19,10 @@ class Breathing : public engine::Action {
     void startWithTarget(engine::Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void stepFrames(const float* times, size_t n) override;
     void update(float) override {}
     bool isDone() const override { return false; }
+    bool isEndlessPose() const override { return true; }
     float getDuration() const override;
 
   protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Ref.h"
@@ -52,6 +53,18 @@ class Action : public Ref {
     // when the action stops, whichever comes first. Keeping only the last pose must give the
     // same pose as setting every one.
     bool deferPose() { return poseDue_ || keepPose(); }
+
+  public:
+    // An action that never ends and only poses (defers its poses): while poses are deferred the
+    // manager steps it only when its node changes or a frame is drawn, with each frame's time
+    // in turn, so it ends up exactly where stepping every frame would have put it.
+    virtual bool isEndlessPose() const { return false; }
+    // Steps through `n` frames of the given times, as `step` once for each.
+    virtual void stepFrames(const float* times, size_t n) {
+        for (size_t i = 0; i < n; ++i) step(times[i]);
+    }
+
+  protected:
     virtual void applyPose() {}
     // Sets a kept pose now, if there is one (the first thing an action deferring poses does
     // when it stops).

@@ -8,14 +8,41 @@
 
 namespace engine {
 
+namespace {
+// Parked nodes catch up at least this often, so the log of frame times stays small.
+constexpr size_t kMaxFrameTimes = 4096;
+}  // namespace
+
 struct ActionManager::Element {
     Node* target = nullptr;        // retained while the element is listed
     std::vector<Action*> actions;  // retained
     uint64_t seq = 0;              // place in order_
     bool paused = false;
     bool listed = true;
-    bool running = false;  // in running_
+    bool running = false;      // in running_
+    size_t synced = 0;         // frameTimes_ stepped while parked
+    bool endlessPose = false;  // runs one action, an endless pose
+
+    void actionsChanged() { endlessPose = actions.size() == 1 && actions[0]->isEndlessPose(); }
 };
+
+inline bool ActionManager::isParked(const Element* el) const {
+    return posesDeferred_ && el->endlessPose && el->running;
+}
+
+void ActionManager::catchUp(Element* el, bool skipThisFrame) {
+    if (!isParked(el)) return;
+    size_t end = frameTimes_.size();
+    if (skipThisFrame && updating_ > 0 && el->seq > stepping_ && end > el->synced) --end;
+    if (end > el->synced) el->actions[0]->stepFrames(frameTimes_.data() + el->synced, end - el->synced);
+    el->synced = frameTimes_.size();
+}
+
+void ActionManager::catchUpAll() {
+    for (Element* el : running_) catchUp(el, false);
+    frameTimes_.clear();
+    for (Element* el : running_) el->synced = 0;
+}
 
 ActionManager::ActionManager() = default;
 
@@ -41,8 +68,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         order_.push_back(el);
         if (!paused) activate(el.get());
     }
+    catchUp(el.get(), false);
     action->retain();
     el->actions.push_back(action);
+    el->actionsChanged();
+    el->synced = frameTimes_.size();
     action->manager_ = this;
     action->startWithTarget(target);
 }
@@ -61,7 +91,10 @@ void ActionManager::removeAction(Action* action) {
             return;
         }
     }
+    catchUp(el.get(), true);
     std::erase(el->actions, action);
+    el->actionsChanged();
+    el->synced = frameTimes_.size();
     action->manager_ = nullptr;
     if (action->getTarget()) action->stop();
     dropIfEmpty(el);
@@ -83,8 +116,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     std::shared_ptr<Element> el = it->second;
+    catchUp(el.get(), true);
     std::vector<Action*> actions;
     actions.swap(el->actions);
+    el->actionsChanged();
     for (Action* a : actions) {
         a->manager_ = nullptr;
         a->stop();
@@ -118,6 +153,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 void ActionManager::pauseTarget(Node* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end() || it->second->paused) return;
+    catchUp(it->second.get(), true);
     it->second->paused = true;
     deactivate(it->second.get());
 }
@@ -127,6 +163,7 @@ void ActionManager::resumeTarget(Node* target) {
     if (it == byTarget_.end() || !it->second->paused) return;
     it->second->paused = false;
     activate(it->second.get());
+    it->second->synced = frameTimes_.size();
 }
 
 void ActionManager::activate(Element* el) {
@@ -147,6 +184,8 @@ void ActionManager::deactivate(Element* el) {
 }
 
 void ActionManager::setPosesDeferred(bool deferred) {
+    if (deferred == posesDeferred_) return;
+    catchUpAll();
     posesDeferred_ = deferred;
     if (!deferred) applyPoses();
 }
@@ -156,6 +195,7 @@ void ActionManager::poseDue(Action* action) {
 }
 
 void ActionManager::applyPoses() {
+    catchUpAll();
     if (posesDue_.empty()) return;
     // Swapped out first: an action let go of here may reach the manager from its destructor.
     std::vector<RefPtr<Action>> due;
@@ -191,21 +231,29 @@ void ActionManager::update(float dt) {
     std::vector<Item> nested;
     std::vector<Item>& items = updating_ == 0 ? items_ : nested;
     items.clear();
+    if (posesDeferred_) {
+        if (frameTimes_.size() >= kMaxFrameTimes) catchUpAll();
+        frameTimes_.push_back(dt);
+    }
     for (Element* el : running_) {
+        if (isParked(el)) continue;
         for (Action* a : el->actions) {
             items.push_back({el, a, a->getRunSerial()});
             ++a->listed_;
         }
     }
     ++updating_;
+    const uint64_t outer = stepping_;
     for (Item& it : items) {
         Action* a = it.action;
+        stepping_ = it.el->seq;
         // Skip actions stopped, restarted or paused by an earlier step of this frame.
         if (a->manager_ != this || a->getRunSerial() != it.serial || !it.el->listed || it.el->paused)
             continue;
         a->step(dt);
         if (a->manager_ == this && a->getRunSerial() == it.serial && a->isDone()) removeAction(a);
     }
+    stepping_ = outer;
     --updating_;
     // In the list's order, as the references held by the list would go: an action removed
     // during the frame may be freed here.

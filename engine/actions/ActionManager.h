@@ -63,6 +63,13 @@ class ActionManager {
     // Adds or removes the element from the running list, which keeps the order of order_.
     void activate(Element* el);
     void deactivate(Element* el);
+    // A node running one endless pose while poses are deferred (Action::isEndlessPose) is left
+    // out of the frames' walks; the frames' times are logged and it catches up when its node
+    // changes (`skipThisFrame`: the change would keep it from its step in the frame under way if
+    // its turn has not come) and before drawing.
+    bool isParked(const Element* el) const;
+    void catchUp(Element* el, bool skipThisFrame);
+    void catchUpAll();
     // Drops unlisted elements once they are a good share of order_ (so removing n nodes stays
     // linear), and always when `all` is set; never during update.
     void purge(bool all);
@@ -75,6 +82,8 @@ class ActionManager {
     std::vector<Item> items_;  // the frame's steps, reused so a steady frame allocates nothing
     int updating_ = 0;
     bool posesDeferred_ = false;
+    std::vector<float> frameTimes_;         // the frames' times since the parked ones caught up
+    uint64_t stepping_ = UINT64_MAX;        // seq of the node whose step runs in update, else max
     std::vector<RefPtr<Action>> posesDue_;  // each kept pose's action, once
 };
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -71,6 +73,40 @@ TEST_P(BreathingTest, ScalesKeptForTheDrawnFramesAreTheSame) {
     every.update(0.1f);
     kept.setPosesDeferred(false);
     EXPECT_EQ(keptHead->getScaleY(), head->getScaleY());
+}
+
+// A head paused and resumed in the middle of a frame, by a call-back stepped before or after
+// it: with poses kept for drawn frames it misses or takes that frame's step just as it would
+// when posed every frame.
+TEST(BreathingPauseTest, APauseMidFrameCountsTheSameFramesWhenPosesAreKept) {
+    struct Run {
+        engine::ActionManager manager;
+        RefPtr<engine::Node> before{engine::Node::create()}, caller{engine::Node::create()},
+            after{engine::Node::create()};
+        explicit Run(bool kept) {
+            manager.setPosesDeferred(kept);
+            manager.addAction(Breathing::create(0.4f, 1.04f, 0.96f), before.get(), false);
+            auto both = [this](bool pause) {
+                for (engine::Node* n : {before.get(), after.get()})
+                    pause ? manager.pauseTarget(n) : manager.resumeTarget(n);
+            };
+            manager.addAction(
+                engine::Sequence::create(
+                    {engine::DelayTime::create(0.3f), engine::CallFunc::create([=] { both(true); }),
+                     engine::DelayTime::create(0.25f), engine::CallFunc::create([=] { both(false); })}),
+                caller.get(), false);
+            manager.addAction(Breathing::create(0.4f, 1.04f, 0.96f), after.get(), false);
+        }
+    };
+    Run kept(true), every(false);
+    for (int f = 0; f < 120; ++f) {
+        kept.manager.update(1 / 60.0f);
+        every.manager.update(1 / 60.0f);
+        if (f % 13 != 0) continue;
+        kept.manager.applyPoses();
+        ASSERT_EQ(kept.before->getScaleY(), every.before->getScaleY()) << "frame " << f;
+        ASSERT_EQ(kept.after->getScaleY(), every.after->getScaleY()) << "frame " << f;
+    }
 }
 
 std::vector<float> repeat(float dt, int n) {
