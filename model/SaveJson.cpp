@@ -456,8 +456,7 @@ void SaveJson::Writer::appendString(std::string_view s) {
         // Plain ASCII runs go in one piece.
         size_t run = i;
         while (run < s.size()) {
-            const unsigned char r = static_cast<unsigned char>(s[run]);
-            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
+            if (kStringStops[static_cast<unsigned char>(s[run])]) break;
             ++run;
         }
         if (run > i) {
