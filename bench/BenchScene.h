@@ -115,7 +115,7 @@ struct Stage {
     void drawFrame() {
         screen->beginFrame({0, 0, 0, 255});
         engine::Director::getInstance()->drawScene(*screen);
-        SDL_RenderFlush(screen->getSdlRenderer());
+        screen->flush();
     }
 };
 

@@ -45,7 +45,7 @@ static void BM_DrawBusyScreen(benchmark::State& state) {
     for (auto _ : state) {
         r->beginFrame({0, 0, 0, 255});
         root->visit(*r, AffineTransform::identity());
-        SDL_RenderFlush(r->getSdlRenderer());
+        r->flush();
     }
     state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
     root->release();

@@ -6,6 +6,7 @@
 //
 //   BM_GameFrame     the game's frame: the tick and the draw, as bench_frame
 //   BM_CheapestDraw  the replay of its draw list
+//   BM_CheapestDrawOwnBlits  the same replay through the engine's own screen blits
 //
 // Instruction counts, load-independent (bench/replay_ratio.sh runs both and prints the ratio):
 //   valgrind --tool=callgrind --toggle-collect='benchGameFrame*' bench_replay --benchmark_filter=Game
@@ -19,11 +20,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "BenchScene.h"
+#include "engine/backend/sdl/ScreenBlits.h"
 #include "engine/base/Random.h"
 #include "engine/render/SurfaceOpacity.h"
 
@@ -223,9 +226,32 @@ struct Replay {
     }
 };
 
+// The same list through the engine's own screen blits (its row loops, and the parts that later
+// copies cover left out): how far the game is from its own cheapest drawing.
+void drawOwn(const Replay& replay, engine::ScreenBlits& blits, SDL_Surface* target) {
+    blits.fill(0xff000000u);
+    for (const Replay::Step& s : replay.steps) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        if (s.src) SDL_GetSurfaceBlendMode(s.src, &mode);
+        if (s.src && mode == SDL_BLENDMODE_NONE) {
+            blits.copy(s.src, s.from, s.to.x, s.to.y, nullptr);
+        } else if (s.src && mode == SDL_BLENDMODE_BLEND) {
+            blits.blend(s.src, s.from, s.to.x, s.to.y, nullptr);
+        } else {
+            blits.flush();
+            SDL_Rect to = s.to;
+            if (!s.src)
+                SDL_FillRect(target, &to, s.color);
+            else
+                SDL_BlitSurface(s.src, &s.from, target, &to);
+        }
+    }
+    blits.flush();
+}
+
 struct Frames {
-    long game = 0, replay = 0;
-    ~Frames() { std::fprintf(stderr, "frames: game %ld, replay %ld\n", game, replay); }
+    long game = 0, replay = 0, own = 0;
+    ~Frames() { std::fprintf(stderr, "frames: game %ld, replay %ld, own %ld\n", game, replay, own); }
 } frames;
 
 // The frame bodies, not inlined, so callgrind can count only them (--toggle-collect).
@@ -238,6 +264,12 @@ __attribute__((noinline)) void benchGameFrame(benchscene::Stage& stage) {
 __attribute__((noinline)) void benchReplayFrame(const Replay& replay, SDL_Surface* target) {
     replay.draw(target);
     ++frames.replay;
+}
+
+__attribute__((noinline)) void benchOwnFrame(const Replay& replay, engine::ScreenBlits& blits,
+                                             SDL_Surface* target) {
+    drawOwn(replay, blits, target);
+    ++frames.own;
 }
 
 // A 1000-floor tower with two residents in every apartment, 80 s into play, the last 10 s of it
@@ -283,7 +315,7 @@ void BM_CheapestDraw(benchmark::State& state) {
     Recorder rec(*steady.stage.screen);
     steady.stage.screen->beginFrame({0, 0, 0, 255});
     engine::Director::getInstance()->drawScene(rec);
-    SDL_RenderFlush(steady.stage.screen->getSdlRenderer());
+    steady.stage.screen->flush();
     Replay replay;
     replay.build(rec.draws, steady.stage.screen->getLetterbox());
     SDL_Surface* game = steady.stage.screen->readScreen();
@@ -300,7 +332,34 @@ void BM_CheapestDraw(benchmark::State& state) {
     SDL_FreeSurface(game);
 }
 
+// The game's frame is drawn from the same pictures in the same order as this; its pixels must be
+// the replay's.
+void BM_CheapestDrawOwnBlits(benchmark::State& state) {
+    Steady steady;
+    engine::Director::getInstance()->step(1.0f / 60);
+    Recorder rec(*steady.stage.screen);
+    steady.stage.screen->beginFrame({0, 0, 0, 255});
+    engine::Director::getInstance()->drawScene(rec);
+    steady.stage.screen->flush();
+    Replay replay;
+    replay.build(rec.draws, steady.stage.screen->getLetterbox());
+    SDL_Surface* game = steady.stage.screen->readScreen();
+    Surface target = argb(game->w, game->h), sdl = argb(game->w, game->h);
+    replay.draw(sdl.get());
+    engine::ScreenBlits blits(target.get());
+    for (auto _ : state) benchOwnFrame(replay, blits, target.get());
+    int differ = 0;
+    for (int y = 0; y < target->h; ++y)
+        differ += std::memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch,
+                              static_cast<uint8_t*>(sdl->pixels) + y * sdl->pitch, target->w * 4) != 0;
+    state.counters["rows_unlike_replay"] = differ;
+    state.counters["hidden_pct"] =
+        100.0 * blits.pixelsHidden() / std::max(1LL, blits.pixelsHidden() + blits.pixelsDrawn());
+    SDL_FreeSurface(game);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_CheapestDraw)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_CheapestDrawOwnBlits)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);

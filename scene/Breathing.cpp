@@ -18,8 +18,18 @@ float Breathing::getDuration() const {
 }
 
 void Breathing::startWithTarget(engine::Node* target) {
+    applyDeferredPose();
     Action::startWithTarget(target);
     rewindRound();
+}
+
+void Breathing::stop() {
+    applyDeferredPose();
+    Action::stop();
+}
+
+void Breathing::applyPose() {
+    if (target_) pose(static_cast<float>(elapsed_ / round_));
 }
 
 void Breathing::rewindRound() {
@@ -40,7 +50,13 @@ void Breathing::step(float dt) {
 bool Breathing::stepRound(float dt) {
     elapsed_ += std::max(0.0f, dt);
     const bool done = engine::ActionInterval::reached(elapsed_, round_);
-    const float t = done ? 1 : static_cast<float>(elapsed_ / round_);
+    // A round's end is always posed: the next round starts from where this one leaves the head.
+    if (!done && deferPose()) return true;
+    pose(done ? 1 : static_cast<float>(elapsed_ / round_));
+    return !done;
+}
+
+void Breathing::pose(float t) {
     const bool final = t >= 1;
     const double now = static_cast<double>(t) * round_;
     while (next_ < 2) {
@@ -59,7 +75,6 @@ bool Breathing::stepRound(float dt) {
         apply(static_cast<float>((now - start) / half_));
         break;
     }
-    return !done;
 }
 
 void Breathing::apply(float t) {

@@ -27,6 +27,7 @@ LimbSwing::LimbSwing(float quarter, std::vector<Limb> limbs)
 }
 
 void LimbSwing::startWithTarget(engine::Node* target) {
+    applyDeferredPose();
     ActionInterval::startWithTarget(target);
     next_ = 0;
     started_ = false;
@@ -53,8 +54,25 @@ void LimbSwing::apply(float f) {
     }
 }
 
+void LimbSwing::stop() {
+    applyDeferredPose();  // the limbs stand where the last step left them
+    ActionInterval::stop();
+}
+
 void LimbSwing::update(float t) {
     if (!target_) return;
+    if (deferPose()) {
+        dueT_ = t;
+        return;
+    }
+    pose(t);
+}
+
+void LimbSwing::applyPose() {
+    if (target_) pose(dueT_);
+}
+
+void LimbSwing::pose(float t) {
     const bool final = t >= 1;
     const double now = static_cast<double>(t) * duration_;
     // A long frame may finish several quarters: each ends on its angle before the next starts.

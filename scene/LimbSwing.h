@@ -13,7 +13,8 @@ class Node;
 // quarter turning the limb from where it stands to that quarter's angle along the shorter way.
 // One action drives all the limbs, so a walking figure costs one step a frame for its swing
 // instead of one nested sequence per limb. The limbs are borrowed (children of the figure that
-// owns this action); the action runs on any node of the figure that pauses with it.
+// owns this action); the action runs on any node of the figure that pauses with it. Where frames
+// go undrawn the limbs turn only on the frames that are drawn (or when the step stops).
 class LimbSwing : public engine::ActionInterval {
   public:
     static constexpr int kQuarters = 4;
@@ -26,7 +27,11 @@ class LimbSwing : public engine::ActionInterval {
     LimbSwing(float quarter, std::vector<Limb> limbs);
 
     void startWithTarget(engine::Node* target) override;
+    void stop() override;
     void update(float t) override;
+
+  protected:
+    void applyPose() override;
 
   private:
     // One limb's turn in the current quarter.
@@ -36,6 +41,9 @@ class LimbSwing : public engine::ActionInterval {
     };
     void beginQuarter();
     void apply(float f);
+    // Turns the limbs to where they stand at progress `t`. The quarters that end on the way end
+    // on their angles, so the pose depends only on `t`, not on the frames that led there.
+    void pose(float t);
 
     double quarter_;
     std::array<double, kQuarters> starts_{};
@@ -43,4 +51,5 @@ class LimbSwing : public engine::ActionInterval {
     std::vector<Turn> turns_;
     int next_ = 0;
     bool started_ = false;  // the quarter `next_` has read its limbs' start angles
+    float dueT_ = 0;        // progress of a pose kept for the next drawing
 };

@@ -131,7 +131,7 @@ void LobbyQueueView::stopFigureAnimations(TarnPerson& person) {
         node->stopAllActions();
         node->setStrollPending(false);
     }
-    if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->stopWalking();
+    if (AvatarSprite* figure = PersonNode::builtFigureOf(&person)) figure->stopWalking();
 }
 
 void LobbyQueueView::detachFromLobby(TarnPerson& person) {

@@ -37,12 +37,13 @@ engine::RefPtr<engine::Ref> PersonFigurePresenter::createFigure(TarnPerson& pers
 }
 
 void PersonFigurePresenter::refreshFigure(TarnPerson& person) {
-    if (AvatarSprite* figure = PersonNode::figureOf(&person)) figure->refreshAvatar();
+    // A figure not made yet reads the new look when it is.
+    if (AvatarSprite* figure = PersonNode::builtFigureOf(&person)) figure->refreshAvatar();
 }
 
 void PersonFigurePresenter::startRandomWalk(TarnPerson& person) {
     PersonNode* node = PersonNode::of(&person);
-    if (!node || !node->getFigure()) return;
+    if (!node) return;
     // A figure off the tower (its floor far from the screen) strolls once it is on a floor:
     // until then the stroll would only be paused.
     if (!node->getParent()) {

@@ -9,13 +9,29 @@ PersonNode::PersonNode(TarnPerson* person) : person_(person), drawn_(person) {
     setCascadeOpacityEnabled(false);  // children get the value handed to them, once
 }
 
+namespace {
+// Below the labels over the head whenever it is made; the node itself draws nothing.
+constexpr int kFigureZ = -1;
+}  // namespace
+
 PersonNode* PersonNode::create(TarnPerson* person) {
     auto* node = new PersonNode(person);
     node->autorelease();
-    node->figure_ = AvatarSprite::create(person, false);
-    node->figure_->reverseFaceDirection();
-    node->addChild(node->figure_);
     return node;
+}
+
+AvatarSprite* PersonNode::getFigure() {
+    if (figure_) return figure_;
+    figure_ = AvatarSprite::create(person_, false);
+    figure_->reverseFaceDirection();
+    if (getOpacity() != 255) figure_->setOpacity(getOpacity());
+    addChild(figure_, kFigureZ);
+    return figure_;
+}
+
+void PersonNode::onEnter() {
+    getFigure();
+    engine::Sprite::onEnter();
 }
 
 PersonNode::~PersonNode() {
@@ -30,6 +46,11 @@ PersonNode* PersonNode::of(const TarnPerson* person) {
 
 AvatarSprite* PersonNode::figureOf(const TarnPerson* person) {
     return PersonFigurePresenter::instance().figures().figureOf(person);
+}
+
+AvatarSprite* PersonNode::builtFigureOf(const TarnPerson* person) {
+    PersonNode* node = of(person);
+    return node ? node->builtFigure() : nullptr;
 }
 
 void PersonNode::forgetPerson() {

@@ -98,7 +98,7 @@ void ResidentFigures::detach(TarnPerson& person) {
 void ResidentFigures::remove(TarnPerson& person) {
     PersonNode* figure = PersonNode::of(&person);
     if (!figure) return;
-    if (AvatarSprite* walker = PersonNode::figureOf(&person)) walker->stopWalking();
+    if (AvatarSprite* walker = PersonNode::builtFigureOf(&person)) walker->stopWalking();
     figure->setStrollPending(false);
     figure->stopAllActions();
     // Cleaned up also when already taken off its floor: the walk record lets go of the person.

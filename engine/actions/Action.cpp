@@ -21,6 +21,21 @@ void Action::stop() {
     target_ = nullptr;
 }
 
+bool Action::deferPose() {
+    if (!manager_ || !manager_->arePosesDeferred()) return false;
+    if (!poseDue_) {
+        poseDue_ = true;
+        manager_->poseDue(this);
+    }
+    return true;
+}
+
+void Action::applyDeferredPose() {
+    if (!poseDue_) return;
+    poseDue_ = false;
+    applyPose();
+}
+
 void Action::reset() {
     RefPtr<Action> keep(this);  // the manager may hold the last reference
     if (manager_) manager_->removeAction(this);

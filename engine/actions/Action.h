@@ -46,11 +46,23 @@ class Action : public Ref {
     // length drawn anew). Composites pass it on to their parts.
     virtual void onReset() {}
 
+    // For actions that only pose their nodes (nothing the game reads, no call-backs): true when
+    // the manager running this action shows poses only on the frames that are drawn. The action
+    // then keeps the pose of this step for `applyPose`, which runs before the next drawing or
+    // when the action stops, whichever comes first. Keeping only the last pose must give the
+    // same pose as setting every one.
+    bool deferPose();
+    virtual void applyPose() {}
+    // Sets a kept pose now, if there is one (the first thing an action deferring poses does
+    // when it stops).
+    void applyDeferredPose();
+
     Node* target_ = nullptr;
 
   private:
     friend class ActionManager;
     ActionManager* manager_ = nullptr;  // set while a manager runs this action
+    bool poseDue_ = false;              // a step's pose is kept for applyPose
     int tag_ = kInvalidTag;
     uint64_t runSerial_ = 0;
 };

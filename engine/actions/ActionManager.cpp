@@ -139,6 +139,23 @@ void ActionManager::deactivate(Element* el) {
     if (at != running_.end() && *at == el) running_.erase(at);
 }
 
+void ActionManager::setPosesDeferred(bool deferred) {
+    posesDeferred_ = deferred;
+    if (!deferred) applyPoses();
+}
+
+void ActionManager::poseDue(Action* action) {
+    posesDue_.emplace_back(action);
+}
+
+void ActionManager::applyPoses() {
+    if (posesDue_.empty()) return;
+    // Swapped out first: an action let go of here may reach the manager from its destructor.
+    std::vector<RefPtr<Action>> due;
+    due.swap(posesDue_);
+    for (const RefPtr<Action>& a : due) a->applyDeferredPose();
+}
+
 bool ActionManager::isTargetPaused(const Node* target) const {
     auto it = byTarget_.find(target);
     return it != byTarget_.end() && it->second->paused;

@@ -40,7 +40,17 @@ class ActionManager {
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
+    // For a run that draws only some of its frames: actions that only pose their nodes keep the
+    // pose of their last step (Action::deferPose) until `applyPoses`, which the director calls
+    // before it draws. Turning it off applies the poses kept.
+    void setPosesDeferred(bool deferred);
+    bool arePosesDeferred() const { return posesDeferred_; }
+    void applyPoses();
+
   private:
+    friend class Action;
+    void poseDue(Action* action);
+
     struct Element;
     struct Item {
         Element* el;  // kept alive by order_ until the frame's purge
@@ -62,6 +72,8 @@ class ActionManager {
     size_t unlisted_ = 0;
     std::vector<Item> items_;  // the frame's steps, reused so a steady frame allocates nothing
     int updating_ = 0;
+    bool posesDeferred_ = false;
+    std::vector<RefPtr<Action>> posesDue_;  // each kept pose's action, once
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ void Director::step(float dt) {
 void Director::drawScene(Renderer& r) {
     if (!running_) return;
     RefPtr<Scene> keep(running_);
+    actions_->applyPoses();
     running_->visit(r, {});
 }
 
@@ -139,6 +140,7 @@ void Director::reset() {
     touches_->cancelAllTouches();
     touches_->removeAllDelegates();
     actions_->removeAllActions();
+    actions_->setPosesDeferred(false);
     scheduler_->unscheduleAll();
     paused_ = false;
     winSize_ = {320, 480};

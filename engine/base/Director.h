@@ -30,6 +30,7 @@ class Director {
     Scene* getRunningScene() const { return running_; }
 
     void step(float dt);
+    // Draws the running scene, first setting the poses the steps since the last drawing kept.
     void drawScene(Renderer& r);
 
     // While paused, steps freeze the scheduler and the actions (drawing goes on).

@@ -45,6 +45,34 @@ TEST_P(BreathingTest, ScalesAsARepeatedPairOfScaleTos) {
     EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(head.get()), 1u) << "breathing never ends";
 }
 
+// Where only some frames are drawn the head keeps its scale for the drawn ones; every drawn
+// frame must show what breathing posed every frame shows, across the ends of rounds.
+TEST_P(BreathingTest, ScalesKeptForTheDrawnFramesAreTheSame) {
+    const BreathCase& c = GetParam();
+    engine::ActionManager kept, every;
+    kept.setPosesDeferred(true);
+    RefPtr<engine::Node> keptHead(engine::Node::create()), head(engine::Node::create());
+    for (engine::Node* n : {keptHead.get(), head.get()}) {
+        n->setScaleX(c.startX);
+        n->setScaleY(c.startY);
+    }
+    kept.addAction(Breathing::create(0.4f, 1.04f, 0.96f), keptHead.get(), false);
+    every.addAction(Breathing::create(0.4f, 1.04f, 0.96f), head.get(), false);
+    for (size_t f = 0; f < c.frames.size(); ++f) {
+        kept.update(c.frames[f]);
+        every.update(c.frames[f]);
+        if (f % 11 != 5 && f + 1 != c.frames.size()) continue;  // an undrawn frame
+        kept.applyPoses();
+        ASSERT_EQ(keptHead->getScaleX(), head->getScaleX()) << "frame " << f;
+        ASSERT_EQ(keptHead->getScaleY(), head->getScaleY()) << "frame " << f;
+    }
+    // Turning the keeping off sets the last kept scale.
+    kept.update(0.1f);
+    every.update(0.1f);
+    kept.setPosesDeferred(false);
+    EXPECT_EQ(keptHead->getScaleY(), head->getScaleY());
+}
+
 std::vector<float> repeat(float dt, int n) {
     return std::vector<float>(n, dt);
 }

@@ -7,6 +7,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "model/ShopObserver.h"
 #include "scene/WorldLayer.h"
+#include "scene/AvatarSprite.h"
 #include "scene/ElevatorRide.h"
 #include "scene/PersonNode.h"
 #include "tests/scene/TowerSceneFixture.h"
@@ -209,6 +210,51 @@ TEST_F(FarFloors, TheSearchFindsAResidentOnAFarFloor) {
     thanks->okClicked(nullptr);
     EXPECT_FALSE(layer->isFindingPerson());
     EXPECT_GE(world->getTotalCoins(), coins + 50);
+}
+
+// A resident's figure is made when its floor first shows, from what the world holds then (the
+// look, the opacity), and kept when the floor goes far again.
+TEST_F(FarFloors, AFigureIsMadeWhenItsFloorFirstShowsAndKeptAfter) {
+    TarnWorld* w = tower(60);
+    for (int i : {0, 48}) {
+        engine::RefPtr<TarnPerson> p = w->newComer(i, false);
+        ASSERT_TRUE(w->movePersontoHome(p.get(), w->getShops()[static_cast<size_t>(i)].get()));
+    }
+    world = w;
+    layer = layerOn(w);
+    auto nodeOf = [](TarnPerson* p) { return dynamic_cast<PersonNode*>(p->getAvatar()); };
+    TarnPerson* near = world->personFromID(shop(0)->getResidents().front());
+    TarnPerson* far = world->personFromID(shop(48)->getResidents().front());
+    ASSERT_TRUE(nodeOf(near) && nodeOf(far));
+    EXPECT_NE(nodeOf(near)->builtFigure(), nullptr);
+    EXPECT_EQ(nodeOf(far)->builtFigure(), nullptr) << "nobody sees floor 48";
+
+    // Dressed anew and half faded while far: the figure made later shows both.
+    far->setSex(1);
+    far->getImageParts() = {1, 20, 18, 18, 14, 6};
+    far->refreshAvatar();
+    far->setOpacity(120);
+    scrollTo(47);
+    ShopView* v = layer->viewForShop(*shop(48));
+    ASSERT_NE(v, nullptr);
+    AvatarSprite* figure = nodeOf(far)->builtFigure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(shownOn(far), v);
+    EXPECT_EQ(figure->part(AvatarSprite::kBody)->getDisplayFrameName(), "female_1_body_14.png");
+    EXPECT_EQ(figure->part(AvatarSprite::kHair)->getDisplayFrameName(), "female_hair_18.png");
+    EXPECT_EQ(figure->part(AvatarSprite::kLeftFoot)->getOpacity(), 120);
+    EXPECT_FLOAT_EQ(figure->getScaleX(), -AvatarSprite::kScale) << "facing as every new figure";
+    far->setOpacity(255);
+
+    // It strolls on the floor it was shown on, and is the same figure after going far and back.
+    const float x = nodeOf(far)->getPositionX();
+    frames(60 * 8);
+    EXPECT_NE(nodeOf(far)->getPositionX(), x);
+    scrollTo(0);
+    ASSERT_EQ(layer->viewForShop(*shop(48)), nullptr);
+    scrollTo(47);
+    EXPECT_EQ(nodeOf(far)->builtFigure(), figure);
+    EXPECT_EQ(shownOn(far), layer->viewForShop(*shop(48)));
 }
 
 // A newcomer carried to a far floor; the player scrolls away while it steps out, so the floor's

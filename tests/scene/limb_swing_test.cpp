@@ -69,6 +69,44 @@ TEST_P(LimbSwingTest, TurnsTheLimbsAsOneSequencePerLimb) {
     EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(body.get()), 0u) << "a finished step lets go";
 }
 
+// Where only some frames are drawn the swing keeps its poses for the drawn ones: each drawn
+// frame, and the pose a restart starts from, must be what a swing posed every frame shows.
+TEST_P(LimbSwingTest, PosesKeptForTheDrawnFramesAreTheSame) {
+    const SwingCase& c = GetParam();
+    engine::ActionManager kept, every;
+    kept.setPosesDeferred(true);
+    RefPtr<engine::Node> keptBody(engine::Node::create()), body(engine::Node::create());
+    std::vector<RefPtr<engine::Node>> keptLimbs, limbs;
+    std::vector<LimbSwing::Limb> a, b;
+    for (size_t i = 0; i < c.startAngles.size(); ++i) {
+        keptLimbs.emplace_back(engine::Node::create());
+        limbs.emplace_back(engine::Node::create());
+        keptLimbs[i]->setRotation(c.startAngles[i]);
+        limbs[i]->setRotation(c.startAngles[i]);
+        a.push_back({keptLimbs[i].get(), kAngles[i % 3]});
+        b.push_back({limbs[i].get(), kAngles[i % 3]});
+    }
+    RefPtr<LimbSwing> keptSwing(LimbSwing::create(kQuarter, a)), swing(LimbSwing::create(kQuarter, b));
+    kept.addAction(keptSwing.get(), keptBody.get(), false);
+    every.addAction(swing.get(), body.get(), false);
+    for (size_t f = 0; f < c.frames.size(); ++f) {
+        if (static_cast<int>(f) == c.restartAfter) {
+            keptSwing->reset();  // a restart reads the limbs: the kept pose is set first
+            swing->reset();
+            kept.addAction(keptSwing.get(), keptBody.get(), false);
+            every.addAction(swing.get(), body.get(), false);
+        }
+        kept.update(c.frames[f]);
+        every.update(c.frames[f]);
+        ASSERT_EQ(keptSwing->isDone(), swing->isDone()) << "frame " << f;
+        if (f % 7 != 3 && !swing->isDone()) continue;  // an undrawn frame
+        kept.applyPoses();
+        for (size_t i = 0; i < limbs.size(); ++i)
+            ASSERT_EQ(keptLimbs[i]->getRotation(), limbs[i]->getRotation())
+                << "limb " << i << ", frame " << f;
+    }
+}
+
 std::vector<float> repeat(float dt, int n) {
     return std::vector<float>(n, dt);
 }

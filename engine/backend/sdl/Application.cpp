@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/Application.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -413,6 +414,10 @@ int Application::run(ApplicationDelegate& delegate, const Config& config) {
     if (!launched) status = 1;
 
     FrameLoop loop(config, *director, *renderer, input, sink, windowEvents, life, screenState);
+    // Where frames go undrawn, poses nobody sees are not worked out: each drawn frame sets the
+    // poses its undrawn predecessors kept.
+    if ((config.fast && config.frames >= 0) || config.drawFrame)
+        director->getActionManager()->setPosesDeferred(true);
 #ifdef __EMSCRIPTEN__
     // The browser calls a frame per animation frame; run() never returns here, so the loop and
     // everything it refers to stay alive on this stack.

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/RotatedBlit.h"
 
+#include "engine/backend/sdl/BlitRows.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -162,13 +164,11 @@ void blitRotated(const void* srcPixels, int srcPitch, const SDL_Rect& src, SDL_S
 void blendStored(const SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst->w, x + picture->w), y1 = std::min(dst->h, y + picture->h);
-    for (int row = y0; row < y1; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
-                                                           (row - y) * picture->pitch) -
-                         x;
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + row * dst->pitch);
-        for (int col = x0; col < x1; ++col) overPremultiplied(out + col, in[col]);
-    }
+    if (x1 <= x0 || y1 <= y0) return;
+    blendPremultipliedRows(
+        static_cast<const uint8_t*>(picture->pixels) + (y0 - y) * picture->pitch + (x0 - x) * 4,
+        picture->pitch, static_cast<uint8_t*>(dst->pixels) + y0 * dst->pitch + x0 * 4, dst->pitch, x1 - x0,
+        y1 - y0);
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ SDL_BlendMode additiveIntoTarget() {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* ren, SDL_Surface* surface, Size points, float scale)
-    : ren_(ren), surface_(surface), points_(points), scale_(scale) {
+    : ren_(ren), surface_(surface), points_(points), scale_(scale), blits_(surface) {
     fit_ = Letterbox::fit(points_, points_.width * scale_, points_.height * scale_);
 }
 
@@ -63,6 +63,7 @@ SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, Size points, float
 }
 
 SdlRenderer::~SdlRenderer() {
+    blits_.discard();
     targets_.clear();
     views_.clear();
     if (Renderer::current() == this) {
@@ -154,12 +155,14 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
             const bool copy = opaque && plain && targets_.empty() && screenOpaque_ && !scaled;
             if (copy) ++stats_.opaqueCopies;
             if (plain && drawDirect(tex, s, d, copy)) return;
+            flushBlits();
             applyBlend(h, blend);
             SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(h, tint.a);
             if (copy) SDL_SetTextureBlendMode(h, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(ren_, h, &s, &d);
         } else {
+            flushBlits();
             applyBlend(h, blend);
             SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(h, tint.a);
@@ -172,6 +175,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
     // into a plain copy and loses the turn, so it is a rotated copy instead.
     bool quarterTurn = near(tl.x, tr.x) && near(bl.x, br.x) && near(tl.y, bl.y) && near(tr.y, br.y);
     if (quarterTurn) {
+        flushBlits();
         ++stats_.turned;
         applyBlend(h, blend);
         SDL_SetTextureColorMod(h, tint.r, tint.g, tint.b);
@@ -188,6 +192,7 @@ void SdlRenderer::drawTexture(Texture* tex, const Rect& src, const Quad& q, Colo
         return;
     }
     if (blend == BlendMode::Normal && drawRotatedOnSurface(tex, src, tl, tr, bl, br, tint)) return;
+    flushBlits();
     ++stats_.geometry;
     applyBlend(h, blend);
     {
@@ -217,9 +222,10 @@ bool SdlRenderer::drawDirect(Texture* tex, const SDL_Rect& src, const SDL_FRect&
     SDL_Surface* from = views_.view(*tex, copy);
     if (!from) return false;
     SDL_RenderFlush(ren_);  // what was drawn before lies under this
-    SDL_SetClipRect(surface_, nullptr);
-    SDL_Rect part = src, to = at;
-    SDL_BlitSurface(from, &part, surface_, &to);
+    if (copy)
+        blits_.copy(from, src, at.x, at.y, tex);
+    else
+        blits_.blend(from, src, at.x, at.y, tex);
     ++stats_.direct;
     return true;
 }
@@ -233,13 +239,13 @@ bool SdlRenderer::drawPrepared(Texture* tex, const SDL_Rect& src, const SDL_Rect
                                                SDL_Color{tint.r, tint.g, tint.b, tint.a}, alphaMod);
     if (!picture) return false;
     SDL_RenderFlush(ren_);  // what was drawn before lies under this
-    const bool copy = picture->userdata && screenOpaque_ && alphaMod == 255;
-    SDL_SetSurfaceBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetClipRect(surface_, nullptr);
-    SDL_Rect at = dst;
-    if (alphaMod != 255) SDL_SetSurfaceAlphaMod(picture, alphaMod);
-    SDL_BlitSurface(picture, nullptr, surface_, &at);
-    if (alphaMod != 255) SDL_SetSurfaceAlphaMod(picture, 255);
+    const SDL_Rect all{0, 0, picture->w, picture->h};
+    if (alphaMod != 255)
+        blits_.blendFaded(picture, dst.x, dst.y, alphaMod);
+    else if (picture->userdata && screenOpaque_)
+        blits_.copy(picture, all, dst.x, dst.y, nullptr);
+    else
+        blits_.blend(picture, all, dst.x, dst.y, nullptr);
     ++stats_.prepared;
     return true;
 }
@@ -257,7 +263,7 @@ bool SdlRenderer::drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint
             prepared_.turned(*tex, s, tl, tr, bl, br, SDL_Color{tint.r, tint.g, tint.b, tint.a}, origin);
         if (picture) {
             SDL_RenderFlush(ren_);
-            blendStored(picture, surface_, origin.x, origin.y);
+            blits_.blendPremultiplied(picture, origin.x, origin.y);
             ++stats_.rotated;
             ++stats_.prepared;
             return true;
@@ -274,6 +280,7 @@ bool SdlRenderer::drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint
     int pitch = 0;
     if (SDL_LockTexture(h, nullptr, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(ren_);  // what was drawn before lies under this
+    flushBlits();
     blitRotated(pixels, pitch, s, surface_, tl, tr, bl, br, SDL_Color{tint.r, tint.g, tint.b, tint.a});
     SDL_UnlockTexture(h);
     ++stats_.rotated;
@@ -282,6 +289,7 @@ bool SdlRenderer::drawRotatedOnSurface(Texture* tex, const Rect& src, SDL_FPoint
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
     if (color.a == 0) return;
+    flushBlits();
     const Mapping m = mapping();
     SDL_FPoint bl = m.toPixels(q.bl), br = m.toPixels(q.br), tl = m.toPixels(q.tl), tr = m.toPixels(q.tr);
     applyBlend(nullptr, blend);
@@ -301,8 +309,15 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color, BlendMode blend) {
 }
 
 void SdlRenderer::clear(Color4B color) {
-    SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
     if (targets_.empty()) screenOpaque_ = color.a == 255;
+    if (targets_.empty() && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Noted with the blits, so that what covers the whole screen later leaves it undone.
+        SDL_RenderFlush(ren_);
+        blits_.fill(SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a));
+        return;
+    }
+    flushBlits();
+    SDL_SetRenderDrawColor(ren_, color.r, color.g, color.b, color.a);
     if (targets_.empty() && !surface_) {
         // Only the screen area; the bars are cleared in beginFrame.
         SDL_FRect d{fit_.offsetX, fit_.offsetY, points_.width * fit_.unitsPerPoint,
@@ -315,6 +330,7 @@ void SdlRenderer::clear(Color4B color) {
 }
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
+    flushBlits();  // what is noted draws from pictures let go below
     stats_ = DrawStats{};
     prepared_.endFrame();
     views_.endFrame();
@@ -329,11 +345,18 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
 }
 
 void SdlRenderer::present() {
+    flushBlits();
     SDL_RenderPresent(ren_);
+}
+
+void SdlRenderer::flush() {
+    flushBlits();
+    SDL_RenderFlush(ren_);
 }
 
 bool SdlRenderer::pushTarget(Texture* target) {
     if (!target || !target->getHandle()) return false;
+    flushBlits();
     if (SDL_SetRenderTarget(ren_, target->getHandle()) != 0) return false;
     targets_.push_back(target);
     return true;
@@ -421,6 +444,7 @@ RefPtr<Texture> SdlRenderer::createTargetTexture(int w, int h) {
 }
 
 SDL_Surface* SdlRenderer::readScreen() {
+    flushBlits();
     SDL_Texture* prev = SDL_GetRenderTarget(ren_);
     if (prev) SDL_SetRenderTarget(ren_, nullptr);
     SDL_RenderFlush(ren_);

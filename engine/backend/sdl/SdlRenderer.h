@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/PreparedPictures.h"
+#include "engine/backend/sdl/ScreenBlits.h"
 #include "engine/backend/sdl/TextureViews.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,8 @@ class SdlRenderer : public Renderer {
     // Starts a frame: refits the screen into the window's current size and clears the bars.
     void beginFrame(Color4B clearColor);
     void present();
+    // Draws everything still waiting: SDL's queue and the headless screen's own blits.
+    void flush();
     // Where the screen sits in the window's pixels (identity when headless).
     const Letterbox& getLetterbox() const { return fit_; }
     bool isHeadless() const { return surface_ != nullptr; }
@@ -88,6 +91,10 @@ class SdlRenderer : public Renderer {
     // A plain upright draw at the picture's own size, blitted straight onto the headless screen from
     // a view of the texture's pixels; false when it has to go through SDL.
     bool drawDirect(Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, bool copy);
+    // Before anything else draws onto the screen: the blits noted so far, in their place.
+    void flushBlits() {
+        if (!blits_.empty()) blits_.flush();
+    }
 
   public:
     const PreparedPictures& getPreparedPictures() const { return prepared_; }
@@ -104,6 +111,7 @@ class SdlRenderer : public Renderer {
     bool screenOpaque_ = false;  // the screen was last cleared to a colour of full alpha
     PreparedPictures prepared_;
     TextureViews views_;
+    ScreenBlits blits_;  // headless only
     DrawStats stats_;
 };
 

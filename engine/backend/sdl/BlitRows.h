@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The row loops of the headless screen's blits: 32-bit ARGB pixels onto 32-bit ARGB pixels, `w`
+// pixels a row for `h` rows, pitches in bytes. Four pixels at a time where the processor has SSE2.
+
+// A plain copy.
+void copyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);
+// Every pixel set to `pixel`.
+void fillRows(uint8_t* dst, int dstPitch, int w, int h, uint32_t pixel);
+
+// Source over by the source's straight alpha a, with the integer blend of SDL 2's ARGB8888 blitter:
+// every channel c, alpha included, becomes (s * m >> 8) + (d * (255 - a) >> 8), with m = a for the
+// colours and 255 for the alpha; a pixel of alpha 0 is left alone and one of alpha 255 is copied.
+void blendRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);
+
+// Source over from pixels whose colour is already multiplied by their alpha (see blitRotated's
+// `store`), with exact division: every channel becomes s + d * (255 - a) / 255; a pixel of alpha 0
+// is left alone.
+void blendPremultipliedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);
+
+// Whether blendRows gives the same bytes as SDL_BlitSurface does with the SDL this runs on,
+// checked once on a table of pixels (every alpha against many colours). Where it does not, the
+// screen's blends are left to SDL.
+bool blendRowsMatchSdl();
+
+}  // namespace engine
