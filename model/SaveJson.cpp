@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -425,8 +426,21 @@ void SaveJson::Writer::endArray() {
 
 void SaveJson::Writer::key(std::string_view k) {
     separator();
-    appendString(k);
-    out_ += ": ";
+    // A short plain name (every key the game writes) goes out quoted and with its ": " in one
+    // piece; anything else through the escaping writer.
+    char quoted[64];
+    const bool plain = k.size() + 4 <= sizeof quoted && std::none_of(k.begin(), k.end(), [](char c) {
+                           return kStringStops[static_cast<unsigned char>(c)];
+                       });
+    if (plain) {
+        quoted[0] = '"';
+        std::memcpy(quoted + 1, k.data(), k.size());
+        std::memcpy(quoted + 1 + k.size(), "\": ", 3);
+        out_.append(quoted, k.size() + 4);
+    } else {
+        appendString(k);
+        out_ += ": ";
+    }
     afterKey_ = true;
 }
 
