@@ -21,12 +21,10 @@ void Action::stop() {
     target_ = nullptr;
 }
 
-bool Action::deferPose() {
+bool Action::keepPose() {
     if (!manager_ || !manager_->arePosesDeferred()) return false;
-    if (!poseDue_) {
-        poseDue_ = true;
-        manager_->poseDue(this);
-    }
+    poseDue_ = true;
+    manager_->poseDue(this);
     return true;
 }
 

@@ -51,7 +51,7 @@ class Action : public Ref {
     // then keeps the pose of this step for `applyPose`, which runs before the next drawing or
     // when the action stops, whichever comes first. Keeping only the last pose must give the
     // same pose as setting every one.
-    bool deferPose();
+    bool deferPose() { return poseDue_ || keepPose(); }
     virtual void applyPose() {}
     // Sets a kept pose now, if there is one (the first thing an action deferring poses does
     // when it stops).
@@ -61,8 +61,14 @@ class Action : public Ref {
 
   private:
     friend class ActionManager;
+    bool keepPose();                    // deferPose for an action with no pose kept yet
     ActionManager* manager_ = nullptr;  // set while a manager runs this action
     bool poseDue_ = false;              // a step's pose is kept for applyPose
+    // While a frame's list of steps names the action: how many lists do, and the references the
+    // manager let go of meanwhile (dropped once no list names it, so the walk never meets a
+    // freed action).
+    int listed_ = 0;
+    int heldReleases_ = 0;
     int tag_ = kInvalidTag;
     uint64_t runSerial_ = 0;
 };

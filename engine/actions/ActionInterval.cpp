@@ -6,10 +6,6 @@ namespace engine {
 
 ActionInterval::ActionInterval(float duration) : duration_(std::max(0.0f, duration)) {}
 
-bool ActionInterval::reached(double elapsed, double duration) {
-    return elapsed + 1e-6 * std::max(1.0, duration) >= duration;
-}
-
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;

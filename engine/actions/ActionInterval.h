@@ -16,7 +16,9 @@ class ActionInterval : public Action {
     double getElapsed() const { return elapsed_; }
 
     // True when `elapsed` has reached `duration` up to the frame-time tolerance.
-    static bool reached(double elapsed, double duration);
+    static bool reached(double elapsed, double duration) {
+        return elapsed + 1e-6 * (duration > 1.0 ? duration : 1.0) >= duration;
+    }
 
   protected:
     explicit ActionInterval(float duration);

@@ -65,7 +65,14 @@ void ActionManager::removeAction(Action* action) {
     action->manager_ = nullptr;
     if (action->getTarget()) action->stop();
     dropIfEmpty(el);
-    action->release();
+    releaseListed(action);
+}
+
+void ActionManager::releaseListed(Action* action) {
+    if (action->listed_ > 0)
+        ++action->heldReleases_;
+    else
+        action->release();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -83,7 +90,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         a->stop();
     }
     dropIfEmpty(el);
-    for (Action* a : actions) a->release();
+    for (Action* a : actions) releaseListed(a);
 }
 
 void ActionManager::removeAllActions() {
@@ -185,11 +192,14 @@ void ActionManager::update(float dt) {
     std::vector<Item>& items = updating_ == 0 ? items_ : nested;
     items.clear();
     for (Element* el : running_) {
-        for (Action* a : el->actions) items.push_back({el, RefPtr<Action>(a), a->getRunSerial()});
+        for (Action* a : el->actions) {
+            items.push_back({el, a, a->getRunSerial()});
+            ++a->listed_;
+        }
     }
     ++updating_;
     for (Item& it : items) {
-        Action* a = it.action.get();
+        Action* a = it.action;
         // Skip actions stopped, restarted or paused by an earlier step of this frame.
         if (a->manager_ != this || a->getRunSerial() != it.serial || !it.el->listed || it.el->paused)
             continue;
@@ -197,7 +207,16 @@ void ActionManager::update(float dt) {
         if (a->manager_ == this && a->getRunSerial() == it.serial && a->isDone()) removeAction(a);
     }
     --updating_;
-    items.clear();  // lets go of the actions; keeps the room for the next frame
+    // In the list's order, as the references held by the list would go: an action removed
+    // during the frame may be freed here.
+    for (const Item& it : items) {
+        Action* a = it.action;
+        if (--a->listed_ > 0 || a->heldReleases_ == 0) continue;
+        int n = a->heldReleases_;
+        a->heldReleases_ = 0;
+        while (n-- > 0) a->release();
+    }
+    items.clear();  // keeps the room for the next frame
     purge(false);
 }
 

@@ -53,10 +53,12 @@ class ActionManager {
 
     struct Element;
     struct Item {
-        Element* el;  // kept alive by order_ until the frame's purge
-        RefPtr<Action> action;
+        Element* el;     // kept alive by order_ until the frame's purge
+        Action* action;  // kept alive while listed (Action::listed_)
         uint64_t serial;
     };
+    // Lets go of the manager's reference to `action`, once no frame's list names it.
+    static void releaseListed(Action* action);
     void dropIfEmpty(const std::shared_ptr<Element>& el);
     // Adds or removes the element from the running list, which keeps the order of order_.
     void activate(Element* el);

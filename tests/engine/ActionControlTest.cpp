@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,30 @@ TEST_F(ActionControlTest, StoppingFromACallBackSkipsTheRestOfThatFrame) {
     (void)move;
     frames(60);
     EXPECT_NEAR(n->getPositionX(), 30, 1e-3);
+}
+
+// An action stopped (even twice, restarted in between) by an earlier step of the same frame
+// is held until the frame's walk has passed it, not stepped, and let go of when the frame ends.
+TEST_F(ActionControlTest, AnActionStoppedMidFrameLivesToTheFrameEndAndThenGoes) {
+    auto token = std::make_shared<int>(0);
+    Node* a = addNode();
+    Node* b = addNode();
+    Action* x = Spawn::create({MoveBy::create(10, {100, 0}),
+                               Sequence::create({DelayTime::create(20), CallFunc::create([token] {})})});
+    a->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([b, x] {
+                                       b->stopAllActions();
+                                       b->runAction(x);
+                                       b->stopAllActions();
+                                   })}));
+    b->runAction(x);  // after a's, so stepped after it; the manager holds the only reference
+    frames(29);
+    const float at = b->getPositionX();
+    EXPECT_GT(at, 0);
+    EXPECT_EQ(token.use_count(), 2);
+    frames(1);  // the frame of the call-back
+    EXPECT_EQ(b->getPositionX(), at) << "a stopped action takes no step";
+    EXPECT_EQ(token.use_count(), 1) << "let go of once the frame ended";
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionControlTest, RemovalWithoutCleanupPausesActionsUntilTheNodeReturns) {
