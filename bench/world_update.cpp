@@ -1,10 +1,14 @@
-// Cost of one world tick on towers of growing height, every product slot of every floor running.
+// Cost of one world tick on towers of growing height, every product slot of every floor running:
+// with nothing drawn, with the band of floors the tower scene draws followed, and with an
+// observer that hears every floor's every tick (what every tick cost before floors were
+// scheduled).
 #include <benchmark/benchmark.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "model/GameDate.h"
+#include "model/ShopObserver.h"
 #include "model/TarnPerson.h"
 #include "model/TarnProduct.h"
 #include "model/TarnShop.h"
@@ -54,6 +58,46 @@ void BM_WorldUpdate(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
+
+// Draws nothing, but asks for every floor's every tick.
+class EveryTick : public ShopObserver {
+  public:
+    bool reportsEveryTick() const override { return true; }
+};
+// Draws the floors it follows.
+class SomeFloors : public ShopObserver {
+  public:
+    bool reportsEveryTick() const override { return false; }
+};
+
+template <class Observer>
+void tickWith(benchmark::State& state, int followed) {
+    engine::AutoreleasePool pool;
+    engine::ManualClock clock(kNow);
+    engine::Random::seed(7);
+    engine::RefPtr<TarnWorld> w = tower(static_cast<int>(state.range(0)));
+    Observer observer;
+    w->setShopObserver(&observer);
+    const auto& shops = w->getShops();
+    for (int i = 0; i < followed && i < static_cast<int>(shops.size()); ++i) w->followFloor(*shops[i], true);
+    int64_t t = kNow;
+    for (auto _ : state) {
+        w->update(1.0f, GameDate::at(++t));
+        benchmark::DoNotOptimize(w->getNumOfShopNeedAction());
+    }
+    w->setShopObserver(nullptr);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_WorldUpdateFollowingABand(benchmark::State& state) {
+    tickWith<SomeFloors>(state, 14);
+}
+void BM_WorldUpdateEveryFloor(benchmark::State& state) {
+    tickWith<EveryTick>(state, 0);
+}
+
+BENCHMARK(BM_WorldUpdateFollowingABand)->Arg(10)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldUpdateEveryFloor)->Arg(10)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_WorldUpdate)
     ->Arg(10)

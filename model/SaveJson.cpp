@@ -1,16 +1,26 @@
 #include "model/SaveJson.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// Bytes that end a run of plain characters inside a string: the quote, the backslash, control
+// characters and the first byte of a multi-byte sequence.
+constexpr std::array<bool, 256> kStringStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c) stops[c] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+    return stops;
+}();
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -196,13 +206,22 @@ bool SaveJson::parseValue(int depth, uint32_t& index) {
 
 bool SaveJson::parseNumber(Value& v) {
     const size_t start = pos_;
-    if (in_[pos_] == '-') ++pos_;
+    const bool negative = in_[pos_] == '-';
+    if (negative) ++pos_;
     if (pos_ >= in_.size() || !isDigit(in_[pos_])) return false;
+    // The integer part's value, read as it is scanned; kept only when it has at most 18 digits,
+    // which no 64-bit integer overflows.
+    const size_t digitsStart = pos_;
+    uint64_t whole = 0;
     if (in_[pos_] == '0') {
         ++pos_;
     } else {
-        while (pos_ < in_.size() && isDigit(in_[pos_])) ++pos_;
+        while (pos_ < in_.size() && isDigit(in_[pos_])) {
+            whole = whole * 10 + static_cast<uint64_t>(in_[pos_] - '0');
+            ++pos_;
+        }
     }
+    const size_t wholeDigits = pos_ - digitsStart;
     bool isFloat = false;
     if (pos_ < in_.size() && in_[pos_] == '.') {
         isFloat = true;
@@ -216,6 +235,11 @@ bool SaveJson::parseNumber(Value& v) {
         if (pos_ < in_.size() && (in_[pos_] == '+' || in_[pos_] == '-')) ++pos_;
         if (pos_ >= in_.size() || !isDigit(in_[pos_])) return false;
         while (pos_ < in_.size() && isDigit(in_[pos_])) ++pos_;
+    }
+    if (!isFloat && wholeDigits <= 18) {
+        v.type = Type::Int;
+        v.integer = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        return true;
     }
     const char* b = in_.data() + start;
     const char* e = in_.data() + pos_;
@@ -257,6 +281,10 @@ bool SaveJson::parseString(std::string_view& out) {
     size_t copiedUpTo = start;
     while (pos_ < in_.size()) {
         const unsigned char c = static_cast<unsigned char>(in_[pos_]);
+        if (!kStringStops[c]) {
+            ++pos_;
+            continue;
+        }
         if (c == '"') {
             if (decoded) {
                 decoded->append(in_.data() + copiedUpTo, pos_ - copiedUpTo);
@@ -398,8 +426,21 @@ void SaveJson::Writer::endArray() {
 
 void SaveJson::Writer::key(std::string_view k) {
     separator();
-    appendString(k);
-    out_ += ": ";
+    // A short plain name (every key the game writes) goes out quoted and with its ": " in one
+    // piece; anything else through the escaping writer.
+    char quoted[64];
+    const bool plain = k.size() + 4 <= sizeof quoted && std::none_of(k.begin(), k.end(), [](char c) {
+                           return kStringStops[static_cast<unsigned char>(c)];
+                       });
+    if (plain) {
+        quoted[0] = '"';
+        std::memcpy(quoted + 1, k.data(), k.size());
+        std::memcpy(quoted + 1 + k.size(), "\": ", 3);
+        out_.append(quoted, k.size() + 4);
+    } else {
+        appendString(k);
+        out_ += ": ";
+    }
     afterKey_ = true;
 }
 
@@ -429,8 +470,7 @@ void SaveJson::Writer::appendString(std::string_view s) {
         // Plain ASCII runs go in one piece.
         size_t run = i;
         while (run < s.size()) {
-            const unsigned char r = static_cast<unsigned char>(s[run]);
-            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
+            if (kStringStops[static_cast<unsigned char>(s[run])]) break;
             ++run;
         }
         if (run > i) {

@@ -1,6 +1,7 @@
 #include "model/SaveShape.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -65,48 +66,52 @@ const char* typeName(const Value& v) {
     return "?";
 }
 
+// Walks the document against the tables. The place of the value being looked at is kept as a
+// stack of steps and put into words only for the first fault, so a valid file costs no strings.
 class Checker {
   public:
     explicit Checker(const Doc& doc) : doc_(doc) {}
 
     template <size_t N>
-    bool members(const Value& object, const Member (&table)[N], const std::string& where) {
+    bool members(const Value& object, const Member (&table)[N]) {
         for (uint32_t m = 0; m < object.count; ++m) {
             const Value& v = doc_.child(object, m);
             if (v.type == Type::Null) continue;  // the reader skips a null member
             const std::string_view key = doc_.key(object, m);
             for (const Member& member : table) {
                 if (member.key != key) continue;
-                const std::string at = (where.empty() ? "" : where + ", ") + "\"" + std::string(key) + "\"";
-                if (!value(v, member.want, at)) return false;
+                path_.push_back({key, 0});
+                const bool ok = value(v, member.want);
+                path_.pop_back();
+                if (!ok) return false;
                 break;
             }
         }
         return true;
     }
 
-    bool value(const Value& v, Want want, const std::string& where) {
+    bool value(const Value& v, Want want) {
         switch (want) {
             case Want::Number:
-                return expect(isNumber(v), v, where, "a number");
+                return expect(isNumber(v), v, "a number");
             case Want::String:
-                return expect(v.type == Type::String, v, where, "a string");
+                return expect(v.type == Type::String, v, "a string");
             case Want::Person:
-                return expect(isObject(v), v, where, "an object") && members(v, kPerson, where);
+                return expect(isObject(v), v, "an object") && members(v, kPerson);
             case Want::Floor:
-                return expect(isObject(v), v, where, "an object") && members(v, kFloor, where);
+                return expect(isObject(v), v, "an object") && members(v, kFloor);
             case Want::Product:
-                return expect(isObject(v), v, where, "an object") && members(v, kProduct, where);
+                return expect(isObject(v), v, "an object") && members(v, kProduct);
             case Want::Numbers:
-                return list(v, Want::Number, where);
+                return list(v, Want::Number);
             case Want::Strings:
-                return list(v, Want::String, where);
+                return list(v, Want::String);
             case Want::Persons:
-                return list(v, Want::Person, where);
+                return list(v, Want::Person);
             case Want::Floors:
-                return list(v, Want::Floor, where);
+                return list(v, Want::Floor);
             case Want::Products:
-                return list(v, Want::Product, where);
+                return list(v, Want::Product);
         }
         return false;
     }
@@ -114,25 +119,50 @@ class Checker {
     std::string fault;
 
   private:
+    // A member's key (never empty: only the tables' keys are followed), or else the index of a
+    // list element.
+    struct Step {
+        std::string_view key;
+        uint32_t index;
+    };
+
     static bool isObject(const Value& v) { return v.type == Type::Object; }
 
     // The reader skips null elements.
-    bool list(const Value& v, Want element, const std::string& where) {
-        if (!expect(v.type == Type::Array, v, where, "a list")) return false;
+    bool list(const Value& v, Want element) {
+        if (!expect(v.type == Type::Array, v, "a list")) return false;
         for (uint32_t e = 0; e < v.count; ++e) {
             const Value& item = doc_.child(v, e);
-            if (item.type != Type::Null && !value(item, element, where + "[" + std::to_string(e) + "]"))
-                return false;
+            if (item.type == Type::Null) continue;
+            path_.push_back({{}, e});
+            const bool ok = value(item, element);
+            path_.pop_back();
+            if (!ok) return false;
         }
         return true;
     }
 
-    bool expect(bool ok, const Value& v, const std::string& where, const char* wanted) {
-        if (!ok && fault.empty()) fault = where + " is " + typeName(v) + ", not " + wanted;
+    bool expect(bool ok, const Value& v, const char* wanted) {
+        if (!ok && fault.empty()) fault = where() + " is " + typeName(v) + ", not " + wanted;
         return ok;
     }
 
+    // The place in words: "shops"[3], "products"[0], "status"
+    std::string where() const {
+        std::string at;
+        for (const Step& step : path_) {
+            if (step.key.empty()) {
+                at += "[" + std::to_string(step.index) + "]";
+            } else {
+                if (!at.empty()) at += ", ";
+                at += "\"" + std::string(step.key) + "\"";
+            }
+        }
+        return at;
+    }
+
     const Doc& doc_;
+    std::vector<Step> path_;
 };
 
 }  // namespace
@@ -164,6 +194,6 @@ SaveShape::Result SaveShape::check(const SaveJson& doc, const SaveJson::Value& r
         }
     }
     Checker checker(doc);
-    if (!checker.members(root, kWorld, "")) return fail(Problem::WrongShape, checker.fault);
+    if (!checker.members(root, kWorld)) return fail(Problem::WrongShape, checker.fault);
     return result;
 }

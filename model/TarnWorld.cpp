@@ -264,6 +264,11 @@ int32_t TarnWorld::coinsNeed4NextShop() const {
 
 TarnShop* TarnWorld::shopFromID(int32_t id) const {
     if (id == -1) return nullptr;
+    // Floors are numbered as they are built, so the id is nearly always the floor's place; the
+    // walk is for towers whose floors were moved or whose ids have gaps.
+    if (id >= 0 && static_cast<size_t>(id) < shops_.size() &&
+        shops_[static_cast<size_t>(id)]->getShopID() == id)
+        return shops_[static_cast<size_t>(id)].get();
     for (const auto& s : shops_) {
         if (s->getShopID() == id) return s.get();
     }

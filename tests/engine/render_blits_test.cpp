@@ -34,10 +34,10 @@ int differing(SDL_Surface* a, SDL_Surface* b) {
 }  // namespace
 
 // Every source alpha against every source colour, over many destination colours and alphas: the
-// blend loop gives SDL_BlitSurface's bytes, in the four-pixel steps and in the row ends (the odd
-// width leaves 3 pixels a row to the one-pixel loop).
+// blend loop gives SDL_BlitSurface's bytes in every one of its paths (rows of 255 pixels: 31 steps
+// of eight where the processor has AVX2, one of four, and 3 pixels one by one).
 TEST(BlitRows, BlendGivesSdlsBytesForEveryAlphaAndColour) {
-    constexpr int kW = 251, kH = 256 * 256 * 8 / kW + 1;
+    constexpr int kW = 255, kH = 256 * 256 * 8 / kW + 1;
     Surface src = argb(kW, kH), sdl = argb(kW, kH), mine = argb(kW, kH);
     uint32_t seed = 7;
     for (int i = 0; i < kW * kH; ++i) {
@@ -59,7 +59,8 @@ TEST(BlitRows, BlendGivesSdlsBytesForEveryAlphaAndColour) {
 }
 
 // Pixels stored with their colour times their alpha, blended with exact division, the same in the
-// four-pixel steps as one by one: c + d * (255 - a) / 255, and a pixel of alpha 0 leaves the screen.
+// steps of eight and four as one by one (rows of 253 pixels): c + d * (255 - a) / 255, and a pixel of alpha 0
+// leaves the screen.
 TEST(BlitRows, PremultipliedBlendDividesExactly) {
     constexpr int kW = 253;
     std::vector<uint32_t> src, dst, want;

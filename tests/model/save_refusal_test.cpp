@@ -126,6 +126,34 @@ TEST_F(SaveRefusalTest, RefusedDocuments) {
     }
 }
 
+// The message names the whole way to the first wrong value, through lists and objects.
+TEST_F(SaveRefusalTest, TheWrongShapeIsToldWithItsWholePlace) {
+    struct Case {
+        std::function<void(Node&)> edit;
+        const char* says;
+    } cases[] = {
+        {[](Node& d) { d["shops"] = "abc"; }, "\"shops\" is a string, not a list"},
+        {[](Node& d) { d["shops"][1]["products"][2]["price"] = Node::array(); },
+         "\"shops\"[1], \"products\"[2], \"price\" is a list, not a number"},
+        {[](Node& d) { d["residents"][0]["skills"][1] = "x"; },
+         "\"residents\"[0], \"skills\"[1] is a string, not a number"},
+        {[](Node& d) { d["playerAvatar"]["purchasedAvatars"] = Node::parse(R"([null, 3])"); },
+         "\"playerAvatar\", \"purchasedAvatars\"[1] is a number, not a string"},
+        {[](Node& d) {
+             d["shops"][0]["name"] = 1;  // the first fault in document order is told
+             d["shops"][1]["status"] = "open";
+         },
+         "\"shops\"[0], \"name\" is a number, not a string"},
+    };
+    for (const Case& c : cases) {
+        Node doc = baseDocument();
+        c.edit(doc);
+        const SaveFile::Decoded decoded = SaveFile::decode(doc.dump());
+        EXPECT_EQ(decoded.refusal, Refusal::WrongShape);
+        EXPECT_EQ(decoded.why, c.says);
+    }
+}
+
 TEST_F(SaveRefusalTest, BreaksWithOneMeaningAreMendedAndTold) {
     struct Case {
         const char* what;

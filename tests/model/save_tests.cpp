@@ -698,6 +698,7 @@ TEST_F(SaveTest, SeedSavesLoad) {
         WorldPtr w = decoded.world;
         ASSERT_TRUE(w) << decoded.why;
         EXPECT_EQ(Node::parse(SaveFile::serialize(*w)), Node::parse(text));
+        EXPECT_EQ(SaveFile::serialize(*w), text) << "the same text, byte for byte";
     }
     EXPECT_GE(seen, 2);
 }

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -60,6 +63,78 @@ inline __m128i div255(__m128i x) {
 
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BLIT_ROWS_AVX2 1
+
+// The same loops eight pixels at a time, where the processor has AVX2 (checked once). Each
+// returns how many pixels of the row it did, a multiple of eight; the rest is left to the others.
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) inline __m256i alphaLanes8(__m256i a32, bool high) {
+    const __m256i pairs = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    return high ? _mm256_unpackhi_epi32(pairs, pairs) : _mm256_unpacklo_epi32(pairs, pairs);
+}
+
+__attribute__((target("avx2"))) inline __m256i blendWide8(__m256i s, __m256i d, __m256i a) {
+    const __m256i alphaLane = _mm256_set1_epi64x(0x00ff000000000000LL);
+    const __m256i m = _mm256_or_si256(a, alphaLane), k = _mm256_xor_si256(a, _mm256_set1_epi16(0xff));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, m), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, k), 8));
+}
+
+__attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* s, uint32_t* d, int w) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i a32 = _mm256_srli_epi32(sp, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a32, zero), solid = _mm256_cmpeq_epi32(a32, full);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), sp);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i lo = blendWide8(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero),
+                                      alphaLanes8(a32, false));
+        const __m256i hi = blendWide8(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero),
+                                      alphaLanes8(a32, true));
+        __m256i out = _mm256_andnot_si256(_mm256_or_si256(clear, solid), _mm256_packus_epi16(lo, hi));
+        out = _mm256_or_si256(out, _mm256_or_si256(_mm256_and_si256(clear, dp), _mm256_and_si256(solid, sp)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int blendPremultipliedRowAvx2(const uint32_t* s, uint32_t* d, int w) {
+    const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi16(0xff), one = _mm256_set1_epi16(1);
+    auto div255 = [one](__m256i v) __attribute__((target("avx2"))) {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+    };
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i a32 = _mm256_srli_epi32(sp, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i klo = _mm256_xor_si256(alphaLanes8(a32, false), ff),
+                      khi = _mm256_xor_si256(alphaLanes8(a32, true), ff);
+        const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(sp, zero),
+                                            div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), klo)));
+        const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(sp, zero),
+                                            div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), khi)));
+        const __m256i out = _mm256_or_si256(_mm256_andnot_si256(clear, _mm256_packus_epi16(lo, hi)),
+                                            _mm256_and_si256(clear, dp));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+    }
+    return x;
+}
+#endif
+
 }  // namespace
 
 void copyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {
@@ -71,10 +146,16 @@ void fillRows(uint8_t* dst, int dstPitch, int w, int h, uint32_t pixel) {
 }
 
 void blendRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {
+#if defined(BLIT_ROWS_AVX2)
+    const bool avx2 = hasAvx2();
+#endif
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const uint32_t*>(src + y * srcPitch);
         auto* d = reinterpret_cast<uint32_t*>(dst + y * dstPitch);
         int x = 0;
+#if defined(BLIT_ROWS_AVX2)
+        if (avx2) x = blendRowAvx2(s, d, w);
+#endif
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
         for (; x + 4 <= w; x += 4) {
@@ -101,10 +182,16 @@ void blendRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int
 }
 
 void blendPremultipliedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {
+#if defined(BLIT_ROWS_AVX2)
+    const bool avx2 = hasAvx2();
+#endif
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const uint32_t*>(src + y * srcPitch);
         auto* d = reinterpret_cast<uint32_t*>(dst + y * dstPitch);
         int x = 0;
+#if defined(BLIT_ROWS_AVX2)
+        if (avx2) x = blendPremultipliedRowAvx2(s, d, w);
+#endif
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(0xff);
         for (; x + 4 <= w; x += 4) {

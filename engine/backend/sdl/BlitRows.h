@@ -5,7 +5,8 @@
 namespace engine {
 
 // The row loops of the headless screen's blits: 32-bit ARGB pixels onto 32-bit ARGB pixels, `w`
-// pixels a row for `h` rows, pitches in bytes. Four pixels at a time where the processor has SSE2.
+// pixels a row for `h` rows, pitches in bytes. Eight pixels at a time where the processor has AVX2,
+// four where it has SSE2.
 
 // A plain copy.
 void copyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);

@@ -47,6 +47,9 @@ PreparedPictures::~PreparedPictures() {
 void PreparedPictures::clear() {
     for (auto& [key, entry] : pictures_) SDL_FreeSurface(entry.surface);
     pictures_.clear();
+    recent_.clear();
+    last_.clear();
+    lastAt_ = 0;
     alphas_.clear();
     pixels_ = 0;
 }
@@ -62,15 +65,27 @@ bool PreparedPictures::lock(const Texture& tex, void*& pixels, int& pitch) {
 }
 
 SDL_Surface* PreparedPictures::find(const Key& key) {
+    for (size_t i = lastAt_; i < last_.size() && i < lastAt_ + 4; ++i)
+        if (last_[i].key == key) {
+            lastAt_ = i + 1;
+            recent_.push_back(last_[i]);
+            return last_[i].surface;
+        }
     auto it = pictures_.find(key);
     if (it == pictures_.end()) return nullptr;
     it->second.lastUsed = frame_;
+    // Found where the last frame's order did not say: the look goes on from there.
+    const size_t at = it->second.order;
+    if (at < last_.size() && last_[at].entry == &it->second) lastAt_ = at + 1;
+    recent_.push_back({key, &it->second, it->second.surface});
     return it->second.surface;
 }
 
 SDL_Surface* PreparedPictures::keep(const Key& key, SDL_Surface* s) {
     if (!s) return nullptr;
-    pictures_[key] = {s, frame_};
+    Entry& entry = pictures_[key];
+    entry = {s, frame_};
+    recent_.push_back({key, &entry, s});
     ++made_;
     pixels_ += (long long)s->w * s->h;
     return s;
@@ -208,6 +223,11 @@ SDL_Surface* PreparedPictures::turned(const Texture& tex, SDL_Rect src, SDL_FPoi
 }
 
 void PreparedPictures::endFrame() {
+    for (size_t i = 0; i < recent_.size(); ++i)
+        recent_[i].entry->lastUsed = frame_, recent_[i].entry->order = i;
+    last_.swap(recent_);
+    recent_.clear();
+    lastAt_ = 0;
     ++frame_;
     std::erase_if(alphas_, [this](const auto& seen) { return seen.second.frame < frame_ - 1; });
     if (frame_ % kSweepFrames != 0 && pixels_ <= kMaxPixels) return;
@@ -215,6 +235,7 @@ void PreparedPictures::endFrame() {
         // Within the budget only the idle go, in one pass.
         for (auto it = pictures_.begin(); it != pictures_.end();) {
             if (frame_ - it->second.lastUsed > kIdleFrames) {
+                last_.clear();  // it may be in the list
                 pixels_ -= (long long)it->second.surface->w * it->second.surface->h;
                 SDL_FreeSurface(it->second.surface);
                 it = pictures_.erase(it);
@@ -232,6 +253,7 @@ void PreparedPictures::endFrame() {
     for (const auto& [used, key] : byAge) {
         if (used >= frame_ - 1 || (frame_ - used <= kIdleFrames && pixels_ <= kMaxPixels)) break;
         auto it = pictures_.find(key);
+        last_.clear();
         pixels_ -= (long long)it->second.surface->w * it->second.surface->h;
         SDL_FreeSurface(it->second.surface);
         pictures_.erase(it);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -58,6 +59,7 @@ class PreparedPictures {
     struct Entry {
         SDL_Surface* surface;
         long long lastUsed;
+        size_t order = 0;  // where it stands in last_
     };
     SDL_Surface* find(const Key& key);
     // Whether the picture of `key` was drawn at the same alpha the frame before (and is worth
@@ -68,6 +70,16 @@ class PreparedPictures {
     static bool lock(const Texture& tex, void*& pixels, int& pitch);
 
     std::unordered_map<Key, Entry, KeyHash> pictures_;
+    // A frame draws its pictures in nearly the order of the frame before: the pictures found or
+    // made in this frame, in order, and those of the last, where a look starts before it hashes
+    // (a hit reads only this list, not the map's scattered entries).
+    struct Recent {
+        Key key;
+        Entry* entry;
+        SDL_Surface* surface;
+    };
+    std::vector<Recent> recent_, last_;
+    size_t lastAt_ = 0;
     struct Seen {
         uint32_t alpha;
         long long frame;
