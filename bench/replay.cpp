@@ -287,6 +287,16 @@ struct Steady {
         stage.run(70 * 60, false);
         stage.run(10 * 60, true);
     }
+    // Steps and draws one more frame, noting its draws into `replay`; the game's screen of it.
+    SDL_Surface* recordFrame(Replay& replay) {
+        engine::Director::getInstance()->step(1.0f / 60);
+        Recorder rec(*stage.screen);
+        stage.screen->beginFrame({0, 0, 0, 255});
+        engine::Director::getInstance()->drawScene(rec);
+        stage.screen->flush();
+        replay.build(rec.draws, stage.screen->getLetterbox());
+        return stage.screen->readScreen();
+    }
     ~Steady() {
         engine::Director::getInstance()->reset();
         world = nullptr;
@@ -311,14 +321,8 @@ double differingPercent(SDL_Surface* a, SDL_Surface* b) {
 
 void BM_CheapestDraw(benchmark::State& state) {
     Steady steady;
-    engine::Director::getInstance()->step(1.0f / 60);
-    Recorder rec(*steady.stage.screen);
-    steady.stage.screen->beginFrame({0, 0, 0, 255});
-    engine::Director::getInstance()->drawScene(rec);
-    steady.stage.screen->flush();
     Replay replay;
-    replay.build(rec.draws, steady.stage.screen->getLetterbox());
-    SDL_Surface* game = steady.stage.screen->readScreen();
+    SDL_Surface* game = steady.recordFrame(replay);
     if (const char* shot = std::getenv("BENCH_SHOT"))
         IMG_SavePNG(game, shot);  // the game's frame, to compare
     Surface target = argb(game->w, game->h);
@@ -336,14 +340,8 @@ void BM_CheapestDraw(benchmark::State& state) {
 // the replay's.
 void BM_CheapestDrawOwnBlits(benchmark::State& state) {
     Steady steady;
-    engine::Director::getInstance()->step(1.0f / 60);
-    Recorder rec(*steady.stage.screen);
-    steady.stage.screen->beginFrame({0, 0, 0, 255});
-    engine::Director::getInstance()->drawScene(rec);
-    steady.stage.screen->flush();
     Replay replay;
-    replay.build(rec.draws, steady.stage.screen->getLetterbox());
-    SDL_Surface* game = steady.stage.screen->readScreen();
+    SDL_Surface* game = steady.recordFrame(replay);
     Surface target = argb(game->w, game->h), sdl = argb(game->w, game->h);
     replay.draw(sdl.get());
     engine::ScreenBlits blits(target.get());
