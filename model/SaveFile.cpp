@@ -67,6 +67,9 @@ std::string setAside(const std::string& path) {
     return keptAs;
 }
 
+// Told when a save is refused for its size: too many floors or people, or too long a text.
+constexpr const char* kTooLarge = engine::N_("the tower is larger than a save may be");
+
 std::mutex& problemMutex() {
     static std::mutex m;
     return m;
@@ -193,14 +196,14 @@ void SaveFile::setWriteProblem(std::string problem) {
 }
 
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world, const std::string& text) {
-    if (text.size() > kMaxFileBytes) return engine::N_("the tower is larger than a save may be");
+    if (text.size() > kMaxFileBytes) return kTooLarge;
     return tooLargeToWrite(world);
 }
 
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world) {
     if (world.getShops().size() > SaveShape::kMaxFloors ||
         world.getResidents().size() > SaveShape::kMaxPeople)
-        return engine::N_("the tower is larger than a save may be");
+        return kTooLarge;
     return {};
 }
 
@@ -258,7 +261,7 @@ bool SaveFile::submit(TarnWorld& world, const std::string& linkOrPath, bool skip
     return writer().submitJob([snapshot, path, skipUnchanged] {
         std::string text = snapshot->text();
         if (text.size() > kMaxFileBytes) {
-            setWriteProblem(engine::N_("the tower is larger than a save may be"));
+            setWriteProblem(kTooLarge);
             return false;
         }
         std::string& last = lastTextSlot();
