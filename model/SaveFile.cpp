@@ -97,10 +97,7 @@ std::string SaveFile::defaultPath() {
 }
 
 std::string SaveFile::serialize(TarnWorld& world) {
-    SaveJson::Writer out;
-    out.reserve(512 * world.getResidents().size() + 1024 * world.getShops().size() + 4096);
-    WorldCoding::encodeWorld(world, out);
-    return out.take();
+    return WorldSnapshot::of(world).text();
 }
 
 std::string SaveFile::resolvedPath(const std::string& path) {
