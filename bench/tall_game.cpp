@@ -52,6 +52,14 @@ double runGame(const std::string& dataDir, const std::vector<std::string>& optio
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
+// Puts `text` into `dir` as the game's save file.
+void writeSave(const std::string& dir, const std::string& text) {
+    if (std::FILE* f = std::fopen((dir + "/" + SaveFile::kFileName).c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+}
+
 // A data directory holding a save of `floors` floors (none: a fresh tower), made again before
 // every run so that no run sees what the one before saved.
 struct DataDir {
@@ -73,12 +81,7 @@ struct DataDir {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
         std::filesystem::create_directories(path, ec);
-        if (!save.empty()) {
-            if (std::FILE* f = std::fopen((path + "/" + SaveFile::kFileName).c_str(), "wb")) {
-                std::fwrite(save.data(), 1, save.size(), f);
-                std::fclose(f);
-            }
-        }
+        if (!save.empty()) writeSave(path, save);
         return path;
     }
 };
@@ -129,10 +132,7 @@ void BM_SaveTallTower(benchmark::State& state) {
     for (auto _ : state) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (std::FILE* f = std::fopen((std::string(dir) + "/" + SaveFile::kFileName).c_str(), "wb")) {
-            std::fwrite(tall.save.data(), 1, tall.save.size(), f);
-            std::fclose(f);
-        }
+        writeSave(dir, tall.save);
     }
 }
 

@@ -59,11 +59,6 @@ void BM_WorldUpdate(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// Draws nothing, but asks for every floor's every tick.
-class EveryTick : public ShopObserver {
-  public:
-    bool reportsEveryTick() const override { return true; }
-};
 // Draws the floors it follows.
 class SomeFloors : public ShopObserver {
   public:
@@ -93,7 +88,7 @@ void BM_WorldUpdateFollowingABand(benchmark::State& state) {
     tickWith<SomeFloors>(state, 14);
 }
 void BM_WorldUpdateEveryFloor(benchmark::State& state) {
-    tickWith<EveryTick>(state, 0);
+    tickWith<ShopObserver>(state, 0);  // draws nothing, hears every floor's every tick
 }
 
 BENCHMARK(BM_WorldUpdateFollowingABand)->Arg(10)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,11 @@
 
 #include "model/TarnShop.h"
 
+namespace {
+// The heap's order: the earliest due time on top.
+constexpr auto laterDue = [](const auto& a, const auto& b) { return a.due > b.due; };
+}  // namespace
+
 bool FloorSchedule::owns(const Floors& floors, const TarnShop& shop) {
     const int32_t slot = shop.scheduleMark().slot;
     return slot >= 0 && static_cast<size_t>(slot) < floors.size() && floors[slot].get() == &shop;
@@ -55,7 +60,7 @@ void FloorSchedule::file(TarnShop& shop, int64_t due) {
     m.due = due;
     if (due == kNever) return;
     heap_.push_back({due, &shop});
-    std::push_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return a.due > b.due; });
+    std::push_heap(heap_.begin(), heap_.end(), laterDue);
 }
 
 void FloorSchedule::changed(const Floors& floors, TarnShop& shop) {
@@ -109,14 +114,13 @@ void FloorSchedule::compactHeap(const Floors& floors) {
         const Mark& m = s->scheduleMark();
         if (m.due != kNever) heap_.push_back({m.due, s.get()});
     }
-    std::make_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return a.due > b.due; });
+    std::make_heap(heap_.begin(), heap_.end(), laterDue);
 }
 
 void FloorSchedule::tick(const Floors& floors, float dt, const GameDate& date, float totalTime,
                          bool everyFloor) {
     const uint64_t tick = tickNo_ + 1;
     list_.clear();
-    const auto byDue = [](const Entry& a, const Entry& b) { return a.due > b.due; };
     if (everyFloor || everyFloorNext_ || !started_ || date.seconds < last_.seconds) {
         everyFloorNext_ = false;
         for (TarnShop* s : queue_) s->scheduleMark().queued = false;
@@ -144,7 +148,7 @@ void FloorSchedule::tick(const Floors& floors, float dt, const GameDate& date, f
         }
         queue_.clear();
         while (!heap_.empty() && heap_.front().due <= date.seconds) {
-            std::pop_heap(heap_.begin(), heap_.end(), byDue);
+            std::pop_heap(heap_.begin(), heap_.end(), laterDue);
             const Entry e = heap_.back();
             heap_.pop_back();
             Mark& m = e.shop->scheduleMark();

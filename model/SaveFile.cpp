@@ -67,6 +67,9 @@ std::string setAside(const std::string& path) {
     return keptAs;
 }
 
+// Told when a save is refused for its size: too many floors or people, or too long a text.
+constexpr const char* kTooLarge = engine::N_("the tower is larger than a save may be");
+
 std::mutex& problemMutex() {
     static std::mutex m;
     return m;
@@ -94,10 +97,7 @@ std::string SaveFile::defaultPath() {
 }
 
 std::string SaveFile::serialize(TarnWorld& world) {
-    SaveJson::Writer out;
-    out.reserve(512 * world.getResidents().size() + 1024 * world.getShops().size() + 4096);
-    WorldCoding::encodeWorld(world, out);
-    return out.take();
+    return WorldSnapshot::of(world).text();
 }
 
 std::string SaveFile::resolvedPath(const std::string& path) {
@@ -193,14 +193,14 @@ void SaveFile::setWriteProblem(std::string problem) {
 }
 
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world, const std::string& text) {
-    if (text.size() > kMaxFileBytes) return engine::N_("the tower is larger than a save may be");
+    if (text.size() > kMaxFileBytes) return kTooLarge;
     return tooLargeToWrite(world);
 }
 
 std::string SaveFile::tooLargeToWrite(const TarnWorld& world) {
     if (world.getShops().size() > SaveShape::kMaxFloors ||
         world.getResidents().size() > SaveShape::kMaxPeople)
-        return engine::N_("the tower is larger than a save may be");
+        return kTooLarge;
     return {};
 }
 
@@ -258,7 +258,7 @@ bool SaveFile::submit(TarnWorld& world, const std::string& linkOrPath, bool skip
     return writer().submitJob([snapshot, path, skipUnchanged] {
         std::string text = snapshot->text();
         if (text.size() > kMaxFileBytes) {
-            setWriteProblem(engine::N_("the tower is larger than a save may be"));
+            setWriteProblem(kTooLarge);
             return false;
         }
         std::string& last = lastTextSlot();

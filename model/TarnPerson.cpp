@@ -1,12 +1,11 @@
 #include "model/TarnPerson.h"
 
-#include "model/WorldSnapshot.h"
-
 #include <cstdio>
 
 #include "model/JsonRead.h"
 #include "model/TarnShop.h"
 #include "model/TarnWorld.h"
+#include "model/WorldSnapshot.h"
 #include "engine/text/Translator.h"
 
 namespace {
