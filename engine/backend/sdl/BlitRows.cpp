@@ -29,17 +29,6 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d) {
     return da << 24 | r << 16 | g << 8 | b;
 }
 
-inline uint32_t blendPremultipliedPixel(uint32_t p, uint32_t d) {
-    const uint32_t sa = p >> 24;
-    if (sa == 0) return d;
-    const uint32_t k = 255 - sa;
-    const uint32_t r = ((p >> 16) & 0xff) + k * ((d >> 16) & 0xff) / 255;
-    const uint32_t g = ((p >> 8) & 0xff) + k * ((d >> 8) & 0xff) / 255;
-    const uint32_t b = (p & 0xff) + k * (d & 0xff) / 255;
-    const uint32_t da = sa + k * (d >> 24) / 255;
-    return da << 24 | r << 16 | g << 8 | b;
-}
-
 #if defined(__SSE2__)
 
 // Each pixel's alpha in all four of its 16-bit channel lanes, for the low (`high` false) or high
