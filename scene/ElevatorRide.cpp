@@ -131,12 +131,12 @@ void ElevatorRide::layoutControls() {
 }
 
 float ElevatorRide::buttonsCentreY() const {
-    const float low = 35 * m_.s + m_.baseHeight + layer_.safeArea().bottom;
+    const float low = 35 * m_.s + layer_.groundAtRest();
     if (movingShopMode_) return low;
     // During a ride the tower rests on its lobby, whose queue carries the floor tags of the
     // people waiting. The buttons stand above the lobby instead, clear of the tags, the lobby's
     // sign and of any newcomer walking in; once the view follows the car they stand beside it.
-    const float lobbyTop = layer_.safeArea().bottom + m_.baseHeight + m_.shopHeight;
+    const float lobbyTop = layer_.groundAtRest() + m_.shopHeight;
     return std::max(low, lobbyTop + kControlGap * m_.s + buttonReach());
 }
 
@@ -153,7 +153,7 @@ float ElevatorRide::vipBubbleY() const {
     // wherever the car stops. That is also above the ride buttons.
     const float half = vipBubble_->getContentSize().height / 2;
     const float overButtons = buttonsCentreY() + buttonReach() + kControlGap * m_.s + half;
-    const float firstFloorTop = layer_.safeArea().bottom + m_.baseHeight + 2 * m_.shopHeight;
+    const float firstFloorTop = layer_.groundAtRest() + 2 * m_.shopHeight;
     return std::max(firstFloorTop + kControlGap * m_.s + half, overButtons);
 }
 

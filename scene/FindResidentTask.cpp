@@ -18,6 +18,7 @@
 #include "model/TarnWorld.h"
 #include "scene/AvatarSprite.h"
 #include "scene/GameLayer.h"
+#include "scene/WorldLayer.h"
 #include "scene/HudLayer.h"
 #include "scene/IconBar.h"
 #include "uikit/TarnAlertView.h"
@@ -211,8 +212,9 @@ bool FindResidentTask::floorTapped(engine::Vec2 p, int32_t index) {
     notFoundBubble_->stopAllActions();
     notFoundBubble_->setOpacity(0);
     notFoundBubble_->setVisible(true);
-    notFoundBubble_->setPosition(190 * s,
-                                 p.y + 50 * s - layer_.getContentOffset().y + layer_.safeArea().bottom);
+    // Over the tapped point of the tower, wherever it is scrolled to.
+    const engine::Vec2 tapped = layer_.getWorldLayer()->convertToWorldSpace({0, p.y + 50 * s});
+    notFoundBubble_->setPosition(190 * s, layer_.convertToNodeSpace(tapped).y);
     notFoundBubble_->runAction(engine::Sequence::create(
         {engine::FadeIn::create(0.1f), engine::DelayTime::create(1.2f), engine::FadeOut::create(0.1f),
          engine::CallFunc::createWithSender(this, &FindResidentTask::NotFoundBarAnimationDone)}));

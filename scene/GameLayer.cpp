@@ -196,7 +196,7 @@ bool GameLayer::init(const Options& options) {
 
     iconBar_ = std::make_unique<IconBar>(this, m_, windowSize_);
     iconBar_->setScreen(windowSize_, safeArea_.bottom);
-    iconBar_->followGround(m_.baseHeight + safeArea_.bottom);
+    iconBar_->followGround(groundAtRest());
     lobbyQueue_ = std::make_unique<LobbyQueueView>(*this, m_);
     figures_ = std::make_unique<ResidentFigures>(*this, m_);
     ride_ = std::make_unique<ElevatorRide>(*this, m_);
@@ -451,7 +451,7 @@ void GameLayer::screenChanged() {
     setContentOffset({0, std::clamp(offset.y, 0.0f, top)}, false);
     updateShopsVisibilityAtOffset(getContentOffset());
     iconBar_->setScreen(windowSize_, safeArea_.bottom);
-    iconBar_->followGround(m_.baseHeight + safeArea_.bottom - getContentOffset().y);
+    iconBar_->followGround(groundAtRest() - getContentOffset().y);
     if (hud_) hud_->layout();  // first: the controls along the bottom keep above its counters
     ride_->layoutControls();
     flows_->layoutControls();
@@ -480,7 +480,7 @@ void GameLayer::scrollViewDidScroll(engine::ScrollView* view) {
     const float dy = offset.y - lastContentOffset_.y;
     if (sky_) sky_->updateWithDeltaY(dy);
     updateShopsVisibilityAtOffset({offset.x, -offset.y});
-    iconBar_->followGround(m_.baseHeight + safeArea_.bottom + offset.y);
+    iconBar_->followGround(groundAtRest() + offset.y);
     lastContentOffset_ = offset;
 }
 

@@ -130,6 +130,9 @@ class GameLayer : public engine::Layer,
     // to the ground as on a screen without one; below it the ground runs on to the screen's
     // edge. Culling and scrolling follow it.
     float visibleHeight() const { return windowSize_.height - safeArea_.bottom; }
+    // Height on the screen of the ground line (the lobby's foot) while the tower rests on its
+    // lobby: over the home bar, where there is one.
+    float groundAtRest() const { return m_.baseHeight + safeArea_.bottom; }
     // The parts of the screen's edges kept clear of controls (a phone's notch and home bar).
     const engine::EdgeInsets& safeArea() const { return safeArea_; }
     // The screen changed its size or safe area: the tower view, the HUD, the controls and any

@@ -53,16 +53,26 @@ TEST_F(FindResident, QuestionNamesTheResidentAndYesStartsTheSearch) {
 }
 
 TEST_F(FindResident, WrongFloorShowsTheBubbleForAMoment) {
+    auto* director = engine::Director::getInstance();
     askAndAccept();
-    tapTower(floorPoint(0));
-    frames(12);
-    engine::Sprite* bubble = game->getNotFoundBubble();
-    EXPECT_TRUE(bubble->isVisible());
-    EXPECT_EQ(bubble->getOpacity(), 255);
-    EXPECT_EQ(alert(), nullptr);
-    frames(90);
-    EXPECT_FALSE(bubble->isVisible());
-    EXPECT_TRUE(game->isFindingPerson()) << "the search goes on";
+    // On the designed screen and over a home bar, where the tower stands on the bar's edge: the
+    // bubble pops up 50 points over the tapped point of the floor.
+    for (const float homeBar : {0.0f, 28.0f}) {
+        SCOPED_TRACE(homeBar);
+        director->setSafeAreaInsets({0, 0, homeBar, 0});
+        game->screenChanged();
+        tapTower(floorPoint(0));
+        frames(12);
+        engine::Sprite* bubble = game->getNotFoundBubble();
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->getOpacity(), 255);
+        EXPECT_FLOAT_EQ(bubble->getPositionY(), floorPoint(0).y + homeBar + 50);
+        EXPECT_EQ(alert(), nullptr);
+        frames(90);
+        EXPECT_FALSE(bubble->isVisible());
+        EXPECT_TRUE(game->isFindingPerson()) << "the search goes on";
+    }
+    director->setSafeAreaInsets({});
 }
 
 TEST_F(FindResident, RightFloorRewardsFiftyToNinetyNineCoins) {
