@@ -29,17 +29,6 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d) {
     return da << 24 | r << 16 | g << 8 | b;
 }
 
-inline uint32_t blendPremultipliedPixel(uint32_t p, uint32_t d) {
-    const uint32_t sa = p >> 24;
-    if (sa == 0) return d;
-    const uint32_t k = 255 - sa;
-    const uint32_t r = ((p >> 16) & 0xff) + k * ((d >> 16) & 0xff) / 255;
-    const uint32_t g = ((p >> 8) & 0xff) + k * ((d >> 8) & 0xff) / 255;
-    const uint32_t b = (p & 0xff) + k * (d & 0xff) / 255;
-    const uint32_t da = sa + k * (d >> 24) / 255;
-    return da << 24 | r << 16 | g << 8 | b;
-}
-
 #if defined(__SSE2__)
 
 // Each pixel's alpha in all four of its 16-bit channel lanes, for the low (`high` false) or high
@@ -85,6 +74,12 @@ __attribute__((target("avx2"))) inline __m256i blendWide8(__m256i s, __m256i d, 
                             _mm256_srli_epi16(_mm256_mullo_epi16(d, k), 8));
 }
 
+// div255 eight pixels at a time.
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
 __attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* s, uint32_t* d, int w) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255);
     int x = 0;
@@ -110,10 +105,7 @@ __attribute__((target("avx2"))) int blendRowAvx2(const uint32_t* s, uint32_t* d,
 }
 
 __attribute__((target("avx2"))) int blendPremultipliedRowAvx2(const uint32_t* s, uint32_t* d, int w) {
-    const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi16(0xff), one = _mm256_set1_epi16(1);
-    auto div255 = [one](__m256i v) __attribute__((target("avx2"))) {
-        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
-    };
+    const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi16(0xff);
     int x = 0;
     for (; x + 8 <= w; x += 8) {
         const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
@@ -123,10 +115,12 @@ __attribute__((target("avx2"))) int blendPremultipliedRowAvx2(const uint32_t* s,
         const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
         const __m256i klo = _mm256_xor_si256(alphaLanes8(a32, false), ff),
                       khi = _mm256_xor_si256(alphaLanes8(a32, true), ff);
-        const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(sp, zero),
-                                            div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), klo)));
-        const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(sp, zero),
-                                            div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), khi)));
+        const __m256i lo =
+            _mm256_add_epi16(_mm256_unpacklo_epi8(sp, zero),
+                             div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), klo)));
+        const __m256i hi =
+            _mm256_add_epi16(_mm256_unpackhi_epi8(sp, zero),
+                             div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), khi)));
         const __m256i out = _mm256_or_si256(_mm256_andnot_si256(clear, _mm256_packus_epi16(lo, hi)),
                                             _mm256_and_si256(clear, dp));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);

@@ -23,6 +23,19 @@ void blendRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int
 // is left alone.
 void blendPremultipliedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h);
 
+// One pixel of blendPremultipliedRows: `p` (colour already times alpha) over `d`.
+inline uint32_t blendPremultipliedPixel(uint32_t p, uint32_t d) {
+    const uint32_t sa = p >> 24;
+    if (sa == 0) return d;
+    if (sa == 255) return p;
+    const uint32_t k = 255 - sa;
+    const uint32_t r = ((p >> 16) & 0xff) + k * ((d >> 16) & 0xff) / 255;
+    const uint32_t g = ((p >> 8) & 0xff) + k * ((d >> 8) & 0xff) / 255;
+    const uint32_t b = (p & 0xff) + k * (d & 0xff) / 255;
+    const uint32_t da = sa + k * (d >> 24) / 255;
+    return da << 24 | r << 16 | g << 8 | b;
+}
+
 // Whether blendRows gives the same bytes as SDL_BlitSurface does with the SDL this runs on,
 // checked once on a table of pixels (every alpha against many colours). Where it does not, the
 // screen's blends are left to SDL.

@@ -43,24 +43,9 @@ uint32_t premultiplied(uint32_t s) {
            (s & 0xff) * sa / 255;
 }
 
-// SDL's integer blend, from a pixel already multiplied by its alpha.
-inline void overPremultiplied(uint32_t* out, uint32_t p) {
-    const uint32_t sa = p >> 24;
-    if (sa == 0) return;
-    if (sa == 255) {
-        *out = p;
-        return;
-    }
-    const uint32_t d = *out, k = 255 - sa;
-    const uint32_t dr = ((p >> 16) & 0xff) + k * ((d >> 16) & 0xff) / 255,
-                   dg = ((p >> 8) & 0xff) + k * ((d >> 8) & 0xff) / 255;
-    const uint32_t db = (p & 0xff) + k * (d & 0xff) / 255, da = sa + k * (d >> 24) / 255;
-    *out = da << 24 | dr << 16 | dg << 8 | db;
-}
-
 // SDL's integer blend of a straight-alpha pixel over another.
 void over(uint32_t* out, uint32_t s) {
-    if ((s >> 24) != 0) overPremultiplied(out, premultiplied(s));
+    if ((s >> 24) != 0) *out = blendPremultipliedPixel(premultiplied(s), *out);
 }
 
 struct Blend {
