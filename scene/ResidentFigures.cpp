@@ -38,7 +38,7 @@ void ResidentFigures::showOnFloor(TarnPerson& person, TarnShop& shop) {
     view->addChild(figure, 1);
     if (figure->isStrollPending()) {
         figure->setStrollPending(false);
-        if (AvatarSprite* walker = figure->getFigure()) walker->startRandomWalking();
+        figure->getFigure()->startRandomWalking();
     }
     // A floor out of view keeps its figures still until it is shown.
     if (!view->isVisible()) FloorSubtree::pause(figure);
